@@ -1,0 +1,29 @@
+# The two commands a new machine needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: play test bench deps build-release build-dev clean
+
+deps:
+	bash scripts/install-deps
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target skyroll
+
+play: build-release
+	./build/release/app/skyroll $(ARGS)
+
+# Always from nothing: a stale build directory must not hide a broken clean build.
+test: deps
+	rm -rf build/dev
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --test-dir build/dev --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	for b in build/release/bench/bench_*; do echo "== $$b"; SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
+
+clean:
+	rm -rf build

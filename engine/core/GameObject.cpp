@@ -1,0 +1,96 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+
+namespace Engine {
+GameObject::GameObject(Scene* owner, std::string objectName, std::unique_ptr<Transform> t)
+    : name(std::move(objectName)), scene(owner) {
+    transform = t.get();
+    transform->gameObject = this;
+    components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject = this;
+    if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+        behaviours.push_back(b);
+        scene->Register(b);
+    }
+    components.push_back(std::move(component));
+}
+
+void GameObject::RefreshActivity(bool parentActive, std::vector<std::pair<Behaviour*, bool>>& changes) {
+    const bool now = parentActive && activeSelf;
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (Behaviour* b : behaviours)
+        if (b->awoken && b->enabled && !b->destroyed) changes.emplace_back(b, now);
+    for (GameObject* child : children) child->RefreshActivity(now, changes);
+}
+
+namespace {
+void Notify(Scene* scene, const std::vector<std::pair<Behaviour*, bool>>& changes) {
+    for (const auto& [b, enabled] : changes) {
+        if (enabled) b->OnEnable();
+        else b->OnDisable();
+    }
+}
+}  // namespace
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    std::vector<std::pair<Behaviour*, bool>> changes;
+    // Flip the cached flag first so RefreshActivity sees a change to propagate.
+    const bool parentActive = parent ? parent->activeInHierarchy : true;
+    activeInHierarchy = !(parentActive && activeSelf);
+    RefreshActivity(parentActive, changes);
+    for (const auto& [b, enabled] : changes)
+        if (enabled) scene->QueueStart(b);
+    Notify(scene, changes);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
+    if (newParent == parent) return;
+    for (GameObject* p = newParent; p; p = p->parent)
+        if (p == this) return;  // a cycle would orphan the subtree
+    const Mat4 world = transform->LocalToWorld();
+
+    auto& oldList = parent ? parent->children : scene->roots;
+    oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    parent = newParent;
+    (parent ? parent->children : scene->roots).push_back(this);
+
+    if (keepWorld) {
+        const Mat4 local = parent ? glm::inverse(parent->transform->LocalToWorld()) * world : world;
+        const Vec3 scale(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])), glm::length(Vec3(local[2])));
+        glm::mat3 rot(Vec3(local[0]) / scale.x, Vec3(local[1]) / scale.y, Vec3(local[2]) / scale.z);
+        transform->localPosition = Vec3(local[3]);
+        transform->localRotation = glm::normalize(glm::quat_cast(rot));
+        transform->localScale = scale;
+    }
+    transform->MarkDirty();
+
+    std::vector<std::pair<Behaviour*, bool>> changes;
+    RefreshActivity(parent ? parent->activeInHierarchy : true, changes);
+    for (const auto& [b, enabled] : changes)
+        if (enabled) scene->QueueStart(b);
+    Notify(scene, changes);
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& list = parent ? parent->children : scene->roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (const GameObject* p = parent; p; p = p->parent) path = p->name + "/" + path;
+    return path;
+}
+}  // namespace Engine

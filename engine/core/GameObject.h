@@ -1,0 +1,116 @@
+// A scene object: name, tag, layer, activity, parent, ordered children and components.
+// Objects are created and disposed of by their Scene only.
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+class Scene;
+struct Prefab;
+
+class GameObject {
+public:
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    Scene* GetScene() const { return scene; }
+    Transform* GetTransform() const { return transform; }
+    GameObject* Parent() const { return parent; }
+    const std::vector<GameObject*>& Children() const { return children; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    // Fires OnEnable/OnDisable on every awoken, enabled behaviour whose effective activity
+    // changes, parent before children.
+    void SetActive(bool value);
+    bool IsDisposed() const { return disposeQueued; }
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    // keepWorld false keeps the local pose (what content wants when it builds a tree).
+    void SetParent(GameObject* newParent, bool keepWorld = true);
+    int SiblingIndex() const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : children)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) return;
+        GetComponents<T>(out);
+        for (auto* child : children) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
+    const Prefab* SourcePrefab() const { return sourcePrefab; }
+
+    // Path from the root, names joined by '/'.
+    std::string Path() const;
+
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+private:
+    friend class Scene;
+    GameObject(Scene* owner, std::string objectName, std::unique_ptr<Transform> t);
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshActivity(bool parentActive, std::vector<std::pair<Behaviour*, bool>>& changes);
+
+    Scene* scene = nullptr;
+    GameObject* parent = nullptr;
+    std::vector<GameObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<Behaviour*> behaviours;
+    Transform* transform = nullptr;
+    const Prefab* sourcePrefab = nullptr;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool disposeQueued = false;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject ? gameObject->GetComponent<T>() : nullptr;
+}
+}  // namespace Engine

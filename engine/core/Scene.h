@@ -1,0 +1,69 @@
+// The scene owns every object. Behaviours are awoken when a build completes, disposal is
+// deferred to the end of the frame, and objects are found by path for scripts and tests.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+namespace Engine {
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Creates an object whose transform is of type T (UI objects use a layout box).
+    template <typename T = Transform>
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr) {
+        return Adopt(new GameObject(this, std::move(name), std::make_unique<T>()), parent);
+    }
+
+    // Builds a clone and runs Awake on the new behaviours before returning.
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    // Builds anew from the prefab that made `original`; nullptr when it was not made by one.
+    GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+
+    // Queues the object and its subtree for disposal at the end of the frame.
+    void Destroy(GameObject* object);
+    // Runs Awake (and OnEnable for active ones) on every behaviour added since the last call.
+    void FlushAwake();
+    // Start for behaviours active and enabled for the first time.
+    void RunStarts();
+    void FlushDisposal();
+
+    void CallUpdate();
+    void CallLateUpdate();
+    void CallFixedUpdate();
+    void CallApplicationPause(bool paused);
+    void CallApplicationFocus(bool focused);
+    void CallApplicationQuit();
+
+    // "Canvas/Finish/Restart": the first name is a root, the rest children, inactive included.
+    GameObject* Find(std::string_view path) const;
+    const std::vector<GameObject*>& Roots() const { return roots; }
+    std::size_t ObjectCount() const { return objects.size(); }
+    std::size_t BehaviourCount() const { return behaviours.size(); }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    GameObject* Adopt(GameObject* object, GameObject* parent);
+    void Register(Behaviour* behaviour);
+    void QueueStart(Behaviour* behaviour);
+    void DisposeNow(GameObject* object);
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> pendingAwake;
+    std::vector<Behaviour*> pendingStart;
+    std::vector<Behaviour*> startBatch;
+    std::vector<GameObject*> pendingDisposal;
+    bool disposing = false;
+};
+}  // namespace Engine

@@ -1,0 +1,66 @@
+// Position, rotation and scale relative to the parent, with the world matrix derived lazily.
+// Rotations follow the engine's convention: Euler angles in degrees applied Z, then X, then Y,
+// read back in 0..360.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Types.h"
+
+namespace Engine {
+class Transform : public Component {
+public:
+    Vec3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(const Vec3& p);
+    Quat LocalRotation() const { return localRotation; }
+    void SetLocalRotation(const Quat& q);
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalScale(const Vec3& s);
+    Vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vec3& degrees);
+
+    Vec3 Position() const;
+    void SetPosition(const Vec3& p);
+    Quat Rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 EulerAngles() const;
+    void SetEulerAngles(const Vec3& degrees);
+    Vec3 LossyScale() const;
+
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const;
+    Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
+    Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+    Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+    void Translate(const Vec3& delta) { SetLocalPosition(localPosition + delta); }
+    void Rotate(const Vec3& eulerDegrees);
+
+    Transform* Parent() const;
+    // keepWorld true keeps the world pose; false keeps the local values under the new parent.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;
+
+    static Quat EulerToQuat(const Vec3& degrees);
+    static Vec3 QuatToEuler(const Quat& q);
+
+    // Called whenever this transform or an ancestor changed; layout boxes listen here.
+    virtual void OnTransformChanged() {}
+    void MarkDirty();
+
+    // Bumped on every change to this transform or an ancestor; renderers and physics compare it.
+    unsigned Version() const { return version; }
+
+protected:
+    friend class GameObject;
+    Vec3 localPosition{0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1};
+
+private:
+    mutable Mat4 world{1};
+    mutable bool worldDirty = true;
+    unsigned version = 0;
+};
+}  // namespace Engine
