@@ -1,9 +1,24 @@
-// Command-line options of the skyroll executable.
+// Command-line options of the skyroll executable, parsed by CLI11 in Options.cpp only.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace App {
 struct Options {
     bool headless = false;
+    int frames = -1;     // -1: until quit
+    std::string script;  // a scenario file, or "-" for standard input
+    bool autopilot = false;
+    bool sandbox = false;
+    std::optional<std::uint32_t> seed;
+    std::string prefs;              // empty: SKYROLL_PREFS, else SDL's preference folder
+    std::optional<double> clock;    // unix seconds
+    std::string screenshot;
+    int fps = 60;
 };
+
+// Fills `options` from the command line. Returns -1 to go on, else the exit status (0 after
+// --help, 2 after a usage error, with the message already printed).
+int ParseOptions(int argc, char** argv, Options& options);
 }  // namespace App

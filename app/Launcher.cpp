@@ -1,0 +1,78 @@
+// Backend choice and the run of the skyroll executable.
+#include "app/Launcher.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "app/Options.h"
+#include "app/ScenarioDriver.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessApp.h"
+#include "engine/platform/WindowApp.h"
+#include "engine/prefs/Prefs.h"
+
+namespace App {
+namespace {
+Engine::PlatformOptions ToPlatformOptions(const Options& o) {
+    Engine::PlatformOptions p;
+    p.prefsPath = Engine::Prefs::ResolvePath(o.prefs);
+    p.clock = o.clock;
+    p.seed = o.seed;
+    p.frames = o.frames;
+    p.fps = o.fps;
+    p.screenshot = o.screenshot;
+    return p;
+}
+}  // namespace
+
+int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
+    Options options;
+    if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
+
+    const Engine::PlatformOptions platformOptions = ToPlatformOptions(options);
+    Engine::SceneBuilder builder = options.sandbox ? extensions.sandbox : extensions.scene;
+    if (options.sandbox && !builder) {
+        std::cerr << "skyroll: this build has no sandbox scene\n";
+        return 1;
+    }
+
+    std::unique_ptr<Engine::Platform> platform;
+    if (!options.headless) {
+        auto window = std::make_unique<Engine::WindowApp>();
+        if (window->Start(platformOptions, builder)) {
+            platform = std::move(window);
+        } else if (std::getenv("SDL_VIDEODRIVER")) {
+            // A video driver was asked for by name: falling back would hide the problem.
+            std::cerr << "skyroll: the window could not be opened with SDL_VIDEODRIVER=" << std::getenv("SDL_VIDEODRIVER")
+                      << "\n";
+            return 1;
+        } else {
+            std::cerr << "skyroll: no display here; running headless\n";
+        }
+    }
+    if (!platform) {
+        auto headless = std::make_unique<Engine::HeadlessApp>();
+        if (!headless->Start(platformOptions, builder)) {
+            std::cerr << "skyroll: the headless app could not start\n";
+            return 1;
+        }
+        platform = std::move(headless);
+    }
+
+    if (options.autopilot && !(extensions.autopilot && extensions.autopilot(*platform)))
+        Engine::Log("skyroll: this build has no autopilot; the scene runs on its own");
+
+    int status = 0;
+    if (!options.script.empty()) {
+        ScenarioDriver driver(*platform, std::cout, std::cerr);
+        if (extensions.registerScript) extensions.registerScript(driver);
+        status = driver.RunFile(options.script);
+        if (status == 0 && !options.screenshot.empty() && !platform->Screenshot(options.screenshot)) status = 1;
+        platform->Quit();
+    } else {
+        status = platform->Run();
+    }
+    return status;
+}
+}  // namespace App

@@ -1,0 +1,53 @@
+// The desktop backend: an SDL2 window with an OpenGL renderer, SDL audio, mouse, touch and
+// keyboard, a 60 fps pace and the stand-in video for rewarded ads.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+class GlRenderer;
+
+class WindowApp : public Platform {
+public:
+    WindowApp();
+    ~WindowApp() override;
+
+    // True when SDL can open a video device here (a display, or SDL_VIDEODRIVER set).
+    static bool VideoAvailable();
+
+    bool RunFrame() override;
+    bool Screenshot(const std::string& path) override;
+    bool IsHeadless() const override { return false; }
+
+protected:
+    bool Open() override;
+    SubsystemOptions MakeSubsystemOptions() const override;
+    void Attach() override;
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void SetPaused(bool minimised, bool focused);
+    void UpdatePointer(float windowX, float windowY, bool down);
+    void UpdateSteer();
+    void Pace(std::uint64_t frameStart);
+    float NextDelta();
+
+    SDL_Window* window = nullptr;
+    std::unique_ptr<GlRenderer> created;  // made by Open, handed to the runtime by Attach
+    GlRenderer* renderer = nullptr;       // owned by the runtime
+    bool sdlVideo = false;
+    bool vsync = false;
+    bool fixedFrames = false;
+    bool minimised = false;
+    bool focused = true;
+    bool mouseDown = false;
+    long long touchFinger = -1;
+    std::uint64_t lastCounter = 0;
+};
+}  // namespace Engine

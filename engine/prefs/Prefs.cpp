@@ -1,0 +1,346 @@
+// The preferences store on SQLite: one table of (key, value), values typed by SQLite itself
+// (INTEGER for ints, TEXT for strings), everything read once at open and written back in
+// one transaction per save.
+#include "engine/prefs/Prefs.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)";
+
+int ClampToInt(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                   static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(v);
+}
+
+int ClampToInt(sqlite3_int64 v) {
+    return static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max()));
+}
+
+std::int64_t NowSeconds() {
+    if (Runtime* rt = Runtime::TryCurrent()) return static_cast<std::int64_t>(rt->clock.UnixSeconds());
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+// Runs one statement with no results; the error text when it fails.
+bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK && error) *error = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// Codes that say the file itself is not a database we can trust, as opposed to a locked,
+// read-only or missing one.
+bool IsCorruptCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+}  // namespace
+
+Prefs::Prefs(std::string path_) : path(std::move(path_)) {
+    if (path.empty()) {
+        Engine::Log("prefs: no path given; preferences are kept in memory only");
+        return;
+    }
+    Open();
+}
+
+Prefs::~Prefs() { Close(); }
+
+Prefs* Prefs::Current() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->Find<Prefs>() : nullptr;
+}
+
+void Prefs::Close() {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(erase);
+    upsert = erase = nullptr;
+    if (db) sqlite3_close(db);
+    db = nullptr;
+}
+
+bool Prefs::Open() {
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        Engine::Log("prefs: cannot open " + path + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
+                    "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return Load();
+}
+
+bool Prefs::Load() {
+    // quick_check is the first read of the file, so a foreign or damaged file shows up here.
+    std::string problem;
+    {
+        sqlite3_stmt* check = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(check);
+            if (rc == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(check, 0);
+                if (!text || std::string(reinterpret_cast<const char*>(text)) != "ok")
+                    problem = text ? reinterpret_cast<const char*>(text) : "integrity check failed";
+            }
+        }
+        sqlite3_finalize(check);
+        if (problem.empty() && rc != SQLITE_ROW) {
+            if (IsCorruptCode(rc)) {
+                problem = sqlite3_errstr(rc);
+            } else {
+                Engine::Log("prefs: cannot read " + path + " (" + sqlite3_errmsg(db) +
+                            "); preferences are kept in memory only");
+                Close();
+                return false;
+            }
+        }
+    }
+
+    if (problem.empty()) {
+        // Our table must have our two columns; a database holding only other tables is someone
+        // else's file, and an empty one is a fresh store.
+        bool hasTable = false, hasKey = false, hasValue = false;
+        int otherTables = 0;
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &q, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+                if (name == "prefs") hasTable = true;
+                else if (name.rfind("sqlite_", 0) != 0) ++otherTables;
+            }
+        }
+        sqlite3_finalize(q);
+        if (hasTable) {
+            q = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &q, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(q) == SQLITE_ROW) {
+                    std::string column = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+                    hasKey |= column == "key";
+                    hasValue |= column == "value";
+                }
+            }
+            sqlite3_finalize(q);
+            if (!hasKey || !hasValue) problem = "its prefs table has the wrong columns";
+        } else if (otherTables > 0) {
+            problem = "it is a database of something else";
+        }
+    }
+
+    if (!problem.empty()) {
+        MoveAside(problem);
+        return db != nullptr;
+    }
+
+    std::string error;
+    if (!Exec(db, "PRAGMA journal_mode = DELETE") || !Exec(db, "PRAGMA synchronous = FULL") ||
+        !Exec(db, kCreate, &error)) {
+        Engine::Log("prefs: cannot write " + path + " (" + (error.empty() ? sqlite3_errmsg(db) : error) +
+                    "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(select)) != SQLITE_ROW) break;
+        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        if (!k) continue;
+        std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        Value v;
+        switch (sqlite3_column_type(select, 1)) {
+        case SQLITE_INTEGER: v.number = ClampToInt(sqlite3_column_int64(select, 1)); break;
+        case SQLITE_FLOAT: v.number = ClampToInt(sqlite3_column_double(select, 1)); break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            v.isString = true;
+            const void* data = sqlite3_column_blob(select, 1);
+            int n = sqlite3_column_bytes(select, 1);
+            if (data && n > 0) v.text.assign(static_cast<const char*>(data), static_cast<std::size_t>(n));
+            break;
+        }
+        default: continue;  // NULL: as if the key were absent
+        }
+        values[std::move(key)] = std::move(v);
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) {
+        bool corrupt = IsCorruptCode(rc);
+        std::string what = sqlite3_errmsg(db);
+        values.clear();
+        if (corrupt) {
+            MoveAside(what);
+            return db != nullptr;
+        }
+        Engine::Log("prefs: cannot read " + path + " (" + what + "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
+        Engine::Log("prefs: cannot prepare " + path + " (" + sqlite3_errmsg(db) +
+                    "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void Prefs::MoveAside(const std::string& reason) {
+    Close();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string base = path + ".corrupt-" + std::to_string(NowSeconds());
+    std::string target = base;
+    // Never overwrite an earlier copy: it may be the only trace of a lost save.
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        Engine::Log("prefs: " + path + " is not a preferences store (" + reason + ") and cannot be moved aside (" +
+                    ec.message() + "); preferences are kept in memory only");
+        return;
+    }
+    // A journal left beside the damaged file belongs with it, not with the fresh store.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        std::error_code e;
+        if (fs::exists(path + suffix, e)) fs::rename(path + suffix, target + suffix, e);
+    }
+    std::error_code e;
+    fs::remove(path + "-shm", e);
+    Engine::Log("prefs: warning: " + path + " is not a preferences store (" + reason + "); moved it to " + target +
+                " and starting from an empty store");
+    Open();
+}
+
+void Prefs::MarkDirty(const std::string& key) { dirty.insert(key); }
+
+int Prefs::GetInt(const std::string& key, int def) const {
+    auto it = values.find(key);
+    return it == values.end() || it->second.isString ? def : it->second.number;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    Value& v = values[key];
+    v.isString = false;
+    v.number = value;
+    v.text.clear();
+    MarkDirty(key);
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& def) const {
+    auto it = values.find(key);
+    return it == values.end() || !it->second.isString ? def : it->second.text;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Value& v = values[key];
+    v.isString = true;
+    v.number = 0;
+    v.text = value;
+    MarkDirty(key);
+}
+
+bool Prefs::HasKey(const std::string& key) const { return values.count(key) != 0; }
+
+bool Prefs::IsString(const std::string& key) const {
+    auto it = values.find(key);
+    return it != values.end() && it->second.isString;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    // Everything on disk is also in memory, so a key we do not hold has nothing to delete.
+    if (values.erase(key) != 0) MarkDirty(key);
+}
+
+void Prefs::DeleteAll() {
+    values.clear();
+    dirty.clear();
+    clearAll = true;
+}
+
+bool Prefs::Save() {
+    if (!db) return false;
+    if (!HasUnsavedChanges()) return true;
+
+    std::string error;
+    auto fail = [&](const std::string& what) {
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+        Engine::Log("prefs: cannot save " + path + " (" + what + "); the changes stay in memory");
+        return false;
+    };
+    // IMMEDIATE takes the write lock up front, so the transaction cannot fail half-way for
+    // want of it.
+    if (!Exec(db, "BEGIN IMMEDIATE", &error)) return fail(error);
+    if (clearAll && !Exec(db, "DELETE FROM prefs", &error)) return fail(error);
+    for (const std::string& key : dirty) {
+        auto it = values.find(key);
+        sqlite3_stmt* s = it == values.end() ? erase : upsert;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (it != values.end()) {
+            if (it->second.isString)
+                sqlite3_bind_text(s, 2, it->second.text.data(), static_cast<int>(it->second.text.size()),
+                                  SQLITE_STATIC);
+            else
+                sqlite3_bind_int(s, 2, it->second.number);
+        }
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
+    }
+    if (!Exec(db, "COMMIT", &error)) return fail(error);
+    dirty.clear();
+    clearAll = false;
+    return true;
+}
+
+std::vector<std::string> Prefs::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
+std::string Prefs::DefaultPath() {
+    std::string folder;
+    if (char* pref = SDL_GetPrefPath("Skyroll", "Skyroll")) {
+        folder = pref;
+        SDL_free(pref);
+    }
+    if (folder.empty()) return "./prefs.sqlite3";
+    if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder + "prefs.sqlite3";
+}
+
+std::string Prefs::ResolvePath(const std::string& option) {
+    if (!option.empty()) return option;
+    if (const char* env = std::getenv("SKYROLL_PREFS"); env && *env) return env;
+    return DefaultPath();
+}
+}  // namespace Engine

@@ -1,0 +1,70 @@
+// The player's preferences store: ints and strings under string keys, kept in one SQLite file.
+// Reads and writes go to memory at once; Save commits every change in one transaction so a
+// kill in the middle of a save leaves the previous save intact.
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+class Prefs {
+public:
+    // Opens or creates the store at `path` (":memory:" keeps it in memory). A file that is not
+    // a store of ours is moved aside to "<path>.corrupt-<unix time>" and the store starts empty;
+    // a path that cannot be opened leaves a working store that only lives in memory.
+    explicit Prefs(std::string path);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    static Prefs* Current();
+
+    int GetInt(const std::string& key, int def = 0) const;
+    void SetInt(const std::string& key, int value);
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    bool IsString(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Commits every key changed or deleted since the last save; false when nothing could be
+    // written (the changes stay pending and the next Save tries again).
+    bool Save();
+
+    const std::string& Path() const { return path; }
+    // Every key, sorted.
+    std::vector<std::string> Keys() const;
+    // False when the store could not be opened and lives in memory only.
+    bool IsPersistent() const { return db != nullptr; }
+    bool HasUnsavedChanges() const { return clearAll || !dirty.empty(); }
+
+    // SDL's per-user preference folder plus "prefs.sqlite3", or "./prefs.sqlite3".
+    static std::string DefaultPath();
+    // The command-line option when given, else $SKYROLL_PREFS, else DefaultPath().
+    static std::string ResolvePath(const std::string& option);
+
+private:
+    struct Value {
+        bool isString = false;
+        int number = 0;
+        std::string text;
+    };
+    bool Open();
+    bool Load();
+    void Close();
+    void MoveAside(const std::string& reason);
+    void MarkDirty(const std::string& key);
+
+    std::string path;
+    std::map<std::string, Value> values;
+    std::set<std::string> dirty;  // changed or deleted since the last save
+    bool clearAll = false;        // DeleteAll since the last save
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+};
+}  // namespace Engine

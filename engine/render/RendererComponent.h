@@ -1,0 +1,51 @@
+// The base of everything drawn in the world (meshes, sprites, trails, particles): material,
+// visibility as the cameras see it, world-space bounds and the sorting order. Registers with
+// the Runtime's RenderWorld while active and enabled.
+#pragma once
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Aabb.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+class RenderWorld;
+
+class RendererComponent : public Behaviour {
+public:
+    enum class Kind { Mesh, Sprite, Trail, Particles };
+    explicit RendererComponent(Kind k) : kind(k) {}
+
+    Kind GetKind() const { return kind; }
+
+    std::shared_ptr<Material> material;
+    // This renderer's own material: on first use the shared one is cloned (or a default made)
+    // so that changing it changes only this renderer. Never nullptr.
+    Material* GetMaterial();
+    Material* SharedMaterial() const { return material.get(); }
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+
+    // Kept by RenderWorld::UpdateVisibility: inside some enabled camera's culling volume.
+    bool isVisible = false;
+    bool castShadows = true;  // stored only: nothing casts shadows
+    int sortingOrder = 0;     // among sprites, trails and particles: higher draws later
+
+    virtual Aabb WorldBounds() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // The material kind a renderer without one is drawn with.
+    virtual ShaderKind DefaultShader() const { return ShaderKind::Lit; }
+
+private:
+    friend class RenderWorld;
+    Kind kind;
+    bool ownsInstance = false;
+    RenderWorld* world = nullptr;
+    std::size_t worldIndex = 0;
+};
+}  // namespace Engine

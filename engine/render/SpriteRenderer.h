@@ -1,0 +1,24 @@
+// Draws a sprite as a quad in its object's x-y plane, sprite size / pixelsPerUnit world units
+// big, placed by the sprite's pivot; tinted by `color` (times the material colour).
+#pragma once
+#include "engine/render/RendererComponent.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+class SpriteRenderer : public RendererComponent {
+public:
+    SpriteRenderer() : RendererComponent(Kind::Sprite) {}
+
+    Sprite* sprite = nullptr;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+
+    // Corners in world space: bottom-left, bottom-right, top-right, top-left; false without a sprite.
+    bool WorldCorners(Vec3 (&out)[4]) const;
+    Aabb WorldBounds() const override;
+
+protected:
+    ShaderKind DefaultShader() const override { return ShaderKind::Transparent; }
+};
+}  // namespace Engine

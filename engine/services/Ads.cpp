@@ -1,0 +1,85 @@
+// The local advertising service: every report waits for the next Update so that callers see
+// the same ordering as with a real network service (the call returns, the report comes later).
+#include "engine/services/Ads.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+Ads* Ads::Current() {
+    Runtime* rt = Runtime::TryCurrent();
+    return rt ? rt->Find<Ads>() : nullptr;
+}
+
+void Ads::Initialize(const std::string& id) {
+    appId = id;
+    initialized = true;
+}
+
+void Ads::Load(const std::string& placement) {
+    if (outcome != AdOutcome::Unavailable) loaded.insert(placement);
+}
+
+bool Ads::IsLoaded(const std::string& placement) const {
+    // A local video is always ready once the service runs; Load only records interest.
+    return initialized && outcome != AdOutcome::Unavailable;
+}
+
+void Ads::Show(const std::string& placement, Callback onFinish) {
+    shown.push_back(placement);
+    ++showing;
+    if (!initialized || outcome == AdOutcome::Unavailable) {
+        Engine::Log("ads: no video for \"" + placement + "\"");
+        Queue(std::move(onFinish), AdResult::Failed);
+        return;
+    }
+    if (presenter) {
+        // The presenter may report at once or many frames later; either way the caller hears of it
+        // from Update. The report is accepted once.
+        auto done = [this, callback = std::move(onFinish), reported = false](AdResult result) mutable {
+            if (reported) return;
+            reported = true;
+            Queue(std::move(callback), result);
+        };
+        presenter(placement, std::move(done));
+        return;
+    }
+    AdResult result = outcome == AdOutcome::Complete ? AdResult::Completed
+                      : outcome == AdOutcome::Skip   ? AdResult::Skipped
+                                                     : AdResult::Failed;
+    Queue(std::move(onFinish), result);
+}
+
+void Ads::Queue(Callback callback, AdResult result) { pending.push_back({std::move(callback), result}); }
+
+void Ads::Update() {
+    // Reports queued by the callbacks themselves (a video shown after another) wait a frame.
+    delivering.swap(pending);
+    for (Report& report : delivering) {
+        --showing;
+        if (report.callback) report.callback(report.result);
+    }
+    delivering.clear();
+}
+
+const char* ToString(AdResult result) {
+    switch (result) {
+    case AdResult::Completed: return "completed";
+    case AdResult::Skipped: return "skipped";
+    case AdResult::Failed: return "failed";
+    }
+    return "?";
+}
+
+const char* ToString(AdOutcome outcome) {
+    switch (outcome) {
+    case AdOutcome::Complete: return "complete";
+    case AdOutcome::Skip: return "skip";
+    case AdOutcome::Fail: return "fail";
+    case AdOutcome::Unavailable: return "unavailable";
+    }
+    return "?";
+}
+}  // namespace Engine

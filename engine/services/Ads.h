@@ -1,0 +1,65 @@
+// The advertising service, played locally. Videos are shown by placement and report how they
+// ended on a later frame, as a network service would. Headless runs and scripts choose that end
+// with SetOutcome; a window can hand the showing to a presenter (a stand-in video panel).
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Engine {
+enum class AdResult { Completed, Skipped, Failed };
+// What a headless video does: finish, get skipped, fail, or never be available at all.
+enum class AdOutcome { Complete, Skip, Fail, Unavailable };
+
+class Ads {
+public:
+    using Callback = std::function<void(AdResult)>;
+    using Presenter = std::function<void(const std::string& placement, Callback done)>;
+
+    static Ads* Current();
+
+    void Initialize(const std::string& appId);
+    bool IsInitialized() const { return initialized; }
+    const std::string& AppId() const { return appId; }
+
+    void Load(const std::string& placement);
+    // A video can be shown: the service is initialised and videos are not unavailable.
+    bool IsLoaded(const std::string& placement) const;
+    // Shows a video; `onFinish` is called from a later Update, never from inside Show.
+    void Show(const std::string& placement, Callback onFinish);
+    // The frame loop calls this once per frame: reports finished videos queued before the call.
+    void Update();
+
+    void SetOutcome(AdOutcome value) { outcome = value; }
+    AdOutcome Outcome() const { return outcome; }
+
+    // A video is being shown and its report has not been delivered yet.
+    bool IsShowing() const { return showing > 0; }
+    // Placements shown so far, in order.
+    const std::vector<std::string>& Shown() const { return shown; }
+    const std::set<std::string>& Loaded() const { return loaded; }
+
+    // Set by the window app; when empty, the outcome setting decides.
+    Presenter presenter;
+
+private:
+    struct Report {
+        Callback callback;
+        AdResult result;
+    };
+    void Queue(Callback callback, AdResult result);
+
+    bool initialized = false;
+    std::string appId;
+    AdOutcome outcome = AdOutcome::Complete;
+    std::set<std::string> loaded;
+    std::vector<std::string> shown;
+    std::vector<Report> pending;
+    std::vector<Report> delivering;
+    int showing = 0;
+};
+
+const char* ToString(AdResult result);
+const char* ToString(AdOutcome outcome);
+}  // namespace Engine

@@ -1,0 +1,99 @@
+// The node's sequence registry over the tween platform's handles.
+#include "framework/Tweener.h"
+
+#include <algorithm>
+
+#include "engine/tween/TweenManager.h"
+
+namespace Files {
+namespace {
+const std::string kButtonAnimation = "button.animation";
+}
+
+Tweener::~Tweener() {
+    // Tween setters point into this object's components, which are freed with it.
+    for (const SequencePtr& seq : sequences)
+        if (seq) seq->Kill(false);
+    if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->KillByTarget(TweenTarget(), false);
+}
+
+TweenPtr Tweener::SetTween(TweenPtr value) {
+    tween = std::move(value);
+    return tween;
+}
+
+TweenPtr Tweener::GetTween() { return tween; }
+
+SequencePtr Tweener::CreateSequence() {
+    Engine::TweenManager* tweens = Engine::TweenManager::Current();
+    if (!tweens) return nullptr;
+    sequence = tweens->NewSequence();
+    sequences.push_back(sequence);
+    return sequence;
+}
+
+void Tweener::DestroySequence(const SequencePtr& seq) {
+    if (!seq) return;
+    // Copy first: `seq` may refer to the list entry that is about to be erased.
+    const SequencePtr held = seq;
+    held->Kill(false);
+    auto it = std::find(sequences.begin(), sequences.end(), held);
+    if (it != sequences.end()) sequences.erase(it);
+}
+
+void Tweener::PauseSequence(const SequencePtr& seq) {
+    if (seq) seq->Pause();
+}
+
+void Tweener::ResumeSequence(const SequencePtr& seq) {
+    if (seq) seq->Play();
+}
+
+TweenPtr Tweener::Spawn(std::initializer_list<TweenPtr>) { return nullptr; }
+
+TweenPtr Tweener::Sequence(std::initializer_list<TweenPtr>) {
+    sequence = nullptr;
+    return nullptr;
+}
+
+SequencePtr Tweener::GetSequence() {
+    if (!sequence) CreateSequence();
+    return sequence;
+}
+
+void Tweener::StopTweens(bool reset) {
+    for (std::size_t i = sequences.size(); i-- > 0;) {
+        if (i >= sequences.size()) continue;
+        const SequencePtr seq = sequences[i];
+        if (reset || !seq || seq->Id() != kButtonAnimation) DestroySequence(seq);
+    }
+    if (reset)
+        if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->KillByTarget(TweenTarget(), false);
+}
+
+void Tweener::PauseTweens() {
+    for (std::size_t i = sequences.size(); i-- > 0;) PauseSequence(sequences[i]);
+}
+
+void Tweener::ResumeTweens() {
+    for (std::size_t i = sequences.size(); i-- > 0;) ResumeSequence(sequences[i]);
+}
+
+void Tweener::StopTween(const std::string& name) {
+    for (std::size_t i = sequences.size(); i-- > 0;) {
+        if (i >= sequences.size()) continue;
+        const SequencePtr seq = sequences[i];
+        if (seq && seq->Id() == name) DestroySequence(seq);
+    }
+}
+
+std::vector<SequencePtr>& Tweener::GetTweens() { return sequences; }
+
+SequencePtr Tweener::GetTween(const std::string& name) {
+    for (std::size_t i = sequences.size(); i-- > 0;) {
+        const SequencePtr& seq = sequences[i];
+        if (seq && seq->Id() == name && seq->IsPlaying()) return seq;
+    }
+    return nullptr;
+}
+}  // namespace Files

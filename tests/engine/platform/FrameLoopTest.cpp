@@ -1,0 +1,184 @@
+// The frame loop's order of hooks, its fixed-step arithmetic and application events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/TweenManager.h"
+
+using namespace Engine;
+
+namespace {
+using Trace = std::vector<std::string>;
+
+struct Recorder : Behaviour {
+    Trace* log = nullptr;
+    std::string id;
+    std::function<void()> onUpdate;
+    int fixedUpdates = 0;
+    float fixedDelta = 0;
+    void Note(const std::string& what) { log->push_back(id + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override {
+        ++fixedUpdates;
+        fixedDelta = Runtime::Current().time.deltaTime;
+        Note("FixedUpdate");
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+struct FrameLoopTest : ::testing::Test {
+    Trace log;  // outlives the runtime, whose teardown still logs
+    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
+    FrameLoop loop;
+
+    Recorder* Add(const std::string& name) {
+        auto* r = runtime->GetScene().CreateObject(name)->AddComponent<Recorder>();
+        r->log = &log;
+        r->id = name;
+        return r;
+    }
+    void Frames(int n, float delta = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) loop.Step(*runtime, delta);
+    }
+};
+}  // namespace
+
+TEST_F(FrameLoopTest, FirstFrameRunsEveryPhaseInOrder) {
+    auto* tweens = runtime->Provide(std::make_unique<TweenManager>());
+    Recorder* a = Add("a");
+    // Scheduled and tweened calls come after every Update and before any LateUpdate.
+    runtime->scheduler.Invoke(0, [this] { log.push_back("scheduler"); });
+    tweens->Call([this] { log.push_back("tween"); });
+    a->onUpdate = [this] { log.push_back("a.update-hook"); };
+    Add("b");
+    loop.Step(*runtime, 0.02f);
+    EXPECT_EQ(log, (Trace{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable", "a.Start", "b.Start", "a.FixedUpdate",
+                        "b.FixedUpdate", "a.Update", "a.update-hook", "b.Update", "scheduler", "tween",
+                        "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(runtime->time.frameCount, 1);
+}
+
+TEST_F(FrameLoopTest, ObjectBuiltDuringUpdateWakesNextFrameAndStartsBeforeItsFirstUpdate) {
+    Recorder* a = Add("a");
+    Frames(1);
+    log.clear();
+    a->onUpdate = [this, a] {
+        a->onUpdate = nullptr;
+        Add("late");
+    };
+    Frames(2, 0.01f);
+    EXPECT_EQ(log, (Trace{"a.Update", "a.LateUpdate", "late.Awake", "late.OnEnable", "late.Start", "a.Update",
+                        "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
+    struct Case {
+        float timeScale;
+        float frameDelta;
+        int frames;
+        int fixedSteps;
+    };
+    // 0.02 s steps: one real second gives 50 at scale 1 and 25 at 0.5; a stalled frame is
+    // clamped to a third of a second (16 steps, the rest carried over).
+    const Case cases[] = {
+        {1.0f, 1.0f / 60.0f, 60, 50}, {0.5f, 1.0f / 60.0f, 60, 25}, {0.0f, 1.0f / 60.0f, 60, 0},
+        {2.0f, 1.0f / 60.0f, 30, 50}, {1.0f, 5.0f, 1, 16},           {1.0f, 0.01f, 1, 0},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        runtime = std::make_unique<Runtime>();
+        loop.Reset();
+        Recorder* r = Add("r");
+        Frames(1, 0);  // Start first, so the counted frames only count steps
+        runtime->time.timeScale = c.timeScale;
+        Frames(c.frames, c.frameDelta);
+        EXPECT_EQ(r->fixedUpdates, c.fixedSteps) << "scale " << c.timeScale << ", " << c.frames << " frames of "
+                                                 << c.frameDelta << " s";
+        if (c.fixedSteps > 0) EXPECT_FLOAT_EQ(r->fixedDelta, runtime->time.fixedDeltaTime);
+    }
+}
+
+TEST_F(FrameLoopTest, StepCapDropsTheBacklog) {
+    Recorder* r = Add("r");
+    loop.maxFixedStepsPerFrame = 4;
+    Frames(1, 0.2f);  // ten steps due, four run
+    EXPECT_EQ(r->fixedUpdates, 4);
+    EXPECT_EQ(loop.FixedStepsLastFrame(), 4);
+    Frames(1, 0.01f);  // nothing carried over from the dropped six
+    EXPECT_EQ(r->fixedUpdates, 4);
+}
+
+TEST_F(FrameLoopTest, TimeAndClockAdvance) {
+    runtime->clock.Simulate(1000);
+    runtime->time.timeScale = 0.5f;
+    Frames(3, 0.1f);
+    Frames(1, 2.0f);  // clamped
+    const Time& t = runtime->time;
+    const double real = 0.3 + t.maximumDeltaTime;
+    EXPECT_EQ(t.frameCount, 4);
+    EXPECT_NEAR(t.unscaledTime, real, 1e-5);
+    EXPECT_NEAR(t.time, real * 0.5, 1e-5);
+    EXPECT_FLOAT_EQ(t.unscaledDeltaTime, t.maximumDeltaTime);
+    EXPECT_FLOAT_EQ(t.deltaTime, t.maximumDeltaTime * 0.5f);
+    EXPECT_NEAR(runtime->clock.UnixSeconds(), 1000 + real, 1e-5);
+}
+
+TEST_F(FrameLoopTest, DisposalWaitsForTheEndOfTheFrame) {
+    Recorder* a = Add("a");
+    Add("b");
+    Frames(1, 0.01f);
+    log.clear();
+    a->onUpdate = [this] { runtime->GetScene().Destroy(runtime->GetScene().Find("b")); };
+    Frames(1, 0.01f);
+    // b still gets this frame's hooks; it goes after every LateUpdate.
+    EXPECT_EQ(log, (Trace{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDestroy"}));
+    EXPECT_EQ(runtime->GetScene().Find("b"), nullptr);
+}
+
+TEST_F(FrameLoopTest, ApplicationEventsComeBeforeTheFrameAndPauseSaves) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "frameloop-pause.sqlite3";
+    std::filesystem::remove(path);
+    Prefs* prefs = runtime->Provide(std::make_unique<Prefs>(path.string()));
+    Add("a");
+    Frames(1);
+    log.clear();
+
+    prefs->SetInt("played", 3);
+    loop.PostFocus(false);
+    loop.PostPause(true);
+    loop.PostPause(true);  // a minimise after the focus loss is the same pause
+    Frames(1);
+    EXPECT_EQ(log, (Trace{"a.Blur", "a.Pause", "a.Update", "a.LateUpdate"}));
+    EXPECT_TRUE(loop.IsPaused());
+    EXPECT_EQ(Prefs(path.string()).GetInt("played"), 3);
+
+    log.clear();
+    loop.PostPause(false);
+    loop.DispatchApplicationEvents(*runtime);  // a resumed app hears of it before any frame
+    EXPECT_EQ(log, (Trace{"a.Resume"}));
+
+    log.clear();
+    prefs->SetInt("played", 4);
+    loop.PostQuit();
+    loop.PostPause(true);  // nothing reaches a quit app
+    loop.DispatchApplicationEvents(*runtime);
+    EXPECT_EQ(log, (Trace{"a.Quit"}));
+    EXPECT_TRUE(loop.HasQuit());
+    EXPECT_EQ(Prefs(path.string()).GetInt("played"), 4);
+}
