@@ -48,7 +48,7 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
                       << "\n";
             return 1;
         } else {
-            std::cerr << "skyroll: no display here; running headless\n";
+            std::cerr << "skyroll: no window can be opened here (no display); running headless\n";
         }
     }
     if (!platform) {

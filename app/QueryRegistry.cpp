@@ -148,6 +148,9 @@ void RegisterEngineQueries(QueryRegistry& registry) {
         return QueryValue::Number(analytics ? static_cast<double>(analytics->Events().size()) : 0);
     });
     registry.Add("timescale", [](Runtime& rt, std::string_view) { return QueryValue::Number(rt.time.timeScale); });
+    registry.Add("clock", [](Runtime& rt, std::string_view) {
+        return QueryValue::Number(std::floor(rt.clock.UnixSeconds()));
+    });
     registry.Add("frame", [](Runtime& rt, std::string_view) {
         return QueryValue::Number(static_cast<double>(rt.time.frameCount));
     });

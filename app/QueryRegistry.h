@@ -50,6 +50,7 @@ private:
     std::vector<Entry> entries;
 };
 
-// prefs.*, object.*.active, object.*.text, links, links.last, analytics, timescale, frame.
+// prefs.*, object.*.active, object.*.text, links, links.last, analytics, timescale, frame,
+// clock (whole Unix seconds).
 void RegisterEngineQueries(QueryRegistry& registry);
 }  // namespace App

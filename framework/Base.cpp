@@ -2,7 +2,19 @@
 #include "framework/Base.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/EngineComponents.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace Files {
 void Base::Awake() {

@@ -18,6 +18,9 @@ public:
     static std::unique_ptr<GlRenderer> Create(SDL_Window* window);
     // Makes its own hidden window of that size (works with SDL_VIDEODRIVER=offscreen).
     static std::unique_ptr<GlRenderer> CreateOffscreen(int width, int height);
+    // Sets the SDL GL attributes (3.3 core, double buffer, 24-bit depth, RGBA8); call it before
+    // creating the window that Create will draw into.
+    static void PrepareWindowAttributes();
     ~GlRenderer() override;
 
     void Render(Scene& scene, const UiDrawList& ui) override;
@@ -36,9 +39,8 @@ public:
     // Draw calls issued by the last Render, for benchmarks and tests.
     int LastDrawCalls() const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     explicit GlRenderer(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
 };

@@ -8,6 +8,7 @@ namespace Engine {
 class NullRenderer : public Renderer {
 public:
     NullRenderer(int width = 540, int height = 960) : width(width), height(height) {}
+    ~NullRenderer() override;
 
     void Render(Scene& scene, const UiDrawList& ui) override;
     int Width() const override { return width; }

@@ -6,6 +6,7 @@
 // Provide it before building the scene: components look for it when they are enabled.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Frustum.h"
@@ -56,13 +57,17 @@ private:
         RendererComponent* renderer;
         bool visible;
     };
+    struct Volume {
+        Frustum frustum;
+        std::uint32_t mask;
+    };
     std::vector<Camera*> cameras;
     std::vector<RendererComponent*> renderers;
     std::vector<Light*> lights;
     std::vector<ParticleEmitter*> emitters;
     std::vector<TrailRenderer*> trails;
     std::vector<Change> changes;
-    std::vector<Frustum> frustums;
+    std::vector<Volume> volumes;
     int screenWidth = 540;
     int screenHeight = 960;
 };

@@ -44,7 +44,7 @@ protected:
 private:
     friend class RenderWorld;
     Kind kind;
-    bool ownsInstance = false;
+    const Material* instance = nullptr;  // the clone GetMaterial made, while it is still `material`
     RenderWorld* world = nullptr;
     std::size_t worldIndex = 0;
 };

@@ -1,5 +1,6 @@
 // Draws a sprite as a quad in its object's x-y plane, sprite size / pixelsPerUnit world units
-// big, placed by the sprite's pivot; tinted by `color` (times the material colour).
+// big, placed by the sprite's pivot (0..1 from its bottom-left corner); tinted by `color`
+// (times the material colour). Drawn from both sides.
 #pragma once
 #include "engine/render/RendererComponent.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,8 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+    // Drawn size in local units; an axis left at 0 draws the sprite's own size on it.
+    Vec2 size{0};
 
     // Corners in world space: bottom-left, bottom-right, top-right, top-left; false without a sprite.
     bool WorldCorners(Vec3 (&out)[4]) const;

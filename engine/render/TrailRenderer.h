@@ -47,6 +47,7 @@ protected:
 private:
     void Push(const Vec3& p);
     void PopOldest();
+    Point& Newest() { return ring[(head + count - 1) % ring.size()]; }
     std::vector<Point> ring;  // grows, never shrinks, so a steady trail allocates nothing
     std::size_t head = 0;
     std::size_t count = 0;

@@ -66,7 +66,12 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> call) {
     return *this;
 }
 
-void Sequence::Layout() {
+double Sequence::CycleDuration() const {
+    if (!started) Layout();
+    return length;
+}
+
+void Sequence::Layout() const {
     double end = 0, last = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Step& s = steps[i];

@@ -26,7 +26,7 @@ public:
     std::size_t StepCount() const { return steps.size(); }
 
 protected:
-    double CycleDuration() const override { return length; }
+    double CycleDuration() const override;
     void Render(bool silent) override;
     void Enter(bool replay) override;
     void BeginLoop() override;
@@ -44,20 +44,20 @@ private:
         Placement placement;
         double at;  // insert time, or interval length
         double start = 0;
-        double length = 0;
+        mutable double length = 0;
     };
     bool Accepts(const TweenPtr& step) const;
     void Add(Placement placement, double at, TweenPtr step);
-    void Layout();
+    void Layout() const;
     void MovePlayhead(double to, bool silent);
     void StepForward(double from, double to, bool silent);
     void StepBackward(double from, double to, bool silent);
     void RewindSteps();
 
-    std::vector<Step> steps;
+    mutable std::vector<Step> steps;  // placements are laid out on demand until the start
     std::vector<std::uint32_t> order;  // steps by start time, then by insertion
     std::vector<double> marks;         // sorted step starts and ends: where a big frame is cut
-    double length = 0;
+    mutable double length = 0;
     double playhead = -1;  // below 0: before the first step
 };
 }  // namespace Engine

@@ -59,20 +59,25 @@ Tween& Tween::SetTimeScale(float scale) {
     return *this;
 }
 
+Tween::Hooks& Tween::Hooked() {
+    if (!hooks) hooks = std::make_unique<Hooks>();
+    return *hooks;
+}
+
 Tween& Tween::OnStart(std::function<void()> call) {
-    onStart = std::move(call);
+    Hooked().start = std::move(call);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> call) {
-    onUpdate = std::move(call);
+    Hooked().update = std::move(call);
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> call) {
-    onStepComplete = std::move(call);
+    Hooked().stepComplete = std::move(call);
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> call) {
-    onComplete = std::move(call);
+    Hooked().complete = std::move(call);
     return *this;
 }
 
@@ -113,11 +118,11 @@ void Tween::Complete() {
     if (!killed) {
         const double d = CycleDuration();
         if (loops >= 0)
-            PlayForwardTo(loops - 1, d, false, false);
+            PlayForwardTo(loops - 1, d, false, false, d);
         else
-            PlayForwardTo(loop, d, false, true);
+            PlayForwardTo(loop, d, false, true, d);
     }
-    if (!killed) Fire(onUpdate);
+    if (!killed) Notify(&Hooks::update);
     --stepping;
     RunRequests();
 }
@@ -164,7 +169,7 @@ void Tween::EnterNow(bool silent) {
     Enter(replay);
     if (!silent && !startFired) {
         startFired = true;
-        Fire(onStart);
+        Notify(&Hooks::start);
     }
 }
 
@@ -205,9 +210,9 @@ void Tween::Advance(double delta) {
                 toTime = d;
             }
         }
-        PlayForwardTo(toLoop, toTime, false, false);
+        PlayForwardTo(toLoop, toTime, false, false, d);
     }
-    if (!killed) Fire(onUpdate);
+    if (!killed) Notify(&Hooks::update);
     --stepping;
     RunRequests();
 }
@@ -237,16 +242,15 @@ void Tween::Seek(double time, bool forward, bool silent) {
         if (complete || (time < delay && time < full)) return;
         if (!entered) EnterNow(silent);
         if (killed) return;
-        PlayForwardTo(toLoop, toTime, silent, false);
+        PlayForwardTo(toLoop, toTime, silent, false, d);
     } else {
         if (!entered) return;
         RewindTo(toLoop, toTime, silent);
     }
-    if (!silent && !killed) Fire(onUpdate);
+    if (!silent && !killed) Notify(&Hooks::update);
 }
 
-void Tween::PlayForwardTo(std::int64_t toLoop, double toTime, bool silent, bool finishHere) {
-    const double d = CycleDuration();
+void Tween::PlayForwardTo(std::int64_t toLoop, double toTime, bool silent, bool finishHere, double d) {
     for (;;) {
         const bool last = finishHere ? loop >= toLoop : (loops >= 0 && loop >= std::max(loops, 1) - 1);
         const bool crossing = loop < toLoop;
@@ -254,7 +258,7 @@ void Tween::PlayForwardTo(std::int64_t toLoop, double toTime, bool silent, bool 
         Render(silent);
         if (killed) return;
         if (!crossing && toTime < d) return;
-        if (!silent) Fire(onStepComplete);
+        if (!silent) Notify(&Hooks::stepComplete);
         if (killed) return;
         if (last) {
             MarkComplete(silent);
@@ -280,7 +284,7 @@ void Tween::RewindTo(std::int64_t toLoop, double toTime, bool silent) {
 void Tween::MarkComplete(bool silent) {
     complete = true;
     cycleTime = CycleDuration();
-    if (!silent) Fire(onComplete);
+    if (!silent) Notify(&Hooks::complete);
 }
 
 void Tween::RunRequests() {

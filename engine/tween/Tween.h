@@ -96,38 +96,50 @@ protected:
         if (call) call();
     }
 
-    Ease ease = Ease::OutQuad;
-    float amplitude = 0, period = 0;
-    double delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    bool relative = false;
-    std::int64_t loop = 0;
-    double cycleTime = 0;
-
 private:
     friend class Sequence;
     friend class TweenManager;
 
+    // The callbacks live apart: most tweens have none, and every frame walks thousands of tweens.
+    struct Hooks {
+        std::function<void()> start, update, stepComplete, complete;
+    };
+    Hooks& Hooked();
+    void Notify(std::function<void()> Hooks::*hook) {
+        if (hooks && hooks.get()->*hook) (hooks.get()->*hook)();
+    }
+
     void Advance(double delta);
     void EnterNow(bool silent);
-    void PlayForwardTo(std::int64_t toLoop, double toTime, bool silent, bool finishHere);
+    void PlayForwardTo(std::int64_t toLoop, double toTime, bool silent, bool finishHere, double d);
     void RewindTo(std::int64_t toLoop, double toTime, bool silent);
     void MarkComplete(bool silent);
     void RunRequests();
 
-    std::string id;
-    const void* target = nullptr;
-    TimeKind updateKind = TimeKind::Game;
-    float timeScale = 1;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    // What every frame reads comes first, so that a frame touches as few cache lines as it can.
     Sequence* parent = nullptr;
-
     bool started = false, paused = false, complete = false, killed = false;
     bool entered = false, startFired = false, replayPending = false;
-    double delayElapsed = 0;
     // Controls called from a callback of this very tween wait until its step unwinds.
-    int stepping = 0;
     bool completeRequested = false, killRequested = false;
+    int stepping = 0;
+    TimeKind updateKind = TimeKind::Game;
+    float timeScale = 1;
+    double delayElapsed = 0;
+
+protected:
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    bool relative = false;
+    int loops = 1;
+    float amplitude = 0, period = 0;
+    double delay = 0;
+    std::int64_t loop = 0;
+    double cycleTime = 0;
+
+private:
+    std::unique_ptr<Hooks> hooks;
+    const void* target = nullptr;
+    std::string id;
 };
 }  // namespace Engine

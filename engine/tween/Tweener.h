@@ -9,12 +9,11 @@ public:
 
 protected:
     explicit Tweener(float seconds);
-    // Applies the eased progress: 0 is the start value, 1 the end value; incremental loops add
-    // whole numbers (loop 2 runs from 2 to 3).
-    virtual void Apply(double progress) = 0;
+    // The eased progress at (loop, cycleTime): 0 is the start value, 1 the end value; incremental
+    // loops add whole numbers (loop 2 runs from 2 to 3). Typed tweeners apply it in Render.
+    double Progress() const;
 
     double CycleDuration() const override { return duration; }
-    void Render(bool silent) override;
 
 private:
     double duration;

@@ -13,25 +13,28 @@ public:
     using Value = TweenValue<T>;
 
     ValueTweener(std::function<T()> getterValue, std::function<void(T)> setterValue, T endValue, float seconds)
-        : Tweener(seconds), getter(std::move(getterValue)), setter(std::move(setterValue)), end(endValue) {}
+        : Tweener(seconds), setter(std::move(setterValue)), end(endValue), getter(std::move(getterValue)) {}
 
 protected:
     void Enter(bool replay) override {
         if (!getter || !setter) return;
         start = getter();
         // An incremental sequence's next loop keeps the change, so the value moves on by it again.
+        exactEnd = !relative && (!replay || !measured);
         if (!replay || !measured) change = relative ? Value::By(end) : Value::Between(start, end);
         measured = true;
         applied = 0;
     }
 
-    void Apply(double progress) override {
+    void Render(bool) override {
         if (!measured) return;
+        const double progress = Progress();
         if (relative) {
             // Only the step since the last one is added, so other tweens on the value still count.
             setter(Value::Step(getter(), change, progress - applied));
             applied = progress;
-        } else if (progress == 1 && loopType != LoopType::Incremental && !replayed()) {
+        } else if (progress == 1 && exactEnd) {
+            // Lands on the end value itself rather than on start + change, a rounding away.
             setter(end);
         } else {
             setter(Value::At(start, change, progress));
@@ -39,15 +42,13 @@ protected:
     }
 
 private:
-    bool replayed() const { return start != startOfFirstRun(); }
-    const T& startOfFirstRun() const { return start; }
-
-    std::function<T()> getter;
+    // Per-frame fields first.
     std::function<void(T)> setter;
-    T end;
     T start{};
     typename Value::Change change{};
-    bool measured = false;
     double applied = 0;
+    bool measured = false, exactEnd = false;
+    T end;
+    std::function<T()> getter;
 };
 }  // namespace Engine

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -24,6 +24,7 @@ namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasStartHeight = 256;
 constexpr int kAtlasMaxHeight = 4096;
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;  // far above any real font file
 constexpr int kPadding = 1;  // clear texels around each glyph so filtering never bleeds
 
 // White everywhere with coverage in alpha: filtering towards an empty texel then fades the
@@ -34,6 +35,24 @@ void ClearTexels(std::vector<std::uint8_t>& pixels, std::size_t from) {
         pixels[i + 3] = 0;
     }
 }
+std::uint32_t Be32(const std::vector<unsigned char>& d, std::size_t at) {
+    return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) | d[at + 3];
+}
+
+// A single-font file whose table directory and tables all lie inside the data.
+bool TablesInside(const std::vector<unsigned char>& d) {
+    if (d.size() < 12) return false;
+    const std::uint32_t tag = Be32(d, 0);
+    if (tag != 0x00010000u && tag != 0x74727565u /* 'true' */) return false;
+    const std::size_t tables = (std::size_t(d[4]) << 8) | d[5];
+    if (12 + tables * 16 > d.size()) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t entry = 12 + i * 16;
+        const std::uint64_t offset = Be32(d, entry + 8), length = Be32(d, entry + 12);
+        if (offset + length > d.size()) return false;
+    }
+    return true;
+}
 }  // namespace
 
 struct Font::Impl {
@@ -43,16 +62,23 @@ struct Font::Impl {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    const std::uintmax_t length = regular ? std::filesystem::file_size(path, error) : 0;
+    std::ifstream in;
+    if (regular && !error && length > 0 && length <= kMaxFontBytes) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         Log("ui: cannot read font '" + path + "'; texts will not be drawn");
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
-    font->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font->data.resize(static_cast<std::size_t>(length));
+    in.read(reinterpret_cast<char*>(font->data.data()), static_cast<std::streamsize>(length));
+    if (!in) font->data.clear();
     font->impl = std::make_unique<Impl>();
-    const int offset = font->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&font->impl->info, font->data.data(), offset)) {
+    // The rasteriser trusts every offset in the file; a truncated or foreign file is turned
+    // away before it gets to read past the end.
+    if (!TablesInside(font->data) || !stbtt_InitFont(&font->impl->info, font->data.data(), 0)) {
         Log("ui: '" + path + "' is not a TrueType font; texts will not be drawn");
         return nullptr;
     }

@@ -31,6 +31,8 @@ public:
     void SetNormalizedValue(float t);
 
     void Awake() override { UpdateVisuals(); }
+    // Catches a fill rectangle assigned after the value was set.
+    void LateUpdate() override { UpdateVisuals(); }
     void UpdateVisuals();
 
 private:

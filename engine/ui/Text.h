@@ -58,12 +58,14 @@ private:
     std::vector<PlacedGlyph> placed;
     std::vector<char32_t> codepoints;
     std::vector<std::size_t> lineStarts;
+    std::vector<std::size_t> lineEnds;
     std::vector<float> lineWidths;
     // What the cached layout was made from.
     std::string laidText;
     Font* laidFont = nullptr;
     float laidFontSize = -1, laidLineSpacing = -1, laidMinSize = -1;
-    Vec2 laidRect{-1}, laidExtent{0};
+    Vec4 laidRect{-1};
+    Vec2 laidExtent{0};
     Alignment laidAlignment = Alignment::MiddleCenter;
     bool laidWrap = false, laidBestFit = false;
     float laidSize = 0;

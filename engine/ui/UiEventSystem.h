@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -46,7 +47,7 @@ private:
         GameObject* object = nullptr;
         bool delivers = false;  // false when a non-interactable group caught the pointer
     };
-    Hit RaycastPixels(Vec2 pixels, Vec2 drawableSize) const;
+    Hit RaycastPixels(Vec2 pixels) const;
     void Refresh(Scene& scene);
     void Hover(const Hit& hit, PointerEventData& data);
     void Down(const Hit& hit, PointerEventData& data);
@@ -60,7 +61,9 @@ private:
     GameObject* pressed = nullptr;
     GameObject* pressRaw = nullptr;  // the graphic's object the press started on (drag source)
     GameObject* selected = nullptr;
+    Vec2 drawable{Canvas::DesignResolution};
     Vec2 lastPosition{0};
+    Vec2 lastPixels{0};
     bool seenPointer = false;
     bool held = false;
     bool overUi = false;

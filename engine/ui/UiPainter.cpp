@@ -1,9 +1,20 @@
 // Local-to-pixel emission of UI quads; see UiPainter.h.
 #include "engine/ui/UiPainter.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/ui/UiSystem.h"
+
 namespace Engine {
+Font* UiPainter::GetFont() {
+    if (!font && fontSource) {
+        font = fontSource->DefaultFont();
+        fontSource = nullptr;  // asked once per painter, found or not
+    }
+    return font;
+}
+
 void UiPainter::SetCanvas(Vec2 originPixels, float scale) {
     origin = originPixels;
     canvasScale = scale;
@@ -18,6 +29,14 @@ void UiPainter::SetElement(const Mat4& localToCanvas, float groupAlpha) {
 Vec2 UiPainter::ToPixels(Vec2 local) const {
     const Vec4 c = matrix * Vec4(local, 0, 1);
     return {origin.x + c.x * canvasScale, origin.y - c.y * canvasScale};
+}
+
+Vec2 UiPainter::SnapToPixel(Vec2 local) const {
+    const float sx = matrix[0][0] * canvasScale, sy = matrix[1][1] * canvasScale;
+    if (matrix[0][1] != 0.0f || matrix[1][0] != 0.0f || sx == 0.0f || sy == 0.0f) return local;
+    const Vec2 p = ToPixels(local);
+    const Vec2 delta{std::round(p.x) - p.x, std::round(p.y) - p.y};
+    return {local.x + delta.x / sx, local.y - delta.y / sy};
 }
 
 void UiPainter::Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uv)[4], const Color& color) {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Font;
+class UiSystem;
 
 class UiPainter {
 public:
@@ -17,8 +18,11 @@ public:
     // The element being drawn: local-to-canvas matrix and the alpha of its group chain.
     void SetElement(const Mat4& localToCanvas, float groupAlpha);
     void SetFont(Font* f) { font = f; }
+    // Where the default font comes from when a text first asks for it, so frames without
+    // text never load one.
+    void SetFontSource(UiSystem* source) { fontSource = source; }
 
-    Font* GetFont() const { return font; }
+    Font* GetFont();
     // Drawable pixels per local unit along the element's y axis; text picks its glyph
     // size from it.
     float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -33,10 +37,14 @@ public:
     void Triangle(Texture* texture, const Vec2 (&corners)[3], const Vec2 (&uv)[3], const Color& color);
 
     Vec2 ToPixels(Vec2 local) const;
+    // The local point moved onto the nearest pixel corner; unchanged when the element is
+    // rotated, where no such point keeps the shape.
+    Vec2 SnapToPixel(Vec2 local) const;
 
 private:
     UiDrawList* list;
     Font* font = nullptr;
+    UiSystem* fontSource = nullptr;
     Vec2 origin{0};
     float canvasScale = 1.0f;
     Mat4 matrix{1};

@@ -36,7 +36,7 @@ public:
     void SetDefaultFontPath(std::string path);
 
 private:
-    void Draw(UiDrawList& list, Vec2 drawableSize, bool prepare);
+    void Draw(UiDrawList& list, bool prepare);
 
     UiEventSystem events;
     CanvasWalker walker;

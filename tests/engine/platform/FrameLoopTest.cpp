@@ -110,7 +110,9 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
         Frames(c.frames, c.frameDelta);
         EXPECT_EQ(r->fixedUpdates, c.fixedSteps) << "scale " << c.timeScale << ", " << c.frames << " frames of "
                                                  << c.frameDelta << " s";
-        if (c.fixedSteps > 0) EXPECT_FLOAT_EQ(r->fixedDelta, runtime->time.fixedDeltaTime);
+        if (c.fixedSteps > 0) {
+            EXPECT_FLOAT_EQ(r->fixedDelta, runtime->time.fixedDeltaTime);
+        }
     }
 }
 

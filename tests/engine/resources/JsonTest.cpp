@@ -233,7 +233,6 @@ TEST_F(JsonResources, MissingMalformedAndEscapingResourcesAreFatalWithTheirPath)
 }
 
 TEST_F(JsonResources, WithoutAHandlerTheProgramExitsWithStatusThree) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     SetFatalHandler(nullptr);
     SetLogEnabled(true);  // the message on standard error is what the player gets
     EXPECT_EXIT(LoadJsonResource("Json/broken"), ::testing::ExitedWithCode(3), "Json/broken:3:3");

@@ -1,0 +1,130 @@
+// The machinery behind PhysicsWorld: the Bullet world, the proxies of colliders and bodies,
+// and the touching-pair bookkeeping that turns each step's manifolds into enter/stay/exit
+// reports. Internal to engine/physics.
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Types.h"
+#include "engine/physics/PhysicsProxy.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace Engine {
+class Collider;
+class PhysicsWorld;
+class RigidBody;
+class PhysicsWorldImpl;
+
+// Decides in the broadphase which proxies may meet, so that filtered pairs cost nothing.
+struct PhysicsPairFilter : btOverlapFilterCallback {
+    const PhysicsWorldImpl* impl = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+class PhysicsWorldImpl {
+public:
+    explicit PhysicsWorldImpl(PhysicsWorld& owner);
+    ~PhysicsWorldImpl();
+    PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
+    PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
+
+    void Join(Collider& c);
+    void Leave(Collider& c);   // reports the collider's exits
+    void Forget(Collider& c);  // drops every reference, reports nothing
+    void Join(RigidBody& b);
+    void Leave(RigidBody& b);
+    void Forget(RigidBody& b);
+    void BodyChanged(RigidBody& b);
+
+    void Step(float dt);
+    void Sync();
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask, bool hitTriggers);
+    std::size_t BodyCount();
+
+    Vec3 Gravity() const { return gravity; }
+    void SetGravity(Vec3 g);
+    void SetLayerCollision(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+    bool ShouldMeet(const PhysicsProxy& a, const PhysicsProxy& b) const;
+
+private:
+    struct Contact {
+        Collider* a = nullptr;  // the lower registration serial
+        Collider* b = nullptr;
+        unsigned sa = 0, sb = 0;
+        bool trigger = false;
+        float distance = 0;
+        Vec3 point{0};
+        Vec3 normal{0};  // from b towards a
+        Vec3 velocityA{0}, velocityB{0};
+    };
+    enum class EventType : std::uint8_t { Enter, Stay, Exit };
+    struct Event {
+        Contact contact;
+        EventType type = EventType::Enter;
+        bool cancelled = false;
+    };
+
+    void QueueCollider(Collider& c);
+    void QueueBody(RigidBody& b);
+    void PollChanges();
+    RigidBody* ResolveBody(const Collider& c) const;
+    void CreateBodyProxy(RigidBody& b);
+    void DropBodyProxy(RigidBody& b);
+    void ConvertBody(RigidBody& b);
+    void Detach(Collider& c);
+    void Attach(Collider& c);
+    void RebuildBodyShape(PhysicsProxy& p);
+    void ApplyBodySettings(PhysicsProxy& p);
+    void ApplyMaterial(PhysicsProxy& p);
+    ProxyMember MakeMember(Collider& c);
+    bool RefreshMember(PhysicsProxy& p, ProxyMember& m);
+    btTransform PoseOf(const PhysicsProxy& p) const;
+    void Place(PhysicsProxy& p);
+    void Follow(PhysicsProxy& p);
+    void AddToWorld(PhysicsProxy& p);
+    void RemoveFromWorld(PhysicsProxy& p);
+    void ApplyPending(float dt);
+    void WriteBack();
+    void CollectContacts();
+    void Diff();
+    void Dispatch();
+    void Deliver(const Event& e);
+    void ReportExits(Collider& c);
+    Vec3 VelocityOf(const PhysicsProxy& p) const;
+
+    PhysicsWorld& owner;
+    PhysicsPairFilter filter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+
+    Vec3 gravity{0, -9.81f, 0};
+    std::array<std::uint32_t, 32> layerMasks{};
+
+    std::vector<Collider*> colliders;  // every collider that knows this world
+    std::vector<RigidBody*> bodies;
+    std::vector<std::unique_ptr<PhysicsProxy>> proxies;
+    std::vector<Collider*> dirtyColliders;
+    std::vector<RigidBody*> dirtyBodies;
+    std::vector<Collider*> scratchColliders;
+    bool structureDirty = false;
+    bool reinsertAll = false;
+    unsigned nextSerial = 1;
+
+    std::vector<Contact> touching;  // pairs in contact after the last step, sorted by serials
+    std::vector<Contact> fresh;
+    std::vector<Event> events;
+    std::vector<Event> enters, stays;
+    std::vector<std::uint64_t> cancelledEnters;
+    std::size_t dispatchIndex = 0;
+    bool stepping = false;
+    bool dispatching = false;
+};
+}  // namespace Engine

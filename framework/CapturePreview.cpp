@@ -1,0 +1,30 @@
+// Playback of a recorder's ring in a raw UI image.
+#include "framework/CapturePreview.h"
+
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "framework/Capture.h"
+
+namespace Files {
+void CapturePreview::OnEnable() {
+    Reset();
+    Apply();
+}
+
+void CapturePreview::Update() {
+    if (index < 1) Reset();
+    Apply();
+}
+
+void CapturePreview::Reset() {
+    if (capture) index = capture->count - 1;
+}
+
+void CapturePreview::Apply() {
+    if (!capture || capture->count < 2) return;
+    Engine::RenderTexture* frame = capture->GetTexture(index);
+    Engine::RawImage* image = GetComponent<Engine::RawImage>();
+    if (frame && image && image->texture != &frame->ColorTexture()) image->texture = &frame->ColorTexture();
+    --index;
+}
+}  // namespace Files

@@ -1,0 +1,88 @@
+// Once tweens exist, running them must not touch the heap: the frame loop calls Update every frame.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/tween/TweenManager.h"
+
+namespace {
+// Counts every allocation of this test program; replacing operator new is the only way to see them.
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    ++allocations;
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+using namespace Engine;
+
+TEST(TweenAllocation, SteadyStateUpdatesAllocateNothing) {
+    TweenManager manager;
+    float values[64] = {};
+    Vec3 position{};
+    Quat rotation{1, 0, 0, 0};
+    int calls = 0;
+    for (int i = 0; i < 32; ++i) {
+        float* v = &values[i];
+        manager.To([v] { return *v; }, [v](float n) { *v = n; }, 1.0f + i, 0.3f + 0.01f * i)
+            ->SetLoops(-1, i % 2 ? LoopType::Yoyo : LoopType::Incremental)
+            .SetEase(static_cast<Ease>(i % 31));
+    }
+    manager.To([&] { return position; }, [&](Vec3 p) { position = p; }, Vec3{0, 1, 0}, 0.5f)
+        ->SetRelative()
+        .SetLoops(-1);
+    manager.To([&] { return rotation; }, [&](Quat q) { rotation = q; },
+               glm::angleAxis(1.0f, Vec3(0, 1, 0)), 0.7f)
+        ->SetLoops(-1, LoopType::Yoyo);
+    for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
+        auto seq = manager.NewSequence();
+        auto inner = manager.NewSequence();
+        inner->Append(manager.To([&values] { return values[40]; }, [&values](float n) { values[40] = n; }, 2.0f, 0.2f))
+            .AppendCallback([&] { ++calls; });
+        seq->Append(manager.To([&values] { return values[41]; }, [&values](float n) { values[41] = n; }, 3.0f, 0.25f))
+            .AppendCallback([&] { ++calls; })
+            .Join(manager.Delay(0.1f))
+            .Append(inner)
+            .InsertCallback(0.05f, [&] { ++calls; })
+            .AppendInterval(0.1f)
+            .SetLoops(-1, type);
+        seq->OnStepComplete([&] { ++calls; });
+    }
+    // Warm up: every tween starts and every sequence lays itself out.
+    for (int i = 0; i < 10; ++i) manager.Update(1 / 60.0f, 1 / 60.0f);
+    const long before = allocations.load();
+    for (int i = 0; i < 600; ++i) manager.Update(i % 50 ? 1 / 60.0f : 0.5f, 1 / 60.0f);
+    EXPECT_EQ(allocations.load() - before, 0);
+    // The counter does see the heap: making a tween allocates.
+    manager.Call([] {});
+    EXPECT_GT(allocations.load() - before, 0);
+    EXPECT_GT(calls, 100);
+    EXPECT_EQ(manager.ActiveCount(), 38u);
+}

@@ -1,0 +1,92 @@
+// Persisted integers and booleans: defaults, the strict boolean reading, wrap-around, commits.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "framework/Storage.h"
+#include "tests/framework/FrameworkFixture.h"
+
+namespace FrameworkTest {
+namespace {
+using Files::Storage;
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+using StorageTest = Fixture;
+
+TEST_F(StorageTest, OnlyAStoredOneReadsTrue) {
+    EXPECT_FALSE(Storage::GetBool("absent"));
+    EXPECT_EQ(Storage::GetInt("absent"), 0);
+    for (std::int32_t stored : {2, -1, 0, kMax}) {
+        Storage::SetInt("flag", stored);
+        EXPECT_FALSE(Storage::GetBool("flag")) << stored;
+    }
+    Storage::SetBool("flag", true);
+    EXPECT_EQ(Storage::GetInt("flag"), 1);
+    EXPECT_TRUE(Storage::GetBool("flag"));
+    Storage::SetBool("flag", false);
+    EXPECT_EQ(Storage::GetInt("flag"), 0);
+}
+
+TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndWrapAround) {
+    struct Case {
+        std::int32_t start;
+        bool increase;
+        std::int32_t by;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {kMax, true, 1, kMin},
+        {kMin, false, 1, kMax},
+        {-5, true, 3, -2},
+        {10, false, -4, 14},
+        {kMin, true, kMin, 0},
+    };
+    for (const Case& c : cases) {
+        Storage::SetInt("value", c.start);
+        if (c.increase) Storage::IncreaseInt("value", c.by);
+        else Storage::DecreaseInt("value", c.by);
+        EXPECT_EQ(Storage::GetInt("value"), c.expected) << c.start << (c.increase ? " + " : " - ") << c.by;
+    }
+    Storage::IncreaseInt("fresh", 7);
+    EXPECT_EQ(Storage::GetInt("fresh"), 7);
+    Storage::DecreaseInt("fresh.down", 7);
+    EXPECT_EQ(Storage::GetInt("fresh.down"), -7);
+}
+
+TEST_F(StorageTest, ClearErasesEveryKey) {
+    Storage::SetInt("a", 1);
+    Storage::SetBool("b", true);
+    Storage::Clear();
+    EXPECT_EQ(Storage::GetInt("a"), 0);
+    EXPECT_FALSE(Storage::GetBool("b"));
+    EXPECT_FALSE(prefs->HasKey("a"));
+}
+
+TEST(StorageOnDisk, SaveCommitsWhatTheNextRunReads) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("skyroll-storage-" + std::to_string(::getpid()) + ".sqlite3");
+    std::filesystem::remove(file);
+    {
+        Engine::Runtime runtime;
+        runtime.Provide(std::make_unique<Engine::Prefs>(file.string()));
+        Storage::SetInt("values.currency", 250);
+        Storage::IncreaseInt("values.currency", 5);
+        Storage::SetBool("states.sound", true);
+        Storage::Save();
+        Storage::SetInt("unsaved", 1);
+    }
+    {
+        Engine::Runtime runtime;
+        runtime.Provide(std::make_unique<Engine::Prefs>(file.string()));
+        EXPECT_EQ(Storage::GetInt("values.currency"), 255);
+        EXPECT_TRUE(Storage::GetBool("states.sound"));
+        EXPECT_EQ(Storage::GetInt("unsaved"), 0);
+    }
+    std::filesystem::remove(file);
+}
+}  // namespace
+}  // namespace FrameworkTest
