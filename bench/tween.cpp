@@ -25,8 +25,8 @@ void BM_UpdateTweeners(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     }
     // Seconds of update per running tween, per frame.
-    state.counters["per_tween"] =
-        benchmark::Counter(tweenCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = benchmark::Counter(
+        tweenCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // Arg 0: every ease in turn; arg 1: all OutQuad, the game's default.
 BENCHMARK(BM_UpdateTweeners)->Arg(0)->Arg(1);
@@ -50,8 +50,8 @@ void BM_UpdateSequences(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     }
     benchmark::DoNotOptimize(calls);
-    state.counters["per_tween"] =
-        benchmark::Counter(tweenCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = benchmark::Counter(
+        tweenCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateSequences);
 }  // namespace

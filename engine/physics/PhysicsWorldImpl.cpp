@@ -637,6 +637,9 @@ void PhysicsWorldImpl::Follow(PhysicsProxy& p) {
 
 void PhysicsWorldImpl::AddToWorld(PhysicsProxy& p) {
     if (p.inWorld) return;
+    // Bullet would otherwise stop a falling ball a hair above the ground, so the landing
+    // (and its report) would come a step later and at the speed of a ball at rest.
+    p.object->setContactProcessingThreshold(kTouchDistance);
     world.addRigidBody(p.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     p.inWorld = true;
     if (p.isBody && p.kind == ProxyKind::Dynamic && p.body) {

@@ -2,7 +2,9 @@
 #include "engine/tween/Callback.h"
 
 namespace Engine {
-Callback::Callback(std::function<void()> callValue) : call(std::move(callValue)) { ease = Ease::Linear; }
+Callback::Callback(std::function<void()> callValue) : call(std::move(callValue)) {
+    ease = Ease::Linear;
+}
 
 void Callback::Render(bool silent) {
     if (!silent) Fire(call);

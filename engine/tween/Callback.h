@@ -6,14 +6,14 @@
 
 namespace Engine {
 class Callback : public Tween {
-public:
+  public:
     explicit Callback(std::function<void()> call);
 
-protected:
+  protected:
     double CycleDuration() const override { return 0; }
     void Render(bool silent) override;
 
-private:
+  private:
     std::function<void()> call;
 };
 }  // namespace Engine

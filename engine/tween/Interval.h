@@ -4,14 +4,14 @@
 
 namespace Engine {
 class Interval : public Tween {
-public:
+  public:
     explicit Interval(float seconds);
 
-protected:
+  protected:
     double CycleDuration() const override { return duration; }
     void Render(bool) override {}
 
-private:
+  private:
     double duration;
 };
 }  // namespace Engine

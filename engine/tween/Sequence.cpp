@@ -10,10 +10,14 @@
 
 namespace Engine {
 namespace {
-double Clean(float seconds) { return std::isfinite(seconds) ? std::max(0.0, double(seconds)) : 0.0; }
+double Clean(float seconds) {
+    return std::isfinite(seconds) ? std::max(0.0, double(seconds)) : 0.0;
+}
 }  // namespace
 
-Sequence::Sequence() { ease = Ease::Linear; }
+Sequence::Sequence() {
+    ease = Ease::Linear;
+}
 
 bool Sequence::Accepts(const TweenPtr& step) const {
     if (started || killed || !step || step->started || step->parent || step->killed) return false;
@@ -77,11 +81,21 @@ void Sequence::Layout() const {
         Step& s = steps[i];
         double len = s.tween ? s.tween->FullLength() : 0;
         switch (s.placement) {
-            case Placement::Append: s.start = last = end; break;
-            case Placement::Join: s.start = last; break;
-            case Placement::Insert: s.start = last = s.at; break;
-            case Placement::AtEnd: s.start = end; break;
-            case Placement::At: s.start = s.at; break;
+            case Placement::Append:
+                s.start = last = end;
+                break;
+            case Placement::Join:
+                s.start = last;
+                break;
+            case Placement::Insert:
+                s.start = last = s.at;
+                break;
+            case Placement::AtEnd:
+                s.start = end;
+                break;
+            case Placement::At:
+                s.start = s.at;
+                break;
             case Placement::AppendInterval:
                 s.start = end;
                 len = s.at;
@@ -118,7 +132,9 @@ void Sequence::Freeze() {
     marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
 }
 
-void Sequence::Enter(bool) { playhead = -1; }
+void Sequence::Enter(bool) {
+    playhead = -1;
+}
 
 void Sequence::Render(bool silent) {
     const double d = length;
@@ -137,7 +153,8 @@ void Sequence::Render(bool silent) {
 void Sequence::MovePlayhead(double to, bool silent) {
     double from = playhead;
     if (to > from) {
-        for (auto it = std::upper_bound(marks.begin(), marks.end(), from); it != marks.end() && *it < to; ++it) {
+        for (auto it = std::upper_bound(marks.begin(), marks.end(), from); it != marks.end() && *it < to;
+             ++it) {
             StepForward(from, *it, silent);
             if (killed) return;
             from = playhead = *it;
@@ -162,8 +179,8 @@ void Sequence::MovePlayhead(double to, bool silent) {
 void Sequence::StepForward(double from, double to, bool silent) {
     for (const std::uint32_t i : order) {
         Step& s = steps[i];
-        const bool touched = s.length > 0 ? (from < s.start + s.length && to >= s.start)
-                                          : (from < s.start && s.start <= to);
+        const bool touched =
+            s.length > 0 ? (from < s.start + s.length && to >= s.start) : (from < s.start && s.start <= to);
         if (!touched) continue;
         s.tween->Seek(std::clamp(to - s.start, 0.0, s.length), true, silent);
         if (killed) return;
@@ -173,8 +190,8 @@ void Sequence::StepForward(double from, double to, bool silent) {
 void Sequence::StepBackward(double from, double to, bool silent) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Step& s = steps[*it];
-        const bool touched = s.length > 0 ? (from > s.start && to < s.start + s.length)
-                                          : (to <= s.start && s.start < from);
+        const bool touched =
+            s.length > 0 ? (from > s.start && to < s.start + s.length) : (to <= s.start && s.start < from);
         if (!touched) continue;
         s.tween->Seek(std::clamp(to - s.start, 0.0, s.length), false, silent);
         if (killed) return;
@@ -192,8 +209,11 @@ void Sequence::RewindSteps() {
 
 void Sequence::BeginLoop() {
     switch (loopType) {
-        case LoopType::Restart: RewindSteps(); break;
-        case LoopType::Yoyo: break;
+        case LoopType::Restart:
+            RewindSteps();
+            break;
+        case LoopType::Yoyo:
+            break;
         case LoopType::Incremental:
             // Steps read their start values again and keep their change, so each loop adds it.
             for (Step& s : steps)

@@ -12,7 +12,7 @@ namespace Engine {
 // contain this one. Callbacks fire at their place in time, in time order, however large a frame
 // is; while a yoyo loop plays backwards they fire again when the playhead passes them.
 class Sequence : public Tween {
-public:
+  public:
     Sequence();
 
     Sequence& Append(TweenPtr step);
@@ -25,7 +25,7 @@ public:
 
     std::size_t StepCount() const { return steps.size(); }
 
-protected:
+  protected:
     double CycleDuration() const override;
     void Render(bool silent) override;
     void Enter(bool replay) override;
@@ -35,7 +35,7 @@ protected:
     void PrepareReplay() override;
     void KillTree() override;
 
-private:
+  private:
     // Placements are kept as written and laid out again when the sequence starts, so options set
     // on a step after it was appended (a delay, loops) still move what follows it.
     enum class Placement { Append, Join, Insert, AtEnd, At, AppendInterval, PrependInterval };
@@ -54,7 +54,7 @@ private:
     void StepBackward(double from, double to, bool silent);
     void RewindSteps();
 
-    mutable std::vector<Step> steps;  // placements are laid out on demand until the start
+    mutable std::vector<Step> steps;   // placements are laid out on demand until the start
     std::vector<std::uint32_t> order;  // steps by start time, then by insertion
     std::vector<double> marks;         // sorted step starts and ends: where a big frame is cut
     mutable double length = 0;

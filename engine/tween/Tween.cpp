@@ -9,9 +9,11 @@ namespace Engine {
 namespace {
 // A frame this many loops long only happens after a stall; walking further would just burn time.
 constexpr double maxLoopsPerStep = 1e6;
-}
+}  // namespace
 
-Tween& Tween::SetEase(Ease e) { return SetEase(e, 0, 0); }
+Tween& Tween::SetEase(Ease e) {
+    return SetEase(e, 0, 0);
+}
 
 Tween& Tween::SetEase(Ease e, float amplitudeValue, float periodValue) {
     ease = e;
@@ -62,6 +64,16 @@ Tween& Tween::SetTimeScale(float scale) {
 Tween::Hooks& Tween::Hooked() {
     if (!hooks) hooks = std::make_unique<Hooks>();
     return *hooks;
+}
+
+// The call is moved out while it runs, so that it may replace itself (a new on-complete set from
+// inside on-complete) without destroying the function being executed.
+void Tween::Notify(std::function<void()> Hooks::*hook) {
+    if (!hooks || !(hooks.get()->*hook)) return;
+    std::function<void()> call = std::move(hooks.get()->*hook);
+    hooks.get()->*hook = nullptr;
+    call();
+    if (hooks && !(hooks.get()->*hook)) hooks.get()->*hook = std::move(call);
 }
 
 Tween& Tween::OnStart(std::function<void()> call) {
@@ -145,7 +157,9 @@ void Tween::JumpBack(std::int64_t toLoop, double toTime, bool silent) {
     Render(silent);
 }
 
-void Tween::Freeze() { started = true; }
+void Tween::Freeze() {
+    started = true;
+}
 
 void Tween::PrepareReplay() {
     entered = false;
@@ -156,9 +170,13 @@ void Tween::PrepareReplay() {
     delayElapsed = 0;
 }
 
-void Tween::KillTree() { killed = true; }
+void Tween::KillTree() {
+    killed = true;
+}
 
-double Tween::FullLength() const { return delay + CycleDuration() * std::max(loops, 1); }
+double Tween::FullLength() const {
+    return delay + CycleDuration() * std::max(loops, 1);
+}
 
 void Tween::EnterNow(bool silent) {
     entered = true;

@@ -23,7 +23,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 // sequence belongs to it: the sequence drives it, its own controls (Pause, Play, Kill, Complete)
 // are ignored, as are its time scale and update kind, and endless loops count as one loop there.
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -73,7 +73,7 @@ public:
     TimeKind UpdateKind() const { return updateKind; }
     float TimeScale() const { return timeScale; }
 
-protected:
+  protected:
     Tween() = default;
 
     virtual double CycleDuration() const = 0;
@@ -96,7 +96,7 @@ protected:
         if (call) call();
     }
 
-private:
+  private:
     friend class Sequence;
     friend class TweenManager;
 
@@ -105,9 +105,7 @@ private:
         std::function<void()> start, update, stepComplete, complete;
     };
     Hooks& Hooked();
-    void Notify(std::function<void()> Hooks::*hook) {
-        if (hooks && hooks.get()->*hook) (hooks.get()->*hook)();
-    }
+    void Notify(std::function<void()> Hooks::*hook);
 
     void Advance(double delta);
     void EnterNow(bool silent);
@@ -127,7 +125,7 @@ private:
     float timeScale = 1;
     double delayElapsed = 0;
 
-protected:
+  protected:
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     bool relative = false;
@@ -137,7 +135,7 @@ protected:
     std::int64_t loop = 0;
     double cycleTime = 0;
 
-private:
+  private:
     std::unique_ptr<Hooks> hooks;
     const void* target = nullptr;
     std::string id;

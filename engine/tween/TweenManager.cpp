@@ -25,17 +25,17 @@ std::shared_ptr<Tweener> TweenManager::To(std::type_identity_t<std::function<T()
 }
 
 template std::shared_ptr<Tweener> TweenManager::To<float>(std::function<float()>, std::function<void(float)>,
-                                                         float, float);
-template std::shared_ptr<Tweener> TweenManager::To<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>, Vec2,
-                                                        float);
-template std::shared_ptr<Tweener> TweenManager::To<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>, Vec3,
-                                                        float);
-template std::shared_ptr<Tweener> TweenManager::To<Vec4>(std::function<Vec4()>, std::function<void(Vec4)>, Vec4,
-                                                        float);
+                                                          float, float);
+template std::shared_ptr<Tweener> TweenManager::To<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>,
+                                                         Vec2, float);
+template std::shared_ptr<Tweener> TweenManager::To<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>,
+                                                         Vec3, float);
+template std::shared_ptr<Tweener> TweenManager::To<Vec4>(std::function<Vec4()>, std::function<void(Vec4)>,
+                                                         Vec4, float);
 template std::shared_ptr<Tweener> TweenManager::To<Color>(std::function<Color()>, std::function<void(Color)>,
-                                                         Color, float);
-template std::shared_ptr<Tweener> TweenManager::To<Quat>(std::function<Quat()>, std::function<void(Quat)>, Quat,
-                                                        float);
+                                                          Color, float);
+template std::shared_ptr<Tweener> TweenManager::To<Quat>(std::function<Quat()>, std::function<void(Quat)>,
+                                                         Quat, float);
 
 std::shared_ptr<Sequence> TweenManager::NewSequence() {
     auto sequence = std::make_shared<Sequence>();
@@ -55,7 +55,9 @@ std::shared_ptr<Tween> TweenManager::Call(std::function<void()> callback) {
     return call;
 }
 
-void TweenManager::Add(TweenPtr tween) { tweens.push_back(std::move(tween)); }
+void TweenManager::Add(TweenPtr tween) {
+    tweens.push_back(std::move(tween));
+}
 
 void TweenManager::Update(float gameDelta, float realDelta) {
     if (updating) return;

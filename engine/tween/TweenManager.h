@@ -14,7 +14,7 @@
 
 namespace Engine {
 class TweenManager {
-public:
+  public:
     TweenManager() = default;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -45,7 +45,7 @@ public:
     void KillAll(bool complete = false);
     std::size_t ActiveCount() const;
 
-private:
+  private:
     template <class Match, class Action>
     int ForEach(Match match, Action action);
     void Add(TweenPtr tween);
@@ -57,15 +57,15 @@ private:
 };
 
 extern template std::shared_ptr<Tweener> TweenManager::To<float>(std::function<float()>,
-                                                                std::function<void(float)>, float, float);
-extern template std::shared_ptr<Tweener> TweenManager::To<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>,
-                                                               Vec2, float);
-extern template std::shared_ptr<Tweener> TweenManager::To<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>,
-                                                               Vec3, float);
-extern template std::shared_ptr<Tweener> TweenManager::To<Vec4>(std::function<Vec4()>, std::function<void(Vec4)>,
-                                                               Vec4, float);
+                                                                 std::function<void(float)>, float, float);
+extern template std::shared_ptr<Tweener> TweenManager::To<Vec2>(std::function<Vec2()>,
+                                                                std::function<void(Vec2)>, Vec2, float);
+extern template std::shared_ptr<Tweener> TweenManager::To<Vec3>(std::function<Vec3()>,
+                                                                std::function<void(Vec3)>, Vec3, float);
+extern template std::shared_ptr<Tweener> TweenManager::To<Vec4>(std::function<Vec4()>,
+                                                                std::function<void(Vec4)>, Vec4, float);
 extern template std::shared_ptr<Tweener> TweenManager::To<Color>(std::function<Color()>,
-                                                                std::function<void(Color)>, Color, float);
-extern template std::shared_ptr<Tweener> TweenManager::To<Quat>(std::function<Quat()>, std::function<void(Quat)>,
-                                                               Quat, float);
+                                                                 std::function<void(Color)>, Color, float);
+extern template std::shared_ptr<Tweener> TweenManager::To<Quat>(std::function<Quat()>,
+                                                                std::function<void(Quat)>, Quat, float);
 }  // namespace Engine

@@ -2,7 +2,6 @@
 // at some progress, and a step of progress added onto whatever the value is now.
 #pragma once
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Types.h"
@@ -16,7 +15,9 @@ struct TweenValue {  // float and the GLM vectors
     static T At(const T& start, const Change& change, double progress) {
         return start + change * static_cast<float>(progress);
     }
-    static T Step(const T& now, const Change& change, double step) { return now + change * static_cast<float>(step); }
+    static T Step(const T& now, const Change& change, double step) {
+        return now + change * static_cast<float>(step);
+    }
 };
 
 template <>
@@ -51,7 +52,8 @@ struct TweenValue<Quat> {
     }
     static Change Between(const Quat& from, const Quat& to) { return By(glm::inverse(from) * to); }
     static Quat At(const Quat& start, const Change& change, double progress) {
-        return glm::normalize(start * glm::angleAxis(change.angle * static_cast<float>(progress), change.axis));
+        return glm::normalize(start *
+                              glm::angleAxis(change.angle * static_cast<float>(progress), change.axis));
     }
     static Quat Step(const Quat& now, const Change& change, double step) { return At(now, change, step); }
 };

@@ -4,10 +4,10 @@
 
 namespace Engine {
 class Tweener : public Tween {
-public:
+  public:
     float Length() const { return static_cast<float>(duration); }
 
-protected:
+  protected:
     explicit Tweener(float seconds);
     // The eased progress at (loop, cycleTime): 0 is the start value, 1 the end value; incremental
     // loops add whole numbers (loop 2 runs from 2 to 3). Typed tweeners apply it in Render.
@@ -15,7 +15,7 @@ protected:
 
     double CycleDuration() const override { return duration; }
 
-private:
+  private:
     double duration;
 };
 }  // namespace Engine

@@ -9,13 +9,14 @@
 namespace Engine {
 template <class T>
 class ValueTweener final : public Tweener {
-public:
+  public:
     using Value = TweenValue<T>;
 
-    ValueTweener(std::function<T()> getterValue, std::function<void(T)> setterValue, T endValue, float seconds)
+    ValueTweener(std::function<T()> getterValue, std::function<void(T)> setterValue, T endValue,
+                 float seconds)
         : Tweener(seconds), setter(std::move(setterValue)), end(endValue), getter(std::move(getterValue)) {}
 
-protected:
+  protected:
     void Enter(bool replay) override {
         if (!getter || !setter) return;
         start = getter();
@@ -41,7 +42,7 @@ protected:
         }
     }
 
-private:
+  private:
     // Per-frame fields first.
     std::function<void(T)> setter;
     T start{};

@@ -33,6 +33,14 @@ protected:
     Engine::Scene& scene = runtime.GetScene();
     Engine::FrameLoop loop;
 
+    // Disposes of the scene while the derived fixture's members are still alive: OnDestroy
+    // hooks that record into them run here, not after they are gone.
+    void TearDown() override {
+        const std::vector<Engine::GameObject*> roots = scene.Roots();
+        for (Engine::GameObject* root : roots) scene.Destroy(root);
+        scene.FlushDisposal();
+    }
+
     void Frame(float seconds = 1.0f / 60.0f) { loop.Step(runtime, seconds); }
     void Frames(int count, float seconds = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) Frame(seconds);

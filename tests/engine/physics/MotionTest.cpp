@@ -1,5 +1,6 @@
 // Motion against closed-form answers: free fall, landing time, bounce heights, forces.
 #include <cmath>
+#include <string>
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -58,7 +59,11 @@ TEST_P(Bounce, ApexAfterBounceIsRestitutionSquaredTimesDrop) {
 
 INSTANTIATE_TEST_SUITE_P(Restitution, Bounce,
                          ::testing::Values(BounceCase{0.8f, 0.8f}, BounceCase{1.0f, 0.0f}, BounceCase{0.6f, 0.2f},
-                                           BounceCase{0.0f, 0.0f}));
+                                           BounceCase{0.0f, 0.0f}),
+                         [](const auto& info) {
+                             return "Ball" + std::to_string(int(info.param.ball * 10)) + "Floor" +
+                                    std::to_string(int(info.param.floor * 10));
+                         });
 
 TEST_F(Motion, ForceModesChangeVelocityAsTheirUnitsSay) {
     world->SetGravity({0, 0, 0});

@@ -76,13 +76,13 @@ TEST_F(FrameLoopTest, FirstFrameRunsEveryPhaseInOrder) {
 
 TEST_F(FrameLoopTest, ObjectBuiltDuringUpdateWakesNextFrameAndStartsBeforeItsFirstUpdate) {
     Recorder* a = Add("a");
-    Frames(1);
+    Frames(1, 0);
     log.clear();
     a->onUpdate = [this, a] {
         a->onUpdate = nullptr;
         Add("late");
     };
-    Frames(2, 0.01f);
+    Frames(2, 0.005f);
     EXPECT_EQ(log, (Trace{"a.Update", "a.LateUpdate", "late.Awake", "late.OnEnable", "late.Start", "a.Update",
                         "late.Update", "a.LateUpdate", "late.LateUpdate"}));
 }
@@ -102,6 +102,7 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
     };
     for (const Case& c : cases) {
         log.clear();
+        runtime.reset();  // one runtime at a time: the newest is the current one
         runtime = std::make_unique<Runtime>();
         loop.Reset();
         Recorder* r = Add("r");
@@ -144,10 +145,10 @@ TEST_F(FrameLoopTest, TimeAndClockAdvance) {
 TEST_F(FrameLoopTest, DisposalWaitsForTheEndOfTheFrame) {
     Recorder* a = Add("a");
     Add("b");
-    Frames(1, 0.01f);
+    Frames(1, 0);
     log.clear();
     a->onUpdate = [this] { runtime->GetScene().Destroy(runtime->GetScene().Find("b")); };
-    Frames(1, 0.01f);
+    Frames(1, 0.005f);
     // b still gets this frame's hooks; it goes after every LateUpdate.
     EXPECT_EQ(log, (Trace{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDestroy"}));
     EXPECT_EQ(runtime->GetScene().Find("b"), nullptr);
@@ -158,14 +159,14 @@ TEST_F(FrameLoopTest, ApplicationEventsComeBeforeTheFrameAndPauseSaves) {
     std::filesystem::remove(path);
     Prefs* prefs = runtime->Provide(std::make_unique<Prefs>(path.string()));
     Add("a");
-    Frames(1);
+    Frames(1, 0);
     log.clear();
 
     prefs->SetInt("played", 3);
     loop.PostFocus(false);
     loop.PostPause(true);
     loop.PostPause(true);  // a minimise after the focus loss is the same pause
-    Frames(1);
+    Frames(1, 0.005f);
     EXPECT_EQ(log, (Trace{"a.Blur", "a.Pause", "a.Update", "a.LateUpdate"}));
     EXPECT_TRUE(loop.IsPaused());
     EXPECT_EQ(Prefs(path.string()).GetInt("played"), 3);

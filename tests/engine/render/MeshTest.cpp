@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Mesh.h"
 
 namespace Engine {
@@ -55,11 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Cylinder16", [] { return Mesh::Cylinder(16); }, 34 + 2 * 18, 16 * 6 + 2 * 16 * 3,
                   Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f), false},
         ShapeCase{"Prism3", [] { return Mesh::Prism(3); }, 3 * 4 + 2 * 4, 3 * 6 + 2 * 9,
-                  Vec3(-0.5f * std::sqrt(3.0f) / 2.0f * 2.0f / 2.0f * 1.0f, -0.5f, -0.25f),
-                  Vec3(0.5f * std::sqrt(3.0f) / 2.0f, 0.5f, 0.5f), true},
+                  Vec3(-0.25f * std::sqrt(3.0f), -0.5f, -0.25f), Vec3(0.25f * std::sqrt(3.0f), 0.5f, 0.5f), true},
         ShapeCase{"Prism6", [] { return Mesh::Prism(6); }, 6 * 4 + 2 * 7, 6 * 6 + 2 * 18,
-                  Vec3(-0.5f, -0.5f, -0.5f * std::sqrt(3.0f) / 2.0f), Vec3(0.5f, 0.5f, 0.5f * std::sqrt(3.0f) / 2.0f),
-                  true},
+                  Vec3(-0.5f, -0.5f, -0.25f * std::sqrt(3.0f)), Vec3(0.5f, 0.5f, 0.25f * std::sqrt(3.0f)), true},
         ShapeCase{"Ramp", [] { return Mesh::Ramp(); }, 18, 24, Vec3(-0.5f), Vec3(0.5f), true},
         ShapeCase{"Quad", [] { return Mesh::Quad(); }, 4, 6, Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), true},
         ShapeCase{"Ring", [] { return Mesh::Ring(0.4f, 0.5f, 32); }, 66, 32 * 6, Vec3(-0.5f, 0, -0.5f),

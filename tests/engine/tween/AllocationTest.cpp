@@ -17,29 +17,55 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
     return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void* operator new(std::size_t size, std::align_val_t align) {
     ++allocations;
     const auto a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 using namespace Engine;
 
@@ -58,15 +84,19 @@ TEST(TweenAllocation, SteadyStateUpdatesAllocateNothing) {
     manager.To([&] { return position; }, [&](Vec3 p) { position = p; }, Vec3{0, 1, 0}, 0.5f)
         ->SetRelative()
         .SetLoops(-1);
-    manager.To([&] { return rotation; }, [&](Quat q) { rotation = q; },
-               glm::angleAxis(1.0f, Vec3(0, 1, 0)), 0.7f)
+    manager
+        .To([&] { return rotation; }, [&](Quat q) { rotation = q; }, glm::angleAxis(1.0f, Vec3(0, 1, 0)),
+            0.7f)
         ->SetLoops(-1, LoopType::Yoyo);
     for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
         auto seq = manager.NewSequence();
         auto inner = manager.NewSequence();
-        inner->Append(manager.To([&values] { return values[40]; }, [&values](float n) { values[40] = n; }, 2.0f, 0.2f))
+        inner
+            ->Append(manager.To([&values] { return values[40]; }, [&values](float n) { values[40] = n; },
+                                2.0f, 0.2f))
             .AppendCallback([&] { ++calls; });
-        seq->Append(manager.To([&values] { return values[41]; }, [&values](float n) { values[41] = n; }, 3.0f, 0.25f))
+        seq->Append(manager.To([&values] { return values[41]; }, [&values](float n) { values[41] = n; }, 3.0f,
+                               0.25f))
             .AppendCallback([&] { ++calls; })
             .Join(manager.Delay(0.1f))
             .Append(inner)

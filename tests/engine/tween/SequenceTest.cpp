@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 struct Sequences : ::testing::Test {
     TweenManager manager;
-    float x = 0, y = 0;
+    float x = 0, y = 0, z = 0;
     std::vector<std::string> events;
 
     std::shared_ptr<Tweener> Move(float& value, float to, float seconds, Ease ease = Ease::Linear) {
@@ -62,18 +62,23 @@ TEST_F(Sequences, TakeStepsOnlyUntilTheyStartAndOwnWhatTheyTake) {
 TEST_F(Sequences, ABigFramePlaysEverythingInTimeOrder) {
     auto seq = manager.NewSequence();
     auto nested = manager.NewSequence();
-    nested->Append(Move(y, 3, 0.5f)).AppendCallback([this] { events.push_back("nested y=" + std::to_string(int(y))); });
+    nested->Append(Move(y, 3, 0.5f)).AppendCallback([this] {
+        events.push_back("nested y=" + std::to_string(int(y)));
+    });
     seq->Append(Move(x, 10, 1))
-        .AppendCallback([this] { events.push_back("after x=" + std::to_string(int(x))); })
+        .AppendCallback(
+            [this] { events.push_back("after x=" + std::to_string(int(x)) + " z=" + std::to_string(z)); })
         .Append(Move(x, 20, 1))
         .InsertCallback(0.5f, Note("half"))
+        .Insert(0, Move(z, 4, 2))  // still half-way when the callback at 1 s runs
         .Append(nested)
         .AppendCallback([this] { events.push_back("end y=" + std::to_string(int(y))); });
     seq->OnComplete(Note("complete"));
     EXPECT_FLOAT_EQ(seq->Duration(), 2.5f);
 
     manager.Update(10, 10);
-    const std::vector<std::string> expected = {"half", "after x=10", "nested y=3", "end y=3", "complete"};
+    const std::vector<std::string> expected = {"half", "after x=10 z=" + std::to_string(2.0f), "nested y=3",
+                                               "end y=3", "complete"};
     EXPECT_EQ(events, expected);
     EXPECT_FLOAT_EQ(x, 20);
     EXPECT_FLOAT_EQ(y, 3);
@@ -87,14 +92,23 @@ TEST_F(Sequences, StepsReadTheirStartWhenReachedAndKeepTheirOwnEase) {
     seq->Append(Move(x, 10, 1)).Append(Move(x, 30, 1, Ease::OutQuad));
     manager.Update(1.5f, 1.5f);
     EXPECT_NEAR(x, 10 + 20 * 0.75f, 1e-4f);
+
+    // A restart puts every step back to its start, the earliest step last, so before that step is
+    // reached again the value is where the first loop began.
+    auto loop = manager.NewSequence();
+    loop->Insert(0.5f, Move(y, 10, 0.5f)).Append(Move(y, 30, 1)).SetLoops(2);
+    manager.Update(2.25f, 2.25f);
+    EXPECT_NEAR(y, 0, 1e-4f);
+    manager.Update(0.5f, 0.5f);
+    EXPECT_NEAR(y, 5, 1e-4f);
 }
 
 TEST_F(Sequences, JoinInsertAndPrependPlaceSteps) {
     auto seq = manager.NewSequence();
     seq->Append(Move(x, 10, 1))
-        .Join(Move(y, 10, 2))          // alongside the first: 0..2
+        .Join(Move(y, 10, 2))            // alongside the first: 0..2
         .Insert(2.5f, Move(x, 0, 0.5f))  // 2.5..3
-        .PrependInterval(1)           // everything one second later
+        .PrependInterval(1)              // everything one second later
         .InsertCallback(0.5f, Note("early"))
         .AppendInterval(0.5f);
     EXPECT_FLOAT_EQ(seq->Duration(), 4.5f);

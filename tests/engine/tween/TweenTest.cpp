@@ -214,7 +214,9 @@ TEST_F(Tweens, GameTweensFollowTheScaledClockRealOnesDoNotAndEachHasItsScale) {
     manager.To([&] { return real; }, [&](float v) { real = v; }, 10.0f, 1)
         ->SetEase(Ease::Linear)
         .SetUpdate(TimeKind::Real);
-    manager.To([&] { return fast; }, [&](float v) { fast = v; }, 10.0f, 1)->SetEase(Ease::Linear).SetTimeScale(2);
+    manager.To([&] { return fast; }, [&](float v) { fast = v; }, 10.0f, 1)
+        ->SetEase(Ease::Linear)
+        .SetTimeScale(2);
     manager.Update(0.1f, 0.2f);  // the game runs at half speed
     EXPECT_NEAR(game, 1, 1e-4f);
     EXPECT_NEAR(real, 2, 1e-4f);
@@ -259,7 +261,8 @@ TEST_F(Tweens, ColoursAndRotations) {
     Color c = Color::Black();
     manager.To([&] { return c; }, [&](Color v) { c = v; }, Color(1, 0.5f, 0, 0), 1)->SetEase(Ease::Linear);
     Quat q = glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0));
-    manager.To([&] { return q; }, [&](Quat v) { q = v; }, glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)), 1)
+    manager
+        .To([&] { return q; }, [&](Quat v) { q = v; }, glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)), 1)
         ->SetEase(Ease::Linear);
     Quat r = glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0));
     const Quat by = glm::angleAxis(glm::radians(60.0f), Vec3(0, 0, 1));
@@ -308,6 +311,16 @@ TEST_F(Tweens, ControlsFromTheTweensOwnCallbacksAreSafe) {
     EXPECT_TRUE(w->IsKilled());
     EXPECT_FLOAT_EQ(y, 0);
     EXPECT_EQ(manager.ActiveCount(), 0u);
+
+    // A callback may replace itself; the new one is kept for the next time.
+    std::vector<int> loops;
+    auto r = MoveX(1, 0.1f);
+    r->SetLoops(3).OnStepComplete([&] {
+        loops.push_back(1);
+        r->OnStepComplete([&] { loops.push_back(2); });
+    });
+    Run(1);
+    EXPECT_EQ(loops, (std::vector<int>{1, 2, 2}));
 }
 
 TEST(TweenManagerLookup, CurrentIsTheRuntimesManager) {
