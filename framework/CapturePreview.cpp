@@ -1,6 +1,7 @@
 // Playback of a recorder's ring in a raw UI image.
 #include "framework/CapturePreview.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "framework/Capture.h"

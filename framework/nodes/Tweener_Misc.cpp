@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/tween/Sequence.h"
 #include "framework/CompnentNode.h"
 
 namespace Files {

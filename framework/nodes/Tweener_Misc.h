@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tween.h"
 #include "framework/Tweener.h"
 
 namespace Files {

@@ -119,7 +119,8 @@ TEST_F(PoolTest, ManyHandOutsAndReleasesKeepTheLiveBlockPacked) {
         ExpectPacked();
     }
     EXPECT_EQ(pool->Count(), static_cast<int>(live.size()));
-    EXPECT_EQ(pool->parameters.capacity, static_cast<int>(live.size()));
+    // Each round peaks one above where it ends, and clones are never made beyond the peak.
+    EXPECT_EQ(pool->parameters.capacity, static_cast<int>(live.size()) + 1);
 }
 
 TEST_F(PoolTest, PauseAndResumeReachOnlyLiveEntries) {

@@ -1,6 +1,7 @@
 // The full-screen effects: at zero they hand the picture on untouched (headless and, when a GL
 // context can be had, on the GPU), otherwise they feed their shaders the named parameters in
 // the order of their passes; they hook into their camera while enabled.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,7 +58,12 @@ void Paint(Engine::RenderTexture& texture) {
 
 class PostEffects : public Fixture {
 protected:
-    PassLog* renderer = runtime.Provide<Engine::Renderer>(std::make_unique<PassLog>());
+    PassLog* renderer = [this] {
+        auto owned = std::make_unique<PassLog>();
+        PassLog* raw = owned.get();
+        runtime.Provide<Engine::Renderer>(std::move(owned));
+        return raw;
+    }();
     Engine::RenderTexture src{16, 16, 0};
     Engine::RenderTexture dst{16, 16, 0};
 
@@ -202,6 +208,10 @@ class PostEffectsOnGl : public Fixture {
 protected:
     std::unique_ptr<Engine::GlRenderer> gl;
     void SetUp() override {
+        // Video stays up for the whole program: when the renderer took it down, Mesa's driver
+        // would be unloaded before the leak check and its own leaks could not be told apart.
+        static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!video) GTEST_SKIP() << "no video device here";
         Engine::SetLogEnabled(false);
         gl = Engine::GlRenderer::CreateOffscreen(64, 64);
         Engine::SetLogEnabled(true);

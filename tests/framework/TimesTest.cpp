@@ -55,7 +55,9 @@ TEST_F(TimesTest, ElapsedChecksNeedStrictlyMoreThanTheSpan) {
     EXPECT_TRUE(Times::HoursElapsedSince("promotion.time", 24));
     EXPECT_TRUE(Times::DaysElapsedSince("promotion.time", 1));
 
-    EXPECT_TRUE(Times::DaysElapsedSince("never.written", 1000));
+    // An absent key is the timestamp 0: about 11.6 days before this clock.
+    EXPECT_TRUE(Times::DaysElapsedSince("never.written", 11));
+    EXPECT_FALSE(Times::DaysElapsedSince("never.written", 12));
 }
 
 TEST_F(TimesTest, ACorruptTimestampCannotOverflowTheCheck) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
@@ -114,6 +118,33 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
         if (c.fixedSteps > 0) {
             EXPECT_FLOAT_EQ(r->fixedDelta, runtime->time.fixedDeltaTime);
         }
+    }
+}
+
+TEST_F(FrameLoopTest, PhysicsStepsAfterEachFixedUpdateOnGameTime) {
+    struct Watcher : Behaviour {
+        RigidBody* body = nullptr;
+        std::vector<float> seen;  // the body's vertical speed when each FixedUpdate ran
+        void FixedUpdate() override { seen.push_back(body->Velocity().y); }
+    };
+    for (const float scale : {1.0f, 0.5f}) {
+        runtime.reset();
+        runtime = std::make_unique<Runtime>();
+        loop.Reset();
+        runtime->Provide(std::make_unique<PhysicsWorld>())->SetGravity({0, -10, 0});
+        GameObject* ball = runtime->GetScene().CreateObject("ball");
+        ball->AddComponent<SphereCollider>();
+        auto* watcher = ball->AddComponent<Watcher>();
+        watcher->body = ball->AddComponent<RigidBody>();
+        Frames(1, 0);
+        runtime->time.timeScale = scale;
+        Frames(60);
+        // 50 steps of 0.02 s in a real second at scale 1, 25 at 0.5: falling speed 10 or 5.
+        const std::size_t steps = scale == 1.0f ? 50 : 25;
+        ASSERT_EQ(watcher->seen.size(), steps);
+        EXPECT_FLOAT_EQ(watcher->seen[0], 0);  // FixedUpdate comes before the step
+        EXPECT_NEAR(watcher->seen[1], -0.2f, 1e-4);
+        EXPECT_NEAR(watcher->body->Velocity().y, -10.0f * scale, 1e-3) << "scale " << scale;
     }
 }
 

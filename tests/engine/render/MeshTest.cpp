@@ -44,7 +44,9 @@ TEST_P(MeshShapes, CountsBoundsNormalsAndWinding) {
         const Vec3 n = m.normals[m.indices[t]];
         // Clockwise seen from outside: the plain cross product points into the shape.
         EXPECT_GT(glm::dot(outward, n), 0.0f) << "triangle " << t / 3 << " faces inwards";
-        if (c.flat) EXPECT_NEAR(glm::dot(outward, n), 1.0f, 1e-4f) << "triangle " << t / 3 << " is not flat-shaded";
+        if (c.flat) {
+            EXPECT_NEAR(glm::dot(outward, n), 1.0f, 1e-4f) << "triangle " << t / 3 << " is not flat-shaded";
+        }
     }
 }
 
@@ -71,8 +73,11 @@ TEST(Mesh, QuadFacesTheDefaultCameraAndRampRisesForward) {
     for (const Vec3& n : quad.normals) EXPECT_EQ(n, Vec3(0, 0, -1));
     // The ramp's slope climbs towards +z: its highest points are at the back.
     const Mesh ramp = Mesh::Ramp();
-    for (const Vec3& p : ramp.positions)
-        if (p.y > 0.4f) EXPECT_GT(p.z, 0.4f);
+    for (const Vec3& p : ramp.positions) {
+        if (p.y > 0.4f) {
+            EXPECT_GT(p.z, 0.4f);
+        }
+    }
 }
 
 TEST(Mesh, BuiltinsAreSharedAndNamesAreChecked) {
