@@ -7,7 +7,9 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
+class GameObject;
 class PhysicsWorld;
+class RigidBody;
 class PhysicsWorldImpl;
 struct PhysicsProxy;
 

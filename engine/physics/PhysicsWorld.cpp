@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace Engine {
@@ -21,6 +23,10 @@ void PhysicsWorld::Step(float dt) { impl->Step(dt); }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask) {
     return impl->Raycast(origin, direction, maxDistance, hit, layerMask, queriesHitTriggers);
+}
+
+void PhysicsWorld::Adopt(Scene& scene) {
+    for (GameObject* root : scene.Roots()) impl->Adopt(*root);
 }
 
 std::size_t PhysicsWorld::BodyCount() const { return impl->BodyCount(); }

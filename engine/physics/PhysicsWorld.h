@@ -13,6 +13,7 @@
 namespace Engine {
 class Collider;
 class RigidBody;
+class Scene;
 class PhysicsWorldImpl;
 
 class PhysicsWorld {
@@ -43,6 +44,10 @@ public:
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask = ~0);
     bool QueriesHitTriggers() const { return queriesHitTriggers; }
     void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
+
+    // Takes in the live colliders and bodies of a scene built before this world was provided
+    // (those built after join by themselves).
+    void Adopt(Scene& scene);
 
     // Bullet objects in the world once pending joins and leaves are applied.
     std::size_t BodyCount() const;

@@ -213,6 +213,16 @@ void PhysicsWorldImpl::Forget(RigidBody& b) {
     structureDirty = true;
 }
 
+void PhysicsWorldImpl::Adopt(GameObject& o) {
+    if (!o.ActiveInHierarchy()) return;
+    for (Behaviour* b : o.Behaviours()) {
+        if (!b->HasAwoken() || !b->IsEnabled()) continue;
+        if (auto* body = dynamic_cast<RigidBody*>(b); body && !body->world) Join(*body);
+        if (auto* c = dynamic_cast<Collider*>(b); c && !c->world) Join(*c);
+    }
+    for (GameObject* child : o.Children()) Adopt(*child);
+}
+
 void PhysicsWorldImpl::BodyChanged(RigidBody& b) {
     if (b.registered) QueueBody(b);
 }
@@ -238,7 +248,10 @@ void PhysicsWorldImpl::ReportExits(Collider& c) {
         std::erase_if(touching, involves);
         return;
     }
-    if (stepping) return;  // nothing reaches behaviours while Bullet steps
+    if (stepping) {
+        std::erase_if(touching, involves);  // nothing reaches behaviours while Bullet steps
+        return;
+    }
     events.clear();
     for (const Contact& k : touching)
         if (involves(k)) events.push_back({k, EventType::Exit, false});
@@ -626,6 +639,12 @@ void PhysicsWorldImpl::Follow(PhysicsProxy& p) {
             m.version = m.collider->GetTransform()->Version();
         }
         if (changed) {
+            // Cached points sit where the old surface was and would hold the body up on it.
+            const btCollisionObject* self = p.object.get();
+            for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+                btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+                if (m->getBody0() == self || m->getBody1() == self) m->clearManifold();
+            }
             if (p.compound) p.compound->recalculateLocalAabb();
             if (p.isBody && p.kind == ProxyKind::Dynamic) ApplyBodySettings(p);
             if (p.inWorld) world.updateSingleAabb(p.object.get());
@@ -649,6 +668,14 @@ void PhysicsWorldImpl::AddToWorld(PhysicsProxy& p) {
 
 void PhysicsWorldImpl::RemoveFromWorld(PhysicsProxy& p) {
     if (!p.inWorld) return;
+    // Whatever slept on this object must notice that it is gone.
+    const btCollisionObject* self = p.object.get();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getBody0() != self && m->getBody1() != self) continue;
+        const btCollisionObject* other = m->getBody0() == self ? m->getBody1() : m->getBody0();
+        if (!other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    }
     world.removeRigidBody(p.object.get());
     p.inWorld = false;
 }
@@ -713,8 +740,6 @@ void PhysicsWorldImpl::WriteBack() {
     }
 }
 
-Vec3 PhysicsWorldImpl::VelocityOf(const PhysicsProxy& p) const { return p.stepVelocity; }
-
 void PhysicsWorldImpl::CollectContacts() {
     fresh.clear();
     const int count = dispatcher.getNumManifolds();
@@ -744,10 +769,10 @@ void PhysicsWorldImpl::CollectContacts() {
         const Vec3 n = ToGlm(pt.m_normalWorldOnB);  // from body1 towards body0
         if (c0->serial < c1->serial) {
             k.a = c0, k.b = c1, k.normal = n;
-            k.velocityA = VelocityOf(*p0), k.velocityB = VelocityOf(*p1);
+            k.velocityA = p0->stepVelocity, k.velocityB = p1->stepVelocity;
         } else {
             k.a = c1, k.b = c0, k.normal = -n;
-            k.velocityA = VelocityOf(*p1), k.velocityB = VelocityOf(*p0);
+            k.velocityA = p1->stepVelocity, k.velocityB = p0->stepVelocity;
         }
         k.sa = k.a->serial;
         k.sb = k.b->serial;

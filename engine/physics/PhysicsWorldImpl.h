@@ -15,6 +15,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 class PhysicsWorld;
 class RigidBody;
 class PhysicsWorldImpl;
@@ -39,6 +40,7 @@ public:
     void Leave(RigidBody& b);
     void Forget(RigidBody& b);
     void BodyChanged(RigidBody& b);
+    void Adopt(GameObject& o);
 
     void Step(float dt);
     void Sync();
@@ -95,7 +97,6 @@ private:
     void Dispatch();
     void Deliver(const Event& e);
     void ReportExits(Collider& c);
-    Vec3 VelocityOf(const PhysicsProxy& p) const;
 
     PhysicsWorld& owner;
     PhysicsPairFilter filter;

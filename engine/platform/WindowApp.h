@@ -18,9 +18,6 @@ public:
     WindowApp();
     ~WindowApp() override;
 
-    // True when SDL can open a video device here (a display, or SDL_VIDEODRIVER set).
-    static bool VideoAvailable();
-
     bool RunFrame() override;
     bool Screenshot(const std::string& path) override;
     bool IsHeadless() const override { return false; }

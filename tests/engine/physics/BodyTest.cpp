@@ -27,6 +27,10 @@ TEST_F(Bodies, KinematicBoxTakesThePoseItsTransformGives) {
     EXPECT_EQ(HitHeight(*world, 5.5f), -1000.0f);
     EXPECT_EQ(HitHeight(*world, 1.5f), -1000.0f);
     EXPECT_EQ(box->GetTransform()->Position(), Vec3(5, 0, 0));  // nothing writes back to it
+    const Bounds b = box->GetComponent<BoxCollider>()->WorldBounds();
+    EXPECT_NEAR(b.extents.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(b.extents.y, 2, 1e-5f);
+    EXPECT_NEAR(b.extents.z, 0.5f, 1e-5f);
 }
 
 TEST_F(Bodies, MovingKinematicPlatformCarriesWhatRestsOnIt) {
@@ -144,8 +148,41 @@ TEST_F(Bodies, RemovingTheBodyLeavesItsCollidersStatic) {
     EXPECT_LT(Y(ball), y - 0.1f);
 }
 
+TEST_F(Bodies, SleeperWakesWhenItsSupportGoes) {
+    GameObject* floor = Floor();
+    GameObject* crate = Object("crate", {0, 0.5f, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<RigidBody>();
+    Step(200);
+    ASSERT_TRUE(Body(crate)->IsSleeping());
+    floor->SetActive(false);
+    Step(10);
+    EXPECT_FALSE(Body(crate)->IsSleeping());
+    EXPECT_LT(Y(crate), 0.3f);
+}
+
+TEST_F(Bodies, CentreOffsetMovesTheShapeNotTheOrigin) {
+    Floor();
+    GameObject* ball = Ball("ball", {0, 3, 0});
+    ball->GetComponent<SphereCollider>()->center = {0, 1, 0};
+    Step(100);
+    EXPECT_NEAR(Y(ball), -0.5f, 0.02f);
+}
+
+TEST_F(Bodies, WorldProvidedLateAdoptsTheSceneBuiltBefore) {
+    runtime.Remove<PhysicsWorld>();
+    Floor();
+    GameObject* ball = Ball("ball", {0, 2, 0});
+    scene.FlushAwake();
+    world = runtime.Provide(std::make_unique<PhysicsWorld>());
+    world->Adopt(scene);
+    EXPECT_EQ(world->BodyCount(), 2u);
+    Step(100);
+    EXPECT_NEAR(Y(ball), 0.5f, 0.02f);
+}
+
 TEST_F(Bodies, TriggerRidingOnABodyFollowsIt) {
-    GameObject* zone = TriggerBox("zone", {0, -3, 0}, Vec3(1));
+    TriggerBox("zone", {0, -3, 0}, Vec3(1));
     GameObject* ball = Ball("ball", {0, 0, 0});
     GameObject* sensor = TriggerBox("sensor", {0, 0, 0}, Vec3(0.5f));
     sensor->SetParent(ball, true);

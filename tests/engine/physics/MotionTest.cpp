@@ -104,11 +104,15 @@ TEST_F(Motion, ExplosionPushesAwayAndFadesToNothingAtItsRadius) {
 
 TEST_F(Motion, GravityOffBodyHoversAndDragSlowsIt) {
     GameObject* o = Ball("b", {0, 3, 0});
+    GameObject* faller = Ball("faller", {10, 3, 0});
     Body(o)->SetUseGravity(false);
     Body(o)->SetDrag(1);
     Body(o)->SetVelocity({2, 0, 0});
-    Step(50);  // one second
+    Step();
+    world->SetGravity({0, -20, 0});  // the scene's own pull replaces the default
+    Step(49);                        // one second in all
     EXPECT_FLOAT_EQ(Y(o), 3);
+    EXPECT_NEAR(Body(faller)->Velocity().y, -kG * kDt - 20 * 49 * kDt, 1e-3f);
     // Drag d per second leaves about e^-d of the speed after a second.
     EXPECT_NEAR(Body(o)->Velocity().x, 2 * std::exp(-1.0f), 0.02f);
 }
@@ -134,6 +138,25 @@ TEST_F(Motion, ScaledSphereRestsOnItsScaledRadius) {
     Step(150);
     EXPECT_NEAR(Y(ball), 1.0f, 0.02f);
     EXPECT_NEAR(ball->GetComponent<SphereCollider>()->WorldBounds().extents.x, 1.0f, 1e-6f);
+}
+
+TEST_F(Motion, ShrinkingToNothingStaysFinite) {
+    Floor();
+    GameObject* ball = Ball("ball", {0, 0.5f, 0});
+    GameObject* crate = Object("crate", {3, 0.5f, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<RigidBody>();
+    for (int i = 50; i >= 0; --i) {
+        ball->GetTransform()->SetLocalScale(Vec3(i / 50.0f));
+        crate->GetTransform()->SetLocalScale(Vec3(i / 50.0f));
+        Step();
+    }
+    Step(20);
+    for (GameObject* o : {ball, crate}) {
+        const Vec3 p = o->GetTransform()->Position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << o->name;
+        EXPECT_GT(p.y, -0.05f) << o->name;  // a dot still rests on the floor, not in it
+    }
 }
 
 TEST_F(Motion, DynamicBodyUnderAMovedParentWritesItsWorldPose) {

@@ -1,0 +1,217 @@
+// A mission: generation by the rules of its number, progress over games, its description and
+// its stored record.
+#include "game/progress/Mission.h"
+
+#include "framework/Math.h"
+#include "framework/Storage.h"
+#include "framework/nodes/Tweener_Delay.h"
+#include "framework/nodes/Tweener_Misc.h"
+#include "game/GameController.h"
+#include "game/world/CompnentEnvironment.h"
+
+namespace Files::App::Misc {
+namespace {
+using Files::Math;
+using Files::Storage;
+
+// Missions 1 to 6 are the easy ones.
+constexpr std::int32_t FirstHardMission = 7;
+}  // namespace
+
+std::string Mission::Key(std::int32_t number, const std::string& suffix) {
+    return "missions." + std::to_string(number) + suffix;
+}
+
+Mission::Mission(Files::App::GameController* owner, std::int32_t number) : index(number), controller(owner) { Load(); }
+
+void Mission::OnComplete() {
+    controller->environment->OnMissionComplete();
+    Fix();
+}
+
+void Mission::OnGame() {
+    values.start += values.current;
+    values.current = 0;
+    if (type == Type::GAMES) Update(1);
+}
+
+void Mission::OnFinish() {
+    using GameState = Files::App::GameController::State;
+    const GameState previous = controller->p;
+    // Coming back to the finish screen from the store or the wheel is not the end of a run.
+    if (previous != GameState::LOSE && previous != GameState::GAME && previous != GameState::REVIVE &&
+        previous != GameState::PROMOTION)
+        return;
+    // The delayed step belongs to this mission even when the next one has replaced it by then.
+    std::shared_ptr<Mission> keep = weak_from_this().lock();
+    Mission* self = this;
+    if (state == State::COMPLETE) {
+        controller->Sequence({Tweener_Delay::Delay(controller, 0.1),
+                              Tweener_Misc::Finish(controller, [keep, self] { self->Fix(); })});
+    } else if (state == State::NORMAL) {
+        values.plays += 1;
+        values.attempts += 1;
+        controller->Sequence({Tweener_Delay::Delay(controller, 0.1),
+                              Tweener_Misc::Finish(controller, [keep, self] {
+                                  if (self->reset) self->Reset();
+                                  else self->Fix();
+                              })});
+        if (behaviour == Behaviour::GAMES && values.plays >= values.games) {
+            reset = true;
+            Fix();
+        }
+        Save();
+    }
+}
+
+void Mission::OnCurrency(std::int32_t value) {
+    if (type == Type::CURRENCY) Update(value);
+}
+
+void Mission::OnScore(std::int32_t value) {
+    if (type == Type::SCORE) Update(value);
+}
+
+void Mission::OnJump(std::int32_t value) {
+    if (type == Type::JUMP) Update(value);
+}
+
+void Mission::OnBoost(std::int32_t value) {
+    if (type == Type::BOOST) Update(value);
+}
+
+std::int32_t Mission::GetIndex() { return index; }
+
+std::string Mission::GetDescription() {
+    const std::string target = std::to_string(values.complete);
+    if (type == Type::GAMES) return "PLAY " + target + " GAMES";
+    std::string task;
+    switch (type) {
+    case Type::CURRENCY: task = "COLLECT " + target + " GEMS"; break;
+    case Type::SCORE: task = "GET " + target + " POINTS"; break;
+    case Type::JUMP: task = "JUMP " + target + " TIMES"; break;
+    case Type::BOOST: task = "TAKE BOOST " + target + " TIMES"; break;
+    default: return "";
+    }
+    if (behaviour == Behaviour::PROGRESSIVE) return task;
+    if (behaviour != Behaviour::GAMES) return "";
+    const bool fullWindow = reset || values.plays == 0 || state == State::COMPLETE;
+    const std::int32_t count = fullWindow ? values.games : values.games - values.plays;
+    const std::string games = std::to_string(count) + " GAME" + (count == 1 ? "" : "S");
+    return fullWindow ? task + " IN " + games : task + " (" + games + " LEFT)";
+}
+
+void Mission::ChangeState(State value) {
+    if (value == state) return;
+    state = value;
+    if (value == State::COMPLETE) OnComplete();
+    else if (value == State::NORMAL) OnNormal();
+}
+
+void Mission::Fix() {
+    values.start += values.current;
+    values.current = 0;
+    Save();
+}
+
+void Mission::Reset() {
+    reset = false;
+    values.start = 0;
+    values.current = 0;
+    values.plays = 0;
+    Save();
+}
+
+void Mission::Load() {
+    if (Create()) {
+        Save();
+        return;
+    }
+    reset = false;
+    behaviour = static_cast<Behaviour>(Storage::GetInt(Key(index, ".behaviour")));
+    state = static_cast<State>(Storage::GetInt(Key(index, ".state")));
+    type = static_cast<Type>(Storage::GetInt(Key(index, ".type")));
+    values.complete = Storage::GetInt(Key(index, ".values.complete"));
+    values.start = Storage::GetInt(Key(index, ".values.start"));
+    values.games = Storage::GetInt(Key(index, ".values.games"));
+    values.plays = Storage::GetInt(Key(index, ".values.plays"));
+    values.attempts = Storage::GetInt(Key(index, ".values.attempts"));
+    values.currency = Storage::GetInt(Key(index, ".values.currency"));
+    values.current = 0;
+}
+
+void Mission::Save() {
+    Storage::SetInt(Key(index), 1);
+    Storage::SetInt(Key(index, ".behaviour"), static_cast<std::int32_t>(behaviour));
+    Storage::SetInt(Key(index, ".state"), static_cast<std::int32_t>(state));
+    Storage::SetInt(Key(index, ".type"), static_cast<std::int32_t>(type));
+    Storage::SetInt(Key(index, ".values.complete"), values.complete);
+    Storage::SetInt(Key(index, ".values.start"), values.start);
+    Storage::SetInt(Key(index, ".values.games"), values.games);
+    Storage::SetInt(Key(index, ".values.plays"), values.plays);
+    Storage::SetInt(Key(index, ".values.attempts"), values.attempts);
+    Storage::SetInt(Key(index, ".values.currency"), values.currency);
+    Storage::Save();
+}
+
+bool Mission::Create() {
+    if (Storage::GetInt(Key(index)) != 0) return false;
+
+    const std::int32_t before2 = Storage::GetInt(Key(index - 2, ".type"));
+    const std::int32_t before1 = Storage::GetInt(Key(index - 1, ".type"));
+    std::int32_t drawn = Math::Random(1, 5);
+    while (drawn == before2 || drawn == before1) drawn = Math::Random(1, 5);
+    type = static_cast<Type>(drawn);
+
+    values.currency = 10 * Math::Random(2, 5);
+
+    values.games = 0;
+    if (index < FirstHardMission) {
+        behaviour = Behaviour::PROGRESSIVE;
+        switch (type) {
+        case Type::GAMES: values.complete = 2; break;
+        case Type::CURRENCY: values.complete = 10 * Math::Random(1, 2); break;
+        case Type::SCORE: values.complete = 1000 * Math::Random(1, 2); break;
+        case Type::JUMP: values.complete = Math::Random(10, 20); break;
+        case Type::BOOST: values.complete = Math::Random(5, 20); break;
+        default: break;
+        }
+    } else if (type == Type::GAMES) {
+        behaviour = Behaviour::PROGRESSIVE;
+        values.complete = Math::Random(2, 6);
+    } else if (Math::Probably(50)) {
+        behaviour = Behaviour::PROGRESSIVE;
+        switch (type) {
+        case Type::CURRENCY: values.complete = 10 * Math::Random(1, 10); break;
+        case Type::SCORE: values.complete = 1000 * Math::Random(2, 40); break;
+        case Type::JUMP: values.complete = Math::Random(20, 200); break;
+        case Type::BOOST: values.complete = Math::Random(10, 100); break;
+        default: break;
+        }
+    } else {
+        behaviour = Behaviour::GAMES;
+        const std::int32_t g = Math::Random(1, 5);
+        values.games = g;
+        switch (type) {
+        case Type::CURRENCY: values.complete = g * Math::Random(1, 2) * 5; break;
+        case Type::SCORE: values.complete = g * Math::Random(2, 4) * 1000; break;
+        case Type::JUMP: values.complete = g * Math::Random(20, 50); break;
+        case Type::BOOST: values.complete = g * Math::Random(5, 10); break;
+        default: break;
+        }
+    }
+
+    state = State::NORMAL;
+    values.start = 0;
+    values.current = 0;
+    values.plays = 0;
+    values.attempts = 0;
+    return true;
+}
+
+void Mission::Update(std::int32_t value) {
+    if (state != State::NORMAL) return;
+    values.current += value;
+    if (values.start + values.current >= values.complete) ChangeState(State::COMPLETE);
+}
+}  // namespace Files::App::Misc

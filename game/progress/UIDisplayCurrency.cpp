@@ -1,0 +1,23 @@
+// The turning gem icon of a currency display.
+#include "game/progress/UIDisplayCurrency.h"
+
+#include "engine/tween/Tween.h"
+#include "framework/nodes/Tweener_Misc.h"
+#include "framework/nodes/Tweener_Rotate.h"
+
+namespace Files::App::Misc {
+void UIDisplayCurrency::OnCreate() {
+    Entity::OnCreate();
+    if (!icon) return;
+    // Linear, so the incremental loops join into one steady turn.
+    if (TweenPtr turn = Tweener_Rotate::RotateBy(icon, 1.0, 0, 0, 10)) turn->SetEase(Engine::Ease::Linear);
+    Tweener_Misc::Loops(icon, -1, Engine::LoopType::Incremental);
+    icon->Sequence();
+}
+
+void UIDisplayCurrency::OnDestroy() {
+    Entity::OnDestroy();
+    // Each creation starts its own loop; a leftover one would double the speed.
+    if (icon) icon->StopTweens(true);
+}
+}  // namespace Files::App::Misc
