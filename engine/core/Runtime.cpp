@@ -11,7 +11,9 @@ Runtime* current = nullptr;
 Runtime::Runtime() : scene(std::make_unique<Scene>()), previous(current) { current = this; }
 
 Runtime::~Runtime() {
-    // The scene goes first: its behaviours may still reach subsystems while they are disposed.
+    // The scene goes first: its behaviours may still reach subsystems (and the scene itself)
+    // while they are disposed.
+    scene->DisposeAll();
     scene.reset();
     while (!services.empty()) services.pop_back();
     current = previous;
@@ -28,6 +30,7 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::TryCurrent() { return current; }
 
 void Runtime::ResetScene() {
+    scene->DisposeAll();
     scene.reset();
     scene = std::make_unique<Scene>();
 }

@@ -7,7 +7,9 @@
 namespace Engine {
 Scene::Scene() = default;
 
-Scene::~Scene() {
+Scene::~Scene() { DisposeAll(); }
+
+void Scene::DisposeAll() {
     // Tear down like a disposal so every behaviour sees OnDisable and OnDestroy.
     FlushAwake();
     for (GameObject* root : std::vector<GameObject*>(roots)) Destroy(root);

@@ -35,6 +35,8 @@ public:
     // Start for behaviours active and enabled for the first time.
     void RunStarts();
     void FlushDisposal();
+    // Disposes of every object now, as the end of a frame would; the scene stays usable.
+    void DisposeAll();
 
     void CallUpdate();
     void CallLateUpdate();

@@ -1012,7 +1012,7 @@ GlRenderer::~GlRenderer() {
         SDL_GL_DeleteContext(impl->context);
     }
     if (impl->ownsWindow && impl->window) SDL_DestroyWindow(impl->window);
-    if (impl->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (impl->ownsVideo && false) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlRenderer::PrepareWindowAttributes() {

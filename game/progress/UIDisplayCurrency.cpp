@@ -10,9 +10,9 @@ void UIDisplayCurrency::OnCreate() {
     Entity::OnCreate();
     if (!icon) return;
     // Linear, so the incremental loops join into one steady turn.
-    if (TweenPtr turn = Tweener_Rotate::RotateBy(icon, 1.0, 0, 0, 10)) turn->SetEase(Engine::Ease::Linear);
-    Tweener_Misc::Loops(icon, -1, Engine::LoopType::Incremental);
-    icon->Sequence();
+    TweenPtr turn = Tweener_Rotate::RotateBy(icon, 1.0, 0, 0, 10);
+    if (turn) turn->SetEase(Engine::Ease::Linear);
+    icon->Sequence({turn, Tweener_Misc::Loops(icon, -1, Engine::LoopType::Incremental)});
 }
 
 void UIDisplayCurrency::OnDestroy() {

@@ -18,13 +18,15 @@ protected:
     Engine::Application* application = runtime.Provide(std::make_unique<Engine::Application>());
 
     GameSettings* Make(bool disableStorage = false, bool disableMultitouch = false) {
-        auto* settings = scene.CreateObject("settings")->AddComponent<GameSettings>();
+        // The fixture's `scene` is the first scene only; these tests start new ones.
+        Engine::Scene& current = runtime.GetScene();
+        auto* settings = current.CreateObject("settings")->AddComponent<GameSettings>();
         settings->disableStorage = disableStorage;
         settings->disableMultitouch = disableMultitouch;
         settings->applicationIDAndroid = "android-id";
         settings->applicationIDApple = "apple-id";
         settings->designResolutionWidth = 720;
-        scene.FlushAwake();
+        current.FlushAwake();
         return settings;
     }
     void TearDown() override {
