@@ -155,7 +155,6 @@ struct GlRenderer::Impl {
     std::vector<DynamicVertex> dynamicVertexData;
     std::vector<std::uint32_t> dynamicIndexData;
     std::vector<Camera*> order;
-    std::vector<ImageEffect*> activeEffects;
     std::array<std::unique_ptr<RenderTexture>, 3> chain;
 
     // Where Blit with no destination draws while an effect chain runs.
@@ -509,10 +508,9 @@ void GlRenderer::Impl::RenderCamera(Camera& camera) {
     vp.height = camera.PixelHeight();
     if (target) vp.y = th - vp.y - vp.height;  // targets are stored top row first
 
-    activeEffects.clear();
-    for (ImageEffect* e : camera.ImageEffects())
-        if (IsEffectActive(e)) activeEffects.push_back(e);
-    if (activeEffects.empty()) {
+    bool anyEffect = false;
+    for (ImageEffect* e : camera.ImageEffects()) anyEffect = anyEffect || IsEffectActive(e);
+    if (!anyEffect) {
         DrawCamera(camera, target, vp);
         if (target) target->MarkGpuNewer(true);
         return;
@@ -529,9 +527,10 @@ void GlRenderer::Impl::RenderCamera(Camera& camera) {
     inChain = true;
     chainTarget = target;
     chainViewport = vp;
-    // The list is copied: an effect may add or remove effects while it runs.
-    const std::vector<ImageEffect*> effects = activeEffects;
-    for (ImageEffect* e : effects) {
+    // By index: an effect may add or remove effects while it runs.
+    for (std::size_t i = 0; i < camera.ImageEffects().size(); ++i) {
+        ImageEffect* e = camera.ImageEffects()[i];
+        if (!IsEffectActive(e)) continue;
         e->OnRenderImage(*current, *spare);
         std::swap(current, spare);
     }
@@ -1012,7 +1011,7 @@ GlRenderer::~GlRenderer() {
         SDL_GL_DeleteContext(impl->context);
     }
     if (impl->ownsWindow && impl->window) SDL_DestroyWindow(impl->window);
-    if (impl->ownsVideo && false) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (impl->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlRenderer::PrepareWindowAttributes() {
@@ -1033,6 +1032,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SDL_Window* window) {
         return nullptr;
     }
     PrepareWindowAttributes();
+    // SDL unloads the GL driver whenever a GL window goes away; one extra, never-released
+    // reference keeps Mesa loaded for the life of the process, so a later renderer does not
+    // pay for loading it again and the driver's own allocations stay attributable.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         Log(std::string("render: cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
@@ -1113,11 +1116,14 @@ void GlRenderer::Render(Scene&, const UiDrawList& ui) {
         r.order.clear();
         for (Camera* c : world->Cameras())
             if (c->IsActiveAndEnabled()) r.order.push_back(c);
-        std::stable_sort(r.order.begin(), r.order.end(), [](const Camera* a, const Camera* b) {
+        // Insertion sort: stable, and unlike std::stable_sort it needs no buffer each frame.
+        const auto before = [](const Camera* a, const Camera* b) {
             const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
             if (at != bt) return at;
             return a->depth < b->depth;
-        });
+        };
+        for (std::size_t i = 1; i < r.order.size(); ++i)
+            for (std::size_t j = i; j > 0 && before(r.order[j], r.order[j - 1]); --j) std::swap(r.order[j], r.order[j - 1]);
         for (Camera* c : r.order) r.RenderCamera(*c);
     }
     r.DrawUi(ui);
@@ -1169,4 +1175,9 @@ bool GlRenderer::ReadPixels(Image& out) {
 }
 
 void GlRenderer::Present() { SDL_GL_SwapWindow(impl->window); }
+
+void GlRenderer::Finish() {
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    glFinish();
+}
 }  // namespace Engine

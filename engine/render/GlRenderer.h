@@ -34,6 +34,8 @@ public:
 
     // Swaps the window's buffers.
     void Present();
+    // Waits until the GPU has finished everything drawn so far (benchmarks time whole frames).
+    void Finish();
     // The GL driver's renderer string, for logs ("llvmpipe (LLVM 15.0.6, 256 bits)").
     const char* DeviceName() const;
     // Draw calls issued by the last Render, for benchmarks and tests.

@@ -5,9 +5,9 @@
 
 namespace Engine {
 Material* RendererComponent::GetMaterial() {
-    if (!material || material.get() != instance) {
+    if (!material || instance.lock() != material) {
         material = material ? material->Clone() : Material::Create(DefaultShader());
-        instance = material.get();
+        instance = material;
     }
     return material.get();
 }

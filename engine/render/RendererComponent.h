@@ -44,7 +44,7 @@ protected:
 private:
     friend class RenderWorld;
     Kind kind;
-    const Material* instance = nullptr;  // the clone GetMaterial made, while it is still `material`
+    std::weak_ptr<Material> instance;  // the clone GetMaterial made, while it is still `material`
     RenderWorld* world = nullptr;
     std::size_t worldIndex = 0;
 };

@@ -11,8 +11,6 @@ void TrailRenderer::Clear() {
     count = 0;
 }
 
-void TrailRenderer::OnEnable() { RendererComponent::OnEnable(); }
-
 void TrailRenderer::Push(const Vec3& p) {
     if (count == ring.size()) {
         // Grow and unroll so the oldest point sits at index 0 again.

@@ -39,8 +39,6 @@ public:
 
     Aabb WorldBounds() const override;
 
-    void OnEnable() override;
-
 protected:
     ShaderKind DefaultShader() const override { return ShaderKind::Transparent; }
 

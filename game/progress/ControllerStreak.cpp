@@ -8,7 +8,7 @@
 
 namespace Files::App {
 void ControllerStreak::OnIndexUpdate() {
-    Files::Pool* plates = controller->elements->plates;
+    Files::Pool* plates = controller->elements->plate;
     for (Files::CompnentNode* node : plates->GetElements()) {
         if (!node->states.create) continue;
         if (auto* plate = dynamic_cast<Files::App::Entries::Plate*>(node)) plate->UpdateDecoration();

@@ -199,12 +199,12 @@ TEST_F(AudioSwitches, CoinsInQuickSuccessionRiseByTheStepAndFallBackAfterAPause)
     };
 
     collect();
-    Frames(10, 0.02f);
+    Frames(15, 0.02f);
     collect();
-    Frames(10, 0.02f);  // each coin restarts the countdown
+    Frames(15, 0.02f);  // past the first coin's countdown: each coin restarts it
     collect();
     EXPECT_EQ(coins.index, 3);
-    Frames(30, 0.02f);
+    Frames(35, 0.02f);
     EXPECT_EQ(coins.index, 0);
     collect();
     ASSERT_EQ(played.size(), 4u);

@@ -208,9 +208,10 @@ class PostEffectsOnGl : public Fixture {
 protected:
     std::unique_ptr<Engine::GlRenderer> gl;
     void SetUp() override {
-        // Video stays up for the whole program: when the renderer took it down, Mesa's driver
-        // would be unloaded before the leak check and its own leaks could not be told apart.
-        static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // Video and the GL library stay loaded for the whole program: unloaded with the last
+        // renderer, Mesa's driver would be gone before the leak check and its own leaks could
+        // no longer be told apart from ours.
+        static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
         if (!video) GTEST_SKIP() << "no video device here";
         Engine::SetLogEnabled(false);
         gl = Engine::GlRenderer::CreateOffscreen(64, 64);

@@ -1,0 +1,87 @@
+// Cost of one offscreen GL frame (llvmpipe) with 300 lit meshes and 200 UI quads, against the
+// same frame with the meshes alone and the visibility pass alone.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+
+namespace {
+using namespace Engine;
+
+struct BenchScene {
+    Runtime runtime;
+    RenderWorld* world = runtime.Provide(std::make_unique<RenderWorld>());
+    RenderSettings* settings = runtime.Provide(std::make_unique<RenderSettings>());
+    std::unique_ptr<GlRenderer> gl = GlRenderer::CreateOffscreen(540, 960);
+    UiDrawList ui;
+
+    BenchScene(int meshes, int quads) {
+        Scene& scene = runtime.GetScene();
+        settings->fog = true;
+        settings->fogEnd = 80;
+        GameObject* cam = scene.CreateObject("Camera");
+        cam->tag = "MainCamera";
+        cam->GetTransform()->SetLocalPosition({0, 8, -12});
+        cam->GetTransform()->SetLocalEulerAngles({20, 0, 0});
+        cam->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+        GameObject* sun = scene.CreateObject("Sun");
+        sun->GetTransform()->SetLocalEulerAngles({50, -30, 0});
+        sun->AddComponent<Light>();
+        const char* shapes[] = {"Cube", "Sphere", "Cylinder", "Prism6"};
+        std::shared_ptr<Material> materials[6];
+        for (int i = 0; i < 6; ++i) {
+            materials[i] = Material::Create(ShaderKind::Lit);
+            materials[i]->color = Color(0.2f + 0.13f * i, 0.9f - 0.1f * i, 0.5f);
+        }
+        for (int i = 0; i < meshes; ++i) {
+            GameObject* o = scene.CreateObject("Piece");
+            o->GetTransform()->SetLocalPosition({static_cast<float>(i % 15 - 7) * 1.6f, 0, static_cast<float>(i / 15) * 2.5f});
+            o->AddComponent<MeshRenderer>(Mesh::Builtin(shapes[i % 4]), materials[i % 6]);
+        }
+        scene.FlushAwake();
+        for (int i = 0; i < quads; ++i) {
+            const float x = static_cast<float>(i % 20) * 27, y = static_cast<float>(i / 20) * 96;
+            const Vec2 p[4] = {{x, y}, {x + 24, y}, {x + 24, y + 90}, {x, y + 90}};
+            const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            ui.AddQuad(nullptr, p, uv, Color(1, 1, 1, 0.5f));
+        }
+    }
+};
+
+void Frame(benchmark::State& state, int meshes, int quads) {
+    BenchScene s(meshes, quads);
+    if (!s.gl) {
+        state.SkipWithError("no GL context (set SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    for (auto _ : state) {
+        s.world->UpdateVisibility();
+        s.gl->Render(s.runtime.GetScene(), s.ui);
+        // Waiting for the rasteriser makes the time the frame's, not the command queue's.
+        s.gl->Finish();
+    }
+    state.counters["draws"] = s.gl->LastDrawCalls();
+}
+
+void BM_Frame(benchmark::State& state) { Frame(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))); }
+// The full frame, then each half alone, then an empty frame: the ratios show what meshes
+// and UI quads cost on top of clearing and reading out a 540 x 960 picture.
+BENCHMARK(BM_Frame)->Args({300, 200})->Args({300, 0})->Args({0, 200})->Args({0, 0})->Unit(benchmark::kMillisecond);
+
+void BM_Visibility(benchmark::State& state) {
+    BenchScene s(static_cast<int>(state.range(0)), 0);
+    for (auto _ : state) s.world->UpdateVisibility();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Visibility)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

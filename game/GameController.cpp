@@ -1,0 +1,189 @@
+// The game's state machine: start-up, state changes with their entry hooks, the per-frame
+// dispatch, pausing and the power-up placement window.
+#include "game/GameController.h"
+
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "framework/Storage.h"
+#include "framework/Times.h"
+#include "framework/nodes/Tweener_Delay.h"
+#include "framework/nodes/Tweener_Misc.h"
+#include "game/progress/ControllerStreak.h"
+#include "game/screens/PanelCalls.h"
+#include "game/world/CompnentEnvironment.h"
+#include "game/world/ComponentElements.h"
+
+namespace Files::App {
+namespace {
+const std::string kPromotionTime = "promotion.time";
+}
+
+GameController::~GameController() {
+    // The placement window's routines call back into this node.
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->scheduler.CancelOwner(this);
+}
+
+void GameController::OnStart() {
+    spawndelay(10.0f);
+    Sequence({Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this] {
+                  if (Storage::GetInt(kPromotionTime) == 0) {
+                      // Dated a day back, less a minute: the first promotion is due a minute
+                      // after the first start.
+                      Storage::SetInt(kPromotionTime, Times::Now() + Times::Minutes(1) - Times::Hours(24));
+                      Storage::Save();
+                  }
+                  if (IsPromotionDue()) {
+                      ChangeState(State::PROMOTION, 0);
+                      PanelCalls::Show(screens.promotion);
+                  } else {
+                      ChangeState(State::MENU, 0);
+                  }
+              })});
+}
+
+bool GameController::IsPromotionDue() {
+    return PanelCalls::Get(screens.promotion, [](auto* promotion) { return static_cast<bool>(promotion->State()); },
+                           false);
+}
+
+void GameController::ChangeState(State value, std::int32_t parameter) {
+    if (value == State::NONE) value = p;
+    if (value == state) return;
+    p = state;
+    state = value;
+    // The analytics step waits for a tracker object; this scene has none.
+    switch (state) {
+        case State::NONE: break;
+        case State::LOSE: OnLose(parameter); break;
+        case State::MENU: OnMenu(parameter); break;
+        case State::PREPARE: OnPrepare(parameter); break;
+        case State::GAME: OnGame(parameter); break;
+        case State::FINISH: OnFinish(parameter); break;
+        case State::REVIVE: OnRevive(parameter); break;
+        case State::STORE: OnStore(parameter); break;
+        case State::RENT: OnRent(parameter); break;
+        case State::MORE: OnMore(parameter); break;
+        case State::WHEEL: OnWheel(parameter); break;
+        case State::CAPTURE: OnCapture(parameter); break;
+        case State::PROMOTION: OnPromotion(parameter); break;
+    }
+}
+
+void GameController::OnLose(std::int32_t) {
+    if (environment) environment->OnLose();
+}
+void GameController::OnMenu(std::int32_t) {
+    if (environment) environment->OnMenu();
+}
+void GameController::OnPrepare(std::int32_t) {
+    if (environment) environment->OnPrepare();
+}
+void GameController::OnGame(std::int32_t) {
+    if (environment) environment->OnGame();
+}
+void GameController::OnFinish(std::int32_t) {
+    if (environment) environment->OnFinish();
+}
+void GameController::OnRevive(std::int32_t) {
+    if (environment) environment->OnRevive();
+}
+void GameController::OnStore(std::int32_t) {
+    if (environment) environment->OnStore();
+}
+void GameController::OnRent(std::int32_t) {
+    if (environment) environment->OnRent();
+}
+void GameController::OnMore(std::int32_t) {
+    if (environment) environment->OnMore();
+}
+void GameController::OnWheel(std::int32_t) {
+    if (environment) environment->OnWheel();
+}
+void GameController::OnCapture(std::int32_t) {
+    if (environment) environment->OnCapture();
+}
+// The start-up shows the promotion screen itself; entering the state from a loss shows nothing.
+void GameController::OnPromotion(std::int32_t) {}
+
+void GameController::Reset() {
+    if (elements) elements->Clear();
+    if (controllers.streak) controllers.streak->Reset();
+}
+
+void GameController::UpdateMenu() {
+    if (environment) environment->UpdateMenu();
+}
+void GameController::UpdatePrepare() {
+    if (environment) environment->UpdatePrepare();
+}
+void GameController::UpdateGame() {
+    if (environment) environment->UpdateGame();
+}
+void GameController::UpdateFinish() {
+    if (environment) environment->UpdateFinish();
+}
+void GameController::UpdateRevive() {
+    if (environment) environment->UpdateRevive();
+}
+void GameController::UpdateStore() {
+    if (environment) environment->UpdateStore();
+}
+void GameController::UpdateRent() {
+    if (environment) environment->UpdateRent();
+}
+void GameController::UpdateMore() {
+    if (environment) environment->UpdateMore();
+}
+void GameController::UpdateWheel() {
+    if (environment) environment->UpdateWheel();
+}
+void GameController::UpdateCapture() {
+    if (environment) environment->UpdateCapture();
+}
+void GameController::UpdatePromotion() {
+    if (environment) environment->UpdatePromotion();
+}
+
+void GameController::UpdateStates() {
+    // LOSE, MORE, PROMOTION and NONE have no per-frame work.
+    switch (state) {
+        case State::MENU: UpdateMenu(); break;
+        case State::PREPARE: UpdatePrepare(); break;
+        case State::GAME: UpdateGame(); break;
+        case State::FINISH: UpdateFinish(); break;
+        case State::REVIVE: UpdateRevive(); break;
+        case State::STORE: UpdateStore(); break;
+        case State::RENT: UpdateRent(); break;
+        case State::WHEEL: UpdateWheel(); break;
+        case State::CAPTURE: UpdateCapture(); break;
+        default: break;
+    }
+}
+
+// Runs paused or not: what must stand still while paused asks IsPause() itself.
+void GameController::Update() { UpdateStates(); }
+
+Engine::Camera* GameController::GetCamera() { return cameras.main ? cameras.main->components.camera : nullptr; }
+
+void GameController::ApplicationPause() {
+    if (state == State::GAME) Pause();
+}
+
+void GameController::OnPause() {
+    if (environment) environment->OnPause();
+}
+
+void GameController::OnResume() {
+    if (environment) environment->OnResume();
+}
+
+void GameController::SpawnPowerup() {
+    spawn = true;
+    spawndelay(10.0f);
+}
+
+void GameController::spawndelay(float seconds) {
+    Engine::Runtime::Current().scheduler.WaitSeconds(seconds, [this] { spawn = false; }, this);
+}
+}  // namespace Files::App

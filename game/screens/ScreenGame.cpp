@@ -1,0 +1,184 @@
+// The in-game display and the level-complete sequence.
+#include "game/screens/ScreenGame.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
+#include "framework/Math.h"
+#include "framework/Storage.h"
+#include "framework/audio/Music.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+#include "framework/nodes/Node_Color.h"
+#include "framework/nodes/Node_Rotation.h"
+#include "framework/nodes/Node_Scale.h"
+#include "framework/nodes/Tweener_Color.h"
+#include "framework/nodes/Tweener_Misc.h"
+#include "framework/nodes/Tweener_Scale.h"
+#include "game/GameController.h"
+#include "game/progress/ComponentCounter.h"
+#include "game/progress/ControllerStreak.h"
+#include "game/screens/PanelCalls.h"
+#include "game/world/Character.h"
+#include "game/world/CompnentEnvironment.h"
+
+namespace Files::App::Screens {
+namespace {
+// Whole numbers without decimals, others with up to seven significant digits.
+std::string General(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
+}
+
+Engine::AudioSource* GameMusic(const GameController* controller) {
+    return controller && controller->environment ? controller->environment->audio.game : nullptr;
+}
+
+void FadeTo(CompnentNode* node, double time, double fade) {
+    if (node) node->Sequence({Tweener_Color::Fade(node, time, fade)});
+}
+}  // namespace
+
+float ScreenGame::LevelDistance(std::int32_t level) { return static_cast<float>(level) * 400.0f + 200.0f; }
+
+ScreenGame::~ScreenGame() {
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->scheduler.CancelOwner(this);
+}
+
+bool ScreenGame::CustomShow() {
+    startingPos = Engine::Vec3(0);
+    if (CompnentNode* score = texts.score) {
+        score->Create(true);
+        Node_Scale::SetScale(score, 0);
+        score->Spawn({score->Sequence({Tweener_Scale::Scale(score, 0.2, 1)}),
+                      score->Sequence({Tweener_Color::Fade(score, 0.2, 1)})});
+    }
+    return false;
+}
+
+void ScreenGame::OnShow() {
+    ResetStats();
+    Screen::OnShow();
+    if (Engine::AudioSource* music = GameMusic(controller)) Audio::Music::Fade(music, 2, 0, 1, [](Engine::AudioSource*) {});
+}
+
+void ScreenGame::ResetStats() {
+    const std::int32_t level = Storage::GetInt("levelno");
+    if (levelText) levelText->SetText(std::to_string(level));
+    if (nextlevelText) nextlevelText->SetText(std::to_string(static_cast<std::int64_t>(level) + 1));
+    if (progressBar) progressBar->SetMaxValue(LevelDistance(level));
+    levelCompleted = false;
+    stopscore = false;
+    // After a revive the bar keeps its value while the prepare screen is up.
+    if (!revived && progressBar) progressBar->SetValue(0);
+    revived = false;
+}
+
+void ScreenGame::UpdateData() {
+    const ComponentCounter* counter = controller ? controller->counter : nullptr;
+    if (texts.score && counter) texts.score->SetData(std::vector<std::int32_t>{counter->values.score.current});
+    if (_character && progressBar) {
+        // Measured straight from the origin: sideways and vertical offsets count as well.
+        distnace = glm::length(startingPos - _character->GetTransform()->Position());
+        progressBar->SetValue(distnace);
+        if (distancetext)
+            distancetext->SetText(General(progressBar->Value()) + " / " + General(progressBar->MaxValue()));
+        if (!levelCompleted && progressBar->Value() >= progressBar->MaxValue()) {
+            OnClicked.Invoke();
+            _character->levelCompleted = true;
+            levelCompleted = true;
+        }
+    }
+    if (counter && counter->values.time > 0 && texts.time)
+        texts.time->SetData(std::vector<std::int32_t>{counter->values.time});
+}
+
+void ScreenGame::OnPerfect() {
+    Files::Entities::Text* streak = texts.streak;
+    if (!streak) return;
+    streak->Create(true);
+    streak->StopTweens(false);
+    Node_Color::SetFade(streak, 1);
+    Node_Scale::SetScale(streak, 1);
+    Node_Rotation::SetRotation(streak, 0, 0, Math::Random(-5.0f, 5.0f));
+    const std::int32_t i = controller && controller->controllers.streak ? controller->controllers.streak->GetIndex() : 0;
+    streak->SetData(std::vector<std::int32_t>{static_cast<std::int32_t>(100.0 * i * i)});
+    streak->Sequence({Tweener_Scale::Scale(streak, 0.1, 1.5), Tweener_Scale::Scale(streak, 0.2, 0.8),
+                      Tweener_Color::Fade(streak, 0.6, 0), Tweener_Misc::Finish(streak, [streak] { streak->Destroy(true); })});
+}
+
+void ScreenGame::OnTimeStart() {
+    Files::Entities::Text* time = texts.time;
+    if (!time) return;
+    time->Create(true);
+    time->StopTweens(false);
+    Node_Color::SetFade(time, 0);
+    time->Sequence({Tweener_Color::Fade(time, 0.2, 1)});
+}
+
+void ScreenGame::OnTimeFinish() {
+    Files::Entities::Text* time = texts.time;
+    if (!time) return;
+    time->Sequence({Tweener_Color::Fade(time, 0.4, 0), Tweener_Misc::Finish(time, [time] { time->Destroy(true); })});
+}
+
+void ScreenGame::OnPause(bool action) {
+    // The controller's pause comes back here with action false, from the state dispatch.
+    if (action && controller) controller->Pause();
+    FadeTo(texts.score, 0.2, 0);
+    FadeTo(texts.time, 0.2, 0);
+}
+
+void ScreenGame::OnResume() {
+    FadeTo(texts.score, 0.2, 1);
+    FadeTo(texts.time, 0.2, 1);
+}
+
+void ScreenGame::OnLose() {
+    Files::Entities::Button* pause = buttons.pause;
+    if (!pause) return;
+    pause->DisableInteractions();
+    pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 0), Tweener_Misc::Finish(pause, [pause] { pause->Destroy(true); })});
+}
+
+void ScreenGame::CompleteLevel() {
+    if (!levelCompleted) return;
+    Engine::Scheduler& scheduler = Engine::Runtime::Current().scheduler;
+    scheduler.WaitSeconds(0.5f, [this] { confetti(); }, this);
+    scheduler.WaitSeconds(1.0f, [this] { finish(); }, this);
+    scheduler.WaitSeconds(4.0f, [this] { FinishGame(); }, this);
+}
+
+void ScreenGame::confetti() {
+    stopscore = true;
+    if (Confetti) Confetti->SetActive(true);
+}
+
+void ScreenGame::finish() {
+    if (levelAnim) levelAnim->SetActive(true);
+}
+
+void ScreenGame::FinishGame() {
+    PanelCalls::Do(FinishScreen, [](auto* screen) { screen->levelcompleted = true; });
+    if (controller) controller->ChangeState(GameController::State::FINISH, 0);
+    if (levelAnim) levelAnim->SetActive(false);
+    if (Confetti) Confetti->SetActive(false);
+}
+
+bool ScreenGame::CustomHide() { return false; }
+
+void ScreenGame::OnHide() {
+    levelCompleted = false;
+    Screen::OnHide();
+    if (texts.time) texts.time->Destroy(true);
+    if (Engine::AudioSource* music = GameMusic(controller))
+        Audio::Music::Fade(music, 1, 1, 0, [](Engine::AudioSource* source) { Audio::Music::Stop(source); });
+}
+}  // namespace Files::App::Screens

@@ -1,0 +1,60 @@
+// The prepare screen: the hint fades in, the objective is stated, and the hide animation
+// brings in the pause button before play starts.
+#include "game/screens/ScreenPrepare.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "framework/Storage.h"
+#include "framework/entities/Button.h"
+#include "framework/nodes/Node_Color.h"
+#include "framework/nodes/Node_Scale.h"
+#include "framework/nodes/Tweener_Color.h"
+#include "framework/nodes/Tweener_Misc.h"
+#include "framework/nodes/Tweener_Scale.h"
+#include "game/GameController.h"
+#include "game/screens/ScreenGame.h"
+
+namespace Files::App::Screens {
+bool ScreenPrepare::CustomShow() {
+    if (tutorial) {
+        tutorial->Create(true);
+        Node_Color::SetFade(tutorial, 0);
+        tutorial->Sequence({Tweener_Color::Fade(tutorial, 0.1, 1)});
+    }
+    return false;
+}
+
+void ScreenPrepare::OnShow() {
+    Screen::OnShow();
+    if (!objectiveStatement) return;
+    const std::int32_t level = Storage::GetInt("levelno");
+    const auto distance = static_cast<std::int64_t>(level) * 400 + 200;
+    objectiveStatement->SetText("Cover " + std::to_string(distance) + " distance to complete the level");
+}
+
+void ScreenPrepare::OnHide() { Screen::OnHide(); }
+
+bool ScreenPrepare::CustomHide() {
+    if (controller && controller->screens.game) {
+        if (Files::Entities::Button* pause = controller->screens.game->buttons.pause) {
+            pause->Create(true);
+            pause->EnableInteractions();
+            Node_Scale::SetScale(pause, 0);
+            pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 1)});
+        }
+    }
+    const auto done = [this] {
+        // Paused only after a revive: the run continues from here.
+        if (controller) controller->Resume();
+        OnHide();
+        Destroy(true);
+    };
+    if (!tutorial) {
+        done();
+        return true;
+    }
+    tutorial->Sequence({Tweener_Color::Fade(tutorial, 0.1, 0), Tweener_Misc::Finish(tutorial, done)});
+    return true;
+}
+}  // namespace Files::App::Screens

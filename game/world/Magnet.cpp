@@ -1,0 +1,25 @@
+// Catching gems in the magnet zone of a run-character model.
+#include "game/world/Magnet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/world/Coin.h"
+
+namespace Files::App::Entries {
+void Magnet::OnTriggerEnter(Engine::Collider& collider) {
+    Engine::GameObject* other = collider.gameObject;
+    if (!other || !other->CompareTag("COIN")) return;
+    Coin* coin = other->GetComponent<Coin>();
+    if (!coin) return;
+    coin->_magnet = this;
+    coin->magnateactivated = true;
+}
+
+// The models are animated in place, so there is no root motion to hand over: stopping the
+// ball's body is all that is left to do.
+void Magnet::StopCharacter() {
+    if (!gameObject) return;
+    if (auto* body = gameObject->GetComponentInParent<Engine::RigidBody>()) body->SetKinematic(true);
+}
+}  // namespace Files::App::Entries
