@@ -18,6 +18,8 @@ void BuildSandbox(Engine::Runtime& runtime);
 struct SandboxStats {
     int balls = 0;
     int bounces = 0;        // collision enters of any ball with a box, since the build
+    int fewestBounces = 0;  // of the ball that bounced least
+    int respawns = 0;       // balls knocked off their box and dropped again
     float lowestBall = 0;   // lowest ball centre (world y)
     float floorTop = 0;     // top face of the lowest box (world y)
     int buttonClicks = 0;

@@ -17,7 +17,8 @@ void Capture::Start() {
     textures.reserve(static_cast<std::size_t>(size));
     // The whole ring is made up front: recording then allocates nothing frame after frame.
     for (std::int32_t i = 0; i < size; ++i)
-        textures.push_back(std::make_unique<Engine::RenderTexture>(std::max(1, width), std::max(1, height), 24));
+        textures.push_back(
+            std::make_unique<Engine::RenderTexture>(std::max(1, width), std::max(1, height), 24));
 }
 
 void Capture::LateUpdate() {

@@ -31,15 +31,23 @@ void GameSettings::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-Files::Controllers::Controller* GameSettings::GetController() { return instance ? instance->controller : nullptr; }
+Files::Controllers::Controller* GameSettings::GetController() {
+    return instance ? instance->controller : nullptr;
+}
 
-float GameSettings::GetDesignResolutionWidth() { return instance ? instance->designResolutionWidth : 1080; }
+float GameSettings::GetDesignResolutionWidth() {
+    return instance ? instance->designResolutionWidth : kDesignResolutionWidth;
+}
 
-float GameSettings::GetDesignResolutionHeight() { return instance ? instance->designResolutionHeight : 1920; }
+float GameSettings::GetDesignResolutionHeight() {
+    return instance ? instance->designResolutionHeight : kDesignResolutionHeight;
+}
 
 bool GameSettings::IsApplicationLogsDisabled() { return instance && instance->disableApplicationLogs; }
 
-std::string GameSettings::GetApplicationID() { return instance ? instance->applicationIDAndroid : std::string(); }
+std::string GameSettings::GetApplicationID() {
+    return instance ? instance->applicationIDAndroid : std::string();
+}
 
 std::string GameSettings::GetApplicationBundle() {
     Engine::Application* application = Engine::Application::Current();

@@ -24,13 +24,15 @@ public:
     };
 
     static constexpr int kTargetFrameRate = 60;
+    static constexpr float kDesignResolutionWidth = 1080;
+    static constexpr float kDesignResolutionHeight = 1920;
     static constexpr const char* kStoreLinkPrefix = "https://play.google.com/store/apps/details?id=";
 
     static GameSettings* instance;  // set at creation
 
     Files::Controllers::Controller* controller = nullptr;  // set in the scene
-    float designResolutionWidth = 1080;
-    float designResolutionHeight = 1920;
+    float designResolutionWidth = kDesignResolutionWidth;
+    float designResolutionHeight = kDesignResolutionHeight;
     Publisher publisher = Publisher::NONE;  // stored only
     Vendor vendor = Vendor::NONE;           // stored only
     bool disableStorage = false;

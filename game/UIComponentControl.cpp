@@ -12,7 +12,9 @@ namespace Files::App {
 namespace {
 using State = GameController::State;
 
-bool IsLive(const Entries::Character* ball) { return ball && ball->states.create; }
+bool IsLive(const Entries::Character* ball) {
+    return ball && ball->states.create;
+}
 }  // namespace
 
 float UIComponentControl::PointerUnits() {
@@ -31,7 +33,9 @@ void UIComponentControl::OnPointerDown() {
     position = ballX - PointerUnits();
 }
 
-void UIComponentControl::OnPointerMove() { OnPointerUpdate(); }
+void UIComponentControl::OnPointerMove() {
+    OnPointerUpdate();
+}
 
 void UIComponentControl::OnPointerUpdate() {
     if (!controller || controller->state != State::GAME || !bind) return;
@@ -48,7 +52,9 @@ void UIComponentControl::OnPointerUpdate() {
     step = Math::Abs(destination) / factor;
 }
 
-void UIComponentControl::OnPointerUp() { Reset(); }
+void UIComponentControl::OnPointerUp() {
+    Reset();
+}
 
 void UIComponentControl::Reset() {
     bind = false;
@@ -56,9 +62,15 @@ void UIComponentControl::Reset() {
     step = 0;
 }
 
-void UIComponentControl::OnMenu() { Reset(); }
-void UIComponentControl::OnFinish() { Reset(); }
-void UIComponentControl::OnLose() { Reset(); }
+void UIComponentControl::OnMenu() {
+    Reset();
+}
+void UIComponentControl::OnFinish() {
+    Reset();
+}
+void UIComponentControl::OnLose() {
+    Reset();
+}
 
 void UIComponentControl::UpdateGame() {
     if (!controller) return;
@@ -78,11 +90,13 @@ void UIComponentControl::UpdateGame() {
         }
     }
     const Engine::Vec3 local = Node_Position::GetPosition(ball);
-    Node_Position::SetPosition(ball, Math::Range(x, -elementPositionRange, elementPositionRange), local.y, local.z);
+    Node_Position::SetPosition(ball, Math::Range(x, -elementPositionRange, elementPositionRange), local.y,
+                               local.z);
     if (CompnentNode* rig = controller->cameras.parent) {
         // The unclamped x feeds both clamps, so the rig keeps following a ball held at the edge.
-        const float side = Math::Range(Math::Range(x, -cameraPositionRange, cameraPositionRange) * cameraPositionFactor,
-                                       -cameraPositionRange, cameraPositionRange);
+        const float side =
+            Math::Range(Math::Range(x, -cameraPositionRange, cameraPositionRange) * cameraPositionFactor,
+                        -cameraPositionRange, cameraPositionRange);
         const Engine::Vec3 ballWorld = ball->GetTransform()->Position();
         Node_Position::SetPosition(rig, side, ballWorld.y, ballWorld.z);
     }

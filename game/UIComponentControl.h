@@ -7,16 +7,16 @@
 namespace Files::App {
 class UIComponentControl : public Files::App::Entries::Entity {
 public:
-    bool bind = false;       // a touch is held that began in PREPARE or GAME
-    bool state = false;      // a glide is under way
-    bool direction = false;  // the target lies at a larger x than the glide's start
-    Engine::Vec2 start{0};   // the ball's (x, y) when the glide was computed
-    Engine::Vec2 current{0}; // the target (x, 0)
-    float step = 0;          // x covered per frame
-    float position = 0;      // ball x minus touch x (world units) at touch-down
-    float destination = 0;   // remaining signed distance, counting toward 0
-    float scale = 1;         // screen pixels per world unit of drag (set in the scene)
-    float factor = 1;        // frames a glide takes (set in the scene)
+    bool bind = false;        // a touch is held that began in PREPARE or GAME
+    bool state = false;       // a glide is under way
+    bool direction = false;   // the target lies at a larger x than the glide's start
+    Engine::Vec2 start{0};    // the ball's (x, y) when the glide was computed
+    Engine::Vec2 current{0};  // the target (x, 0)
+    float step = 0;           // x covered per frame
+    float position = 0;       // ball x minus touch x (world units) at touch-down
+    float destination = 0;    // remaining signed distance, counting toward 0
+    float scale = 1;          // screen pixels per world unit of drag (set in the scene)
+    float factor = 1;         // frames a glide takes (set in the scene)
     float cameraPositionRange = 0;
     float cameraPositionFactor = 0;
     float elementPositionRange = 0;

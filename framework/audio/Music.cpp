@@ -26,8 +26,9 @@ Switch& Held() {
 Switch& Cached() {
     Switch& value = Held();
     if (!value.loaded) {
-        value.state = Storage::GetInt(kKey) == static_cast<std::int32_t>(Music::State::DISABLE) ? Music::State::DISABLE
-                                                                                               : Music::State::ENABLE;
+        value.state = Storage::GetInt(kKey) == static_cast<std::int32_t>(Music::State::DISABLE)
+                          ? Music::State::DISABLE
+                          : Music::State::ENABLE;
         value.loaded = true;
     }
     return value;
@@ -65,8 +66,9 @@ void Music::Fade(Engine::AudioSource* source, double time, double start, double 
         if (action) action(source);
         return;
     }
-    auto fade = tweens->To<float>([source] { return source->volume; }, [source](float v) { source->volume = v; },
-                                  static_cast<float>(finish), static_cast<float>(time));
+    auto fade =
+        tweens->To<float>([source] { return source->volume; }, [source](float v) { source->volume = v; },
+                          static_cast<float>(finish), static_cast<float>(time));
     fade->SetEase(Engine::Ease::InOutSine);
     std::shared_ptr<Engine::Sequence> sequence = tweens->NewSequence();
     sequence->SetTarget(source);

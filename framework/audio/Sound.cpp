@@ -26,8 +26,9 @@ Switch& Held() {
 Switch& Cached() {
     Switch& value = Held();
     if (!value.loaded) {
-        value.state = Storage::GetInt(kKey) == static_cast<std::int32_t>(Sound::State::DISABLE) ? Sound::State::DISABLE
-                                                                                               : Sound::State::ENABLE;
+        value.state = Storage::GetInt(kKey) == static_cast<std::int32_t>(Sound::State::DISABLE)
+                          ? Sound::State::DISABLE
+                          : Sound::State::ENABLE;
         value.loaded = true;
     }
     return value;
@@ -64,8 +65,9 @@ void Sound::Fade(Engine::AudioSource* source, double time, double start, double 
         if (action) action(source);
         return;
     }
-    auto fade = tweens->To<float>([source] { return source->volume; }, [source](float v) { source->volume = v; },
-                                  static_cast<float>(finish), static_cast<float>(time));
+    auto fade =
+        tweens->To<float>([source] { return source->volume; }, [source](float v) { source->volume = v; },
+                          static_cast<float>(finish), static_cast<float>(time));
     fade->SetEase(Engine::Ease::InOutSine);
     std::shared_ptr<Engine::Sequence> sequence = tweens->NewSequence();
     sequence->SetTarget(source);

@@ -64,13 +64,21 @@ void Controller::Resume() {
 }
 
 void Controller::SwitchPause() {
-    if (pause) Resume();
-    else Pause();
+    if (pause)
+        Resume();
+    else
+        Pause();
 }
 
-bool Controller::IsPause() { return pause; }
+bool Controller::IsPause() {
+    return pause;
+}
 
-void Controller::OnApplicationPause(bool) { ApplicationPause(); }
+void Controller::OnApplicationPause(bool) {
+    ApplicationPause();
+}
 
-void Controller::OnApplicationFocus(bool) { ApplicationFocus(); }
+void Controller::OnApplicationFocus(bool) {
+    ApplicationFocus();
+}
 }  // namespace Files::Controllers

@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Transform.h"
 #include "framework/Math.h"
 #include "framework/Storage.h"
 #include "framework/audio/Music.h"
@@ -46,7 +46,9 @@ void FadeTo(CompnentNode* node, double time, double fade) {
 }
 }  // namespace
 
-float ScreenGame::LevelDistance(std::int32_t level) { return static_cast<float>(level) * 400.0f + 200.0f; }
+float ScreenGame::LevelDistance(std::int32_t level) {
+    return static_cast<float>(level) * 400.0f + 200.0f;
+}
 
 ScreenGame::~ScreenGame() {
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->scheduler.CancelOwner(this);
@@ -66,7 +68,8 @@ bool ScreenGame::CustomShow() {
 void ScreenGame::OnShow() {
     ResetStats();
     Screen::OnShow();
-    if (Engine::AudioSource* music = GameMusic(controller)) Audio::Music::Fade(music, 2, 0, 1, [](Engine::AudioSource*) {});
+    if (Engine::AudioSource* music = GameMusic(controller))
+        Audio::Music::Fade(music, 2, 0, 1, [](Engine::AudioSource*) {});
 }
 
 void ScreenGame::ResetStats() {
@@ -83,7 +86,8 @@ void ScreenGame::ResetStats() {
 
 void ScreenGame::UpdateData() {
     const ComponentCounter* counter = controller ? controller->counter : nullptr;
-    if (texts.score && counter) texts.score->SetData(std::vector<std::int32_t>{counter->values.score.current});
+    if (texts.score && counter)
+        texts.score->SetData(std::vector<std::int32_t>{counter->values.score.current});
     if (_character && progressBar) {
         // Measured straight from the origin: sideways and vertical offsets count as well.
         distnace = glm::length(startingPos - _character->GetTransform()->Position());
@@ -108,10 +112,12 @@ void ScreenGame::OnPerfect() {
     Node_Color::SetFade(streak, 1);
     Node_Scale::SetScale(streak, 1);
     Node_Rotation::SetRotation(streak, 0, 0, Math::Random(-5.0f, 5.0f));
-    const std::int32_t i = controller && controller->controllers.streak ? controller->controllers.streak->GetIndex() : 0;
+    const std::int32_t i =
+        controller && controller->controllers.streak ? controller->controllers.streak->GetIndex() : 0;
     streak->SetData(std::vector<std::int32_t>{static_cast<std::int32_t>(100.0 * i * i)});
     streak->Sequence({Tweener_Scale::Scale(streak, 0.1, 1.5), Tweener_Scale::Scale(streak, 0.2, 0.8),
-                      Tweener_Color::Fade(streak, 0.6, 0), Tweener_Misc::Finish(streak, [streak] { streak->Destroy(true); })});
+                      Tweener_Color::Fade(streak, 0.6, 0),
+                      Tweener_Misc::Finish(streak, [streak] { streak->Destroy(true); })});
 }
 
 void ScreenGame::OnTimeStart() {
@@ -126,7 +132,8 @@ void ScreenGame::OnTimeStart() {
 void ScreenGame::OnTimeFinish() {
     Files::Entities::Text* time = texts.time;
     if (!time) return;
-    time->Sequence({Tweener_Color::Fade(time, 0.4, 0), Tweener_Misc::Finish(time, [time] { time->Destroy(true); })});
+    time->Sequence(
+        {Tweener_Color::Fade(time, 0.4, 0), Tweener_Misc::Finish(time, [time] { time->Destroy(true); })});
 }
 
 void ScreenGame::OnPause(bool action) {
@@ -145,15 +152,19 @@ void ScreenGame::OnLose() {
     Files::Entities::Button* pause = buttons.pause;
     if (!pause) return;
     pause->DisableInteractions();
-    pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 0), Tweener_Misc::Finish(pause, [pause] { pause->Destroy(true); })});
+    pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 0),
+                     Tweener_Misc::Finish(pause, [pause] { pause->Destroy(true); })});
 }
 
 void ScreenGame::CompleteLevel() {
     if (!levelCompleted) return;
     Engine::Scheduler& scheduler = Engine::Runtime::Current().scheduler;
-    scheduler.WaitSeconds(0.5f, [this] { confetti(); }, this);
-    scheduler.WaitSeconds(1.0f, [this] { finish(); }, this);
-    scheduler.WaitSeconds(4.0f, [this] { FinishGame(); }, this);
+    scheduler.WaitSeconds(
+        0.5f, [this] { confetti(); }, this);
+    scheduler.WaitSeconds(
+        1.0f, [this] { finish(); }, this);
+    scheduler.WaitSeconds(
+        4.0f, [this] { FinishGame(); }, this);
 }
 
 void ScreenGame::confetti() {
@@ -172,7 +183,9 @@ void ScreenGame::FinishGame() {
     if (Confetti) Confetti->SetActive(false);
 }
 
-bool ScreenGame::CustomHide() { return false; }
+bool ScreenGame::CustomHide() {
+    return false;
+}
 
 void ScreenGame::OnHide() {
     levelCompleted = false;

@@ -33,7 +33,9 @@ void ScreenPrepare::OnShow() {
     objectiveStatement->SetText("Cover " + std::to_string(distance) + " distance to complete the level");
 }
 
-void ScreenPrepare::OnHide() { Screen::OnHide(); }
+void ScreenPrepare::OnHide() {
+    Screen::OnHide();
+}
 
 bool ScreenPrepare::CustomHide() {
     if (controller && controller->screens.game) {

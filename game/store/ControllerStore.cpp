@@ -7,6 +7,7 @@
 #include "game/GameController.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
+#include "game/screens/PanelCalls.h"
 
 namespace Files::App {
 using Item = Files::App::Misc::Item;
@@ -39,6 +40,7 @@ void Read(const Engine::JsonValue& value, ControllerStore::Structure& structure)
 void ControllerStore::OnStart() {
     structure = Files::Json::Get<Structure>("structure.store");
     ForEachItem([](Item& item) { item.Reset(); });
+    PanelCalls::Do(controller->screens.store, [](auto* screen) { screen->OnContent(); });
 }
 
 ControllerStore::Types ControllerStore::GetTypes() { return structure.GetTypes(); }

@@ -67,6 +67,9 @@ public:
     Engine::Slider* powerSlider = nullptr;
     std::vector<Engine::Sprite*> PowerSprites;
 
+    // Timed calls of the ball die with it.
+    ~Character() override;
+
     void OnCreate() override;
     void OnDestroy() override;
     // Element's frame work, then the roll and the content follow unless paused.
@@ -151,6 +154,5 @@ private:
     // Shows the finish marker of `plate` (when given) and runs the finish line, once per level.
     void FinishOnce(Plate* plate);
     void LayTrailPiece();
-    void ResetSpeed();
 };
 }  // namespace Files::App::Entries

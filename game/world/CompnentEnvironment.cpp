@@ -3,6 +3,7 @@
 #include "game/world/CompnentEnvironment.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/render/RenderSettings.h"
 #include "framework/Math.h"
@@ -68,12 +69,18 @@ Engine::Color CompnentEnvironment::HsvToRgb(float hue, float saturation, float v
     const float q = value * (1.0f - saturation * f);
     const float t = value * (1.0f - saturation * (1.0f - f));
     switch (sector) {
-        case 0: return {value, t, p, 1};
-        case 1: return {q, value, p, 1};
-        case 2: return {p, value, t, 1};
-        case 3: return {p, q, value, 1};
-        case 4: return {t, p, value, 1};
-        default: return {value, p, q, 1};
+        case 0:
+            return {value, t, p, 1};
+        case 1:
+            return {q, value, p, 1};
+        case 2:
+            return {p, value, t, 1};
+        case 3:
+            return {p, q, value, 1};
+        case 4:
+            return {t, p, value, 1};
+        default:
+            return {value, p, q, 1};
     }
 }
 
@@ -123,8 +130,10 @@ void CompnentEnvironment::UpdateIndexes() {
     if (!store) return;
     index.selectBall = store->GetCurrentIndex(ItemType::BALL);
     index.selectPlate = store->GetCurrentIndex(ItemType::PLATE);
-    index.ball = index.selectBall == kRandomItem ? store->GetRandomIndex(ItemType::BALL, true) : index.selectBall;
-    index.plate = index.selectPlate == kRandomItem ? store->GetRandomIndex(ItemType::PLATE, true) : index.selectPlate;
+    index.ball =
+        index.selectBall == kRandomItem ? store->GetRandomIndex(ItemType::BALL, true) : index.selectBall;
+    index.plate =
+        index.selectPlate == kRandomItem ? store->GetRandomIndex(ItemType::PLATE, true) : index.selectPlate;
 }
 
 void CompnentEnvironment::Reset() {
@@ -150,15 +159,17 @@ void CompnentEnvironment::UpdateParticles() {
         Node_Misc::SetParent(piece, controller->cameras.main, false);
         // The chance is drawn only when boosted.
         const bool tinted = ball->GetBoost() && Math::Probably(20);
-        Node_Color::SetColor(piece, tinted ? Engine::Color(240.0f / 255.0f, 1, 0, 1) : Engine::Color(1, 1, 1, 1));
+        Node_Color::SetColor(piece,
+                             tinted ? Engine::Color(240.0f / 255.0f, 1, 0, 1) : Engine::Color(1, 1, 1, 1));
         piece->StopTweens(false);
         Node_Scale::SetScale(piece, 2, Math::Random(20.0f, 40.0f), 2);
         Node_Color::SetFade(piece, 0);
         Node_Position::SetPosition(piece, 0, 0, 50);
         Node_Rotation::SetRotation(piece, 0, 0, Math::Rad2Deg(Math::Atan2(s, c)) + 90.0f);
-        piece->Spawn({piece->Sequence({Tweener_Delay::Delay(piece, 0.2), Tweener_Color::Fade(piece, 0.4, 0.8)}),
-                      piece->Sequence({Tweener_Move::MoveBy(piece, 1, 50 * c, 50 * s, -50),
-                                       Tweener_Misc::Finish(piece, [piece] { piece->Destroy(true); })})});
+        piece->Spawn(
+            {piece->Sequence({Tweener_Delay::Delay(piece, 0.2), Tweener_Color::Fade(piece, 0.4, 0.8)}),
+             piece->Sequence({Tweener_Move::MoveBy(piece, 1, 50 * c, 50 * s, -50),
+                              Tweener_Misc::Finish(piece, [piece] { piece->Destroy(true); })})});
     }
 }
 
@@ -195,8 +206,10 @@ void CompnentEnvironment::OnLose() {
     if (c->screens.game) c->screens.game->OnLose();
     Sequence({Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this] {
                   Screens::ScreenGame* game = controller->screens.game;
-                  if (game) game->Hide([this] { LossDecision(); });
-                  else LossDecision();
+                  if (game)
+                      game->Hide([this] { LossDecision(); });
+                  else
+                      LossDecision();
               })});
 }
 
@@ -216,9 +229,14 @@ void CompnentEnvironment::LossDecision() {
     if (!mission) return;
     switch (mission->state) {
         // The reward popup leads on to FINISH itself.
-        case Misc::Mission::State::COMPLETE: PanelCalls::Show(c->popups.currency.mission); break;
-        case Misc::Mission::State::NORMAL: c->ChangeState(State::FINISH, 0); break;
-        default: break;
+        case Misc::Mission::State::COMPLETE:
+            PanelCalls::Show(c->popups.currency.mission);
+            break;
+        case Misc::Mission::State::NORMAL:
+            c->ChangeState(State::FINISH, 0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -309,7 +327,8 @@ void CompnentEnvironment::OnCapture() {
 void CompnentEnvironment::OnPromotion() {
     if (!controller) return;
     GameController* c = controller;
-    PanelCalls::Show(c->screens.promotion, [c] { FiveInOrder(c, [](auto* component) { component->OnPromotion(); }); });
+    PanelCalls::Show(c->screens.promotion,
+                     [c] { FiveInOrder(c, [](auto* component) { component->OnPromotion(); }); });
 }
 
 void CompnentEnvironment::UpdateMenu() {
@@ -369,7 +388,8 @@ void CompnentEnvironment::OnResume() {
     if (c->cameras.main) Node_Pause::Resume(c->cameras.main);
     if (c->character) Node_Pause::Resume(c->character);
     if (c->elements) c->elements->Resume();
-    if ((c->state == State::PREPARE || c->state == State::GAME) && c->screens.game) c->screens.game->OnResume();
+    if ((c->state == State::PREPARE || c->state == State::GAME) && c->screens.game)
+        c->screens.game->OnResume();
 }
 
 void CompnentEnvironment::Update() {

@@ -33,7 +33,7 @@ public:
 
     Files::CompnentNode* background = nullptr;  // full-screen layer the screens fade
     Files::CompnentNode* foreground = nullptr;
-    Files::CompnentNode* parent = nullptr;      // parent of plates and decorations
+    Files::CompnentNode* parent = nullptr;  // parent of plates and decorations
     Audio audio;
     Scheme schemeBackground;
     Scheme schemeElements;

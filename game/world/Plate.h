@@ -38,6 +38,9 @@ public:
     Engine::GameObject* Springboard = nullptr;  // hidden once the level distance is covered
     Engine::GameObject* HurdleParent = nullptr;
 
+    // A static event must not outlive the plate it calls back.
+    ~Plate() override;
+
     void OnCreate() override;
     void OnDestroy() override;
     // Listeners are held exactly once while the plate's object is enabled.
@@ -63,6 +66,8 @@ public:
     float Length() const;
 
 private:
+    void Unsubscribe();
+
     Engine::Event<>::Token finishToken = 0;
     Engine::Event<>::Token teleportToken = 0;
     bool subscribed = false;

@@ -36,7 +36,8 @@ public:
         Engine::Vec4 offsetsA;
     };
     std::vector<Pass> passes;
-    void Blit(Engine::RenderTexture* src, Engine::RenderTexture* dst, Engine::Material* material, int pass) override {
+    void Blit(Engine::RenderTexture* src, Engine::RenderTexture* dst, Engine::Material* material,
+              int pass) override {
         passes.push_back({src, dst, pass, material ? material->GetVector("_OffsetsA") : Engine::Vec4(0)});
         Engine::NullRenderer::Blit(src, dst, material, pass);
     }
@@ -167,7 +168,8 @@ TEST_F(PostEffects, BloomRunsBrightPassBlursAndCompositeInOrder) {
             EXPECT_EQ(renderer->passes[i].src, expected[i].src) << i;
             EXPECT_EQ(renderer->passes[i].dst, expected[i].dst) << i;
             EXPECT_EQ(renderer->passes[i].pass, expected[i].pass) << i;
-            for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(renderer->passes[i].offsetsA[c], expected[i].offsetsA[c]) << i;
+            for (int c = 0; c < 4; ++c)
+                EXPECT_FLOAT_EQ(renderer->passes[i].offsetsA[c], expected[i].offsetsA[c]) << i;
         }
     }
     const Engine::Vec4 parameter = bloom->material->GetVector("_Parameter");
@@ -254,7 +256,8 @@ TEST_F(PostEffectsOnGl, FullGrayscaleLeavesNoColour) {
     ASSERT_TRUE(dst.ReadPixels(out));
     int coloured = 0;
     for (std::size_t i = 0; i < out.pixels.size(); i += 4)
-        coloured += std::abs(out.pixels[i] - out.pixels[i + 1]) > 2 || std::abs(out.pixels[i + 1] - out.pixels[i + 2]) > 2;
+        coloured += std::abs(out.pixels[i] - out.pixels[i + 1]) > 2 ||
+                    std::abs(out.pixels[i + 1] - out.pixels[i + 2]) > 2;
     EXPECT_EQ(coloured, 0);
     EXPECT_NE(out.pixels, src.CpuImage().pixels);
 }

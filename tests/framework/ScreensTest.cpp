@@ -33,13 +33,15 @@ template <typename Panel>
 struct Animated : Probe<Panel> {
     bool CustomShow() override {
         this->Create(true);
-        this->Sequence({Files::Tweener_Delay::Delay(this, 0.5), Files::Tweener_Misc::Finish(this, [this] { this->OnShow(); }),
+        this->Sequence({Files::Tweener_Delay::Delay(this, 0.5),
+                        Files::Tweener_Misc::Finish(this, [this] { this->OnShow(); }),
                         Files::Tweener_Misc::Name(this, "tween.show")});
         return true;
     }
     bool CustomHide() override {
         this->OnHide();
-        this->Sequence({Files::Tweener_Delay::Delay(this, 0.5), Files::Tweener_Misc::Finish(this, [this] { this->Destroy(true); }),
+        this->Sequence({Files::Tweener_Delay::Delay(this, 0.5),
+                        Files::Tweener_Misc::Finish(this, [this] { this->Destroy(true); }),
                         Files::Tweener_Misc::Name(this, "tween.hide")});
         return true;
     }

@@ -49,7 +49,6 @@ protected:
     Engine::Prefs* prefs = runtime.Provide(std::make_unique<Engine::Prefs>(":memory:"));
     Engine::Resources* resources =
         runtime.Provide(std::make_unique<Engine::Resources>(std::string(SKYROLL_SOURCE_DIR) + "/assets"));
-    Engine::Scene& scene = runtime.GetScene();
     Engine::FrameLoop loop;
 
     Files::App::GameController* controller = nullptr;
@@ -99,7 +98,7 @@ protected:
             store->controller = controller;
             controller->controllers.store = store;
         }
-        scene.FlushAwake();
+        runtime.GetScene().FlushAwake();
         // The tests set the states themselves: no start-up change to MENU.
         controller->StopTweens(true);
         Frame();
@@ -120,14 +119,14 @@ protected:
 
     template <typename T, typename TransformType = Engine::Transform>
     T* Node(const std::string& name) {
-        Engine::GameObject* object = scene.CreateObject<TransformType>(name);
+        Engine::GameObject* object = runtime.GetScene().CreateObject<TransformType>(name);
         T* node = object->AddComponent<T>();
         node->autocreate = true;
         return node;
     }
 
     Files::Entities::Text* TextNode(const std::string& name) {
-        Engine::GameObject* object = scene.CreateObject<Engine::RectTransform>(name);
+        Engine::GameObject* object = runtime.GetScene().CreateObject<Engine::RectTransform>(name);
         object->AddComponent<Engine::Text>();
         auto* text = object->AddComponent<Files::Entities::Text>();
         text->parameter = "^1";

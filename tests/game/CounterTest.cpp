@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/Storage.h"
+#include "framework/nodes/Node_Rotation.h"
 #include "game/progress/Mission.h"
+#include "game/progress/UIDisplayCurrency.h"
+#include "game/progress/currency.h"
 #include "tests/game/CounterFixture.h"
 
 namespace GameTest {
@@ -212,6 +215,37 @@ TEST_F(CounterTest, RevivesAreTwoPerRunAndARevivedRunKeepsItsScore) {
     EXPECT_EQ(counter->values.score.current, 0);
     EXPECT_EQ(counter->values.score.best, 300);
     EXPECT_EQ(counter->reset, 2);
+}
+TEST_F(CounterTest, GemIconTurnsSteadilyAndOnceAfterEachCreation) {
+    Build();
+    auto* display = Node<Files::App::Misc::UIDisplayCurrency>("Display");
+    display->icon = Node<Files::CompnentNode>("Icon");
+    runtime.GetScene().FlushAwake();
+    Frame();
+    auto turned = [&] { return Files::Node_Rotation::GetRotationZ(display->icon); };
+    Wait(0.5f);
+    EXPECT_NEAR(turned(), 5.0f, 0.5f);
+    Wait(1.0f);
+    EXPECT_NEAR(turned(), 15.0f, 0.5f);
+    // Taken down and made live again, it still turns 10 degrees a second, not 20.
+    display->Destroy(true);
+    display->Create(true);
+    Wait(1.0f);
+    EXPECT_NEAR(turned(), 25.0f, 0.7f);
+}
+
+TEST_F(CounterTest, CashTextMirrorsTheGameCurrencyText) {
+    Build();
+    Engine::GameObject* object = runtime.GetScene().CreateObject("Cash");
+    auto* script = object->AddComponent<Files::App::Misc::currency>();
+    script->Cash = runtime.GetScene().CreateObject("CashText", object);
+    script->gamecurrency = currencyText->gameObject;
+    auto* cash = script->Cash->AddComponent<Engine::Text>();
+    runtime.GetScene().FlushAwake();
+    Enter(State::GAME);
+    counter->OnCurrency(42);
+    Frame();
+    EXPECT_EQ(cash->GetText(), "42");
 }
 }  // namespace
 }  // namespace GameTest

@@ -2,6 +2,7 @@
 // games, completion, the numbering and the stored records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -50,14 +51,20 @@ TEST_F(MissionsTest, GeneratedMissionsFollowTheRulesOfTheirNumber) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " mission " << index);
             ASSERT_GE(static_cast<int>(m.type), 1);
             ASSERT_LE(static_cast<int>(m.type), 5);
-            if (index > 1) EXPECT_NE(m.type, made[index - 2]->type);
-            if (index > 2) EXPECT_NE(m.type, made[index - 3]->type);
+            if (index > 1) {
+                EXPECT_NE(m.type, made[index - 2]->type);
+            }
+            if (index > 2) {
+                EXPECT_NE(m.type, made[index - 3]->type);
+            }
             EXPECT_EQ(m.values.currency % 10, 0);
             EXPECT_GE(m.values.currency, 20);
             EXPECT_LE(m.values.currency, 50);
             EXPECT_EQ(m.state, Mission::State::NORMAL);
             const bool early = index < 7;
-            if (early || m.type == Type::GAMES) EXPECT_EQ(m.behaviour, Behaviour::PROGRESSIVE);
+            if (early || m.type == Type::GAMES) {
+                EXPECT_EQ(m.behaviour, Behaviour::PROGRESSIVE);
+            }
             if (m.behaviour == Behaviour::GAMES) {
                 EXPECT_GE(m.values.games, 1);
                 EXPECT_LE(m.values.games, 5);
@@ -65,7 +72,9 @@ TEST_F(MissionsTest, GeneratedMissionsFollowTheRulesOfTheirNumber) {
             } else {
                 EXPECT_EQ(m.values.games, 0);
             }
-            if (m.type == Type::GAMES && early) EXPECT_EQ(m.values.complete, 2);
+            if (m.type == Type::GAMES && early) {
+                EXPECT_EQ(m.values.complete, 2);
+            }
             if (m.type == Type::GAMES && !early) {
                 EXPECT_GE(m.values.complete, 2);
                 EXPECT_LE(m.values.complete, 6);

@@ -1,0 +1,92 @@
+// Every number that decides how Skyroll plays, in one place, each with why it has that value.
+// Lengths are world units, speeds units per second; "per frame" values assume 60 frames a second.
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Types.h"
+
+namespace Content::Tuning {
+// --- World --------------------------------------------------------------------------------
+// Heavier than Earth's so the ball snaps back onto the slope after a bounce and the long
+// drops read as falls, not floats.
+inline constexpr float Gravity = 42.0f;
+// A plate piece steps 12 along z and 10 down, so each piece is tilted this far down (degrees):
+// the pieces of one plate then join into one straight downhill run.
+inline constexpr float PlatePitch = 39.80557f;
+
+// --- Ball ---------------------------------------------------------------------------------
+inline constexpr float BallRadius = 0.6f;  // a tenth of a plate's width: steering has room
+inline constexpr float BallMass = 1.0f;
+// A lively bounce off the plates (averaged with the plate's own) without pinballing.
+inline constexpr float BallBounciness = 0.35f;
+inline constexpr float BallFriction = 0.2f;
+// Forward speed when the run starts: enough to reach the first plate's middle after the
+// 40-unit fall.
+inline constexpr double SpeedStart = 14.0;
+// The floor of the airborne decay: a jump always carries the ball on.
+inline constexpr double SpeedMin = 9.0;
+// Airborne decay per frame: a long flight loses about a third of its speed.
+inline constexpr double SpeedDecreaseFactor = 0.04;
+// Roll decay per frame, in degrees per frame: the ball stops turning about a second after it
+// leaves the ground.
+inline constexpr double RotationDecreaseFactor = 0.25;
+
+// --- Plates -------------------------------------------------------------------------------
+inline constexpr float PlateBounciness = 0.3f;
+inline constexpr float PlateFriction = 0.3f;
+
+// --- Touch control ------------------------------------------------------------------------
+// Drawable pixels per world unit of drag: a 540-pixel-wide window spans about 14 units, a
+// plate is 6 wide, so a thumb's sweep crosses a plate comfortably.
+inline constexpr float TouchScale = 38.0f;
+// A glide takes this many frames: quick, but soft enough to steer a landing.
+inline constexpr float TouchFactor = 6.0f;
+// The camera looks ahead of the ball: it follows half of the sideways move, up to 4 units.
+inline constexpr float CameraPositionRange = 4.0f;
+inline constexpr float CameraPositionFactor = 0.5f;
+// As far out as the track itself swings, plus the ball's half-width.
+inline constexpr float ElementPositionRange = 9.0f;
+
+// --- Generator ----------------------------------------------------------------------------
+// Track laid ahead of the camera: past where the fog closes in, so no piece pops into view.
+inline constexpr float GeneratorDistance = 300.0f;
+// x: the reference width for single gems; y, z: the piece scales (kept equal so the tilted
+// pieces stay straight).
+inline constexpr Engine::Vec3 PlateSize{6.0f, 1.0f, 1.0f};
+// x: how far the track wanders sideways; y: drop across a gap; z: gap length. A gap is a
+// clean hop at landing speed but a miss off the edge ends the run.
+inline constexpr Engine::Vec3 PlateSpace{8.0f, 6.0f, 10.0f};
+inline constexpr bool PlateActive = true;
+inline constexpr bool DecorationActive = true;
+inline constexpr std::int32_t DecorationMinCount = 1;
+inline constexpr std::int32_t DecorationMaxCount = 3;
+// Buildings stand well clear of the track's sideways range so the ball never meets them.
+inline constexpr std::int32_t DecorationSpace1 = 45;
+inline constexpr std::int32_t DecorationSpace2 = 38;
+
+// --- Camera -------------------------------------------------------------------------------
+// The main camera's place in the rig: the spec's menu and reset spot.
+inline constexpr Engine::Vec3 CameraOffset{0.0f, 9.0f, -2.0f};
+// Looks down the slope at the next plates.
+inline constexpr float CameraPitch = 38.0f;
+inline constexpr float CameraFieldOfView = 70.0f;
+inline constexpr float CameraFar = 700.0f;
+// The fog closes in over the last stretch of generated track.
+inline constexpr float FogStart = 90.0f;
+inline constexpr float FogEnd = 330.0f;
+
+// --- Lives --------------------------------------------------------------------------------
+// Ten lives, one back every three minutes: a break of half an hour refills them.
+inline constexpr std::int32_t TotalLives = 10;
+inline constexpr float LifePeriodSeconds = 180.0f;
+inline constexpr std::int32_t LivesPerPeriod = 1;
+
+// --- Pools --------------------------------------------------------------------------------
+// Clones made before the first frame, so the first run allocates nothing while it plays.
+inline constexpr int PrewarmPlates = 48;
+inline constexpr int PrewarmCoins = 64;
+inline constexpr int PrewarmDecorations = 24;
+inline constexpr int PrewarmTrampolines = 12;
+inline constexpr int PrewarmTrail = 40;
+inline constexpr int PrewarmStreaks = 24;
+}  // namespace Content::Tuning
