@@ -61,19 +61,27 @@ constexpr float DropHeights[] = {2.2f, 1.0f, 3.0f, 1.6f};
 // A ball this far below its paddle has been knocked off it and starts over.
 constexpr float LostDepth = 6.0f;
 
-const Color BallColors[BallCount] = {{1.0f, 0.33f, 0.36f}, {1.0f, 0.80f, 0.22f}, {0.30f, 0.86f, 0.56f}, {0.62f, 0.45f, 1.0f}};
-const Color PaddleColors[BallCount] = {{0.36f, 0.47f, 0.86f}, {0.93f, 0.45f, 0.62f}, {0.25f, 0.70f, 0.78f}, {0.98f, 0.66f, 0.30f}};
+const Color BallColors[BallCount] = {
+    {1.0f, 0.33f, 0.36f}, {1.0f, 0.80f, 0.22f}, {0.30f, 0.86f, 0.56f}, {0.62f, 0.45f, 1.0f}};
+const Color PaddleColors[BallCount] = {
+    {0.36f, 0.47f, 0.86f}, {0.93f, 0.45f, 0.62f}, {0.25f, 0.70f, 0.78f}, {0.98f, 0.66f, 0.30f}};
 
-Engine::TweenManager* Tweens() { return Engine::TweenManager::Current(); }
+Engine::TweenManager* Tweens() {
+    return Engine::TweenManager::Current();
+}
 
-Engine::RectTransform* Rect(GameObject* o) { return static_cast<Engine::RectTransform*>(o->GetTransform()); }
+Engine::RectTransform* Rect(GameObject* o) {
+    return static_cast<Engine::RectTransform*>(o->GetTransform());
+}
 
-Color Scaled(const Color& c, float k, float alpha) { return {c.r * k, c.g * k, c.b * k, alpha}; }
+Color Scaled(const Color& c, float k, float alpha) {
+    return {c.r * k, c.g * k, c.b * k, alpha};
+}
 
 // A kinematic box that tilts back and forth about its own depth axis, forever.
 class Paddle : public Engine::Behaviour {
-public:
-    float angle = 12;   // degrees either side of level
+  public:
+    float angle = 12;     // degrees either side of level
     float period = 1.6f;  // seconds for one sweep
     float top = 0;        // world y of the top face when level
 
@@ -81,8 +89,10 @@ public:
         Engine::Transform* t = GetTransform();
         t->SetLocalEulerAngles({0, 0, -angle});
         if (Engine::TweenManager* tweens = Tweens())
-            tweens->To<Engine::Quat>([t] { return t->LocalRotation(); }, [t](Engine::Quat q) { t->SetLocalRotation(q); },
-                                     Engine::Transform::EulerToQuat({0, 0, angle}), period)
+            tweens
+                ->To<Engine::Quat>([t] { return t->LocalRotation(); },
+                                   [t](Engine::Quat q) { t->SetLocalRotation(q); },
+                                   Engine::Transform::EulerToQuat({0, 0, angle}), period)
                 ->SetEase(Engine::Ease::InOutSine)
                 .SetLoops(-1, Engine::LoopType::Yoyo)
                 .SetTarget(this);
@@ -93,11 +103,11 @@ public:
     }
 };
 
-// A ball that keeps bouncing on its paddle: every landing tops its upward speed up to the
-// same bounce, a soft spring keeps it over the paddle as the paddle tilts it aside, and each
+// A ball that keeps bouncing on its paddle: every landing tops its upward speed up to its
+// own bounce, a soft spring keeps it over the paddle as the paddle tilts it aside, and each
 // landing bursts particles, flashes and plays the boing.
 class Bouncer : public Engine::Behaviour {
-public:
+  public:
     Vec3 home{0};  // where it is dropped from
     float bounceSpeed = 6;
     float lostBelow = -10;
@@ -147,14 +157,15 @@ public:
         if (Engine::TweenManager* tweens = Tweens()) tweens->KillByTarget(this);
     }
 
-private:
+  private:
     void Flash() {
         Engine::TweenManager* tweens = Tweens();
         if (!look || !tweens) return;
         Engine::Material* m = look->GetMaterial();
         tweens->KillByTarget(this);
         m->emission = Scaled(m->color, 0.6f, 1);
-        tweens->To<Color>([m] { return m->emission; }, [m](Color c) { m->emission = c; }, Color::Black(), 0.35f)
+        tweens
+            ->To<Color>([m] { return m->emission; }, [m](Color c) { m->emission = c; }, Color::Black(), 0.35f)
             ->SetTarget(this);
     }
 };
@@ -167,7 +178,7 @@ class DropButton : public Engine::Behaviour,
                    public Engine::IPointerDownHandler,
                    public Engine::IPointerUpHandler,
                    public Engine::IPointerClickHandler {
-public:
+  public:
     static constexpr float HoverScale = 1.08f;
     static constexpr float PressScale = 0.92f;
 
@@ -203,7 +214,7 @@ public:
         if (Engine::TweenManager* tweens = Tweens()) tweens->KillByTarget(this);
     }
 
-private:
+  private:
     void Settle() {
         const float s = pressed ? PressScale : hovered ? HoverScale : 1.0f;
         Engine::Transform* t = GetTransform();
@@ -213,7 +224,8 @@ private:
             return;
         }
         tweens->KillByTarget(this);
-        tweens->To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, Vec3(s), 0.14f)
+        tweens
+            ->To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, Vec3(s), 0.14f)
             ->SetEase(pressed ? Engine::Ease::OutQuad : Engine::Ease::OutBack)
             .SetUpdate(Engine::TimeKind::Real)
             .SetTarget(this);
@@ -225,7 +237,7 @@ private:
 // The header panel: slides in from above the screen, then floats gently; its counter follows
 // the bounces, rewritten only when the number changes.
 class Header : public Engine::Behaviour {
-public:
+  public:
     Engine::Text* counter = nullptr;
     std::vector<Bouncer*> balls;
     float restY = 700;
@@ -268,7 +280,7 @@ public:
         if (Engine::TweenManager* tweens = Tweens()) tweens->KillByTarget(this);
     }
 
-private:
+  private:
     int shown = -1;
 };
 
@@ -279,27 +291,33 @@ Engine::Resources& Assets(Engine::Runtime& runtime) {
     return *runtime.Provide(std::make_unique<Engine::Resources>());
 }
 
-// A white rounded rectangle with an anti-aliased edge, nine-sliced so one small texture makes
-// every panel and button.
-Engine::Sprite* RoundedSprite(Engine::Resources& assets) {
-    const std::string path = "Sandbox/Rounded";
-    if (Engine::Sprite* s = assets.Get<Engine::Sprite>(path)) return s;
-    constexpr int Size = 96;
-    constexpr float Radius = 36;
+// White pixels covering a rounded square of `size` with corners of `radius`, anti-aliased by
+// the distance of each pixel centre to the edge; a radius of half the size makes a disc.
+std::shared_ptr<Engine::Texture> RoundedTexture(const std::string& name, int size, float radius) {
     auto texture = std::make_shared<Engine::Texture>();
-    texture->name = path;
-    texture->image.Resize(Size, Size);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            // Distance outside the rounded box, measured from pixel centres.
-            const float px = std::abs(x + 0.5f - Size * 0.5f) - (Size * 0.5f - Radius);
-            const float py = std::abs(y + 0.5f - Size * 0.5f) - (Size * 0.5f - Radius);
-            const float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) - Radius;
+    texture->name = name;
+    texture->image.Resize(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float px = std::abs(static_cast<float>(x) + 0.5f - half) - (half - radius);
+            const float py = std::abs(static_cast<float>(y) + 0.5f - half) - (half - radius);
+            const float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) - radius;
             const float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
             std::uint8_t* p = texture->image.At(x, y);
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
         }
+    return texture;
+}
+
+// Nine-sliced so one small texture makes every panel and button.
+Engine::Sprite* RoundedSprite(Engine::Resources& assets) {
+    const std::string path = "Sandbox/Rounded";
+    if (Engine::Sprite* s = assets.Get<Engine::Sprite>(path)) return s;
+    constexpr int Size = 96;
+    constexpr float Radius = 36;
+    auto texture = RoundedTexture(path, Size, Radius);
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = path;
     sprite->texture = texture.get();
@@ -308,6 +326,16 @@ Engine::Sprite* RoundedSprite(Engine::Resources& assets) {
     Engine::Sprite* raw = sprite.get();
     assets.Add<Engine::Texture>(path, std::move(texture));
     assets.Add<Engine::Sprite>(path, std::move(sprite));
+    return raw;
+}
+
+// A crisp disc for the splash: the renderer's default soft dot fades into a pale sky.
+Engine::Texture* SparkTexture(Engine::Resources& assets) {
+    const std::string path = "Sandbox/Spark";
+    if (Engine::Texture* t = assets.Get<Engine::Texture>(path)) return t;
+    auto texture = RoundedTexture(path, 32, 15);
+    Engine::Texture* raw = texture.get();
+    assets.Add<Engine::Texture>(path, std::move(texture));
     return raw;
 }
 
@@ -374,6 +402,7 @@ void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector
     if (Engine::RenderSettings* look = runtime.Find<Engine::RenderSettings>()) look->sun = sun;
 
     Engine::AudioClip* boing = BoingClip(assets);
+    Engine::Texture* spark = SparkTexture(assets);
     auto cube = Engine::Mesh::Builtin("Cube");
     auto sphere = Engine::Mesh::Builtin("Sphere");
 
@@ -409,14 +438,15 @@ void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector
         burst->radius = 0.3f;
         burst->startSpeed = {1.6f, 3.4f};
         burst->startLifetime = {0.5f, 0.9f};
-        burst->startSize = {0.25f, 0.45f};
+        burst->startSize = {0.14f, 0.28f};
         burst->endSizeScale = 0.5f;
         burst->gravity = 0.45f;
         burst->startColor = Lerp(BallColors[i], Color::White(), 0.15f);
-        burst->endColor = Scaled(BallColors[i], 1, 0.25f);
+        burst->endColor = Scaled(BallColors[i], 1, 0);
         burst->maxParticles = 200;
         // Blended rather than added: added sparks wash out to white against a pale sky.
         burst->material = Engine::Material::Create(Engine::ShaderKind::Transparent);
+        burst->material->mainTexture = spark;
         burst->SetSeed(1000u + static_cast<unsigned>(i));
 
         GameObject* ballObject = scene.CreateObject("Ball" + n, world);
@@ -457,15 +487,16 @@ void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector
     }
 }
 
-GameObject* AddUi(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
+GameObject* AddUi(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position,
+                  Vec2 size) {
     GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
     Rect(o)->SetAnchoredPosition(position);
     Rect(o)->SetSizeDelta(size);
     return o;
 }
 
-Engine::Text* AddText(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position, Vec2 size,
-                      const std::string& value, float fontSize, const Color& color) {
+Engine::Text* AddText(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position,
+                      Vec2 size, const std::string& value, float fontSize, const Color& color) {
     auto* text = AddUi(scene, name, parent, position, size)->AddComponent<Engine::Text>();
     text->SetText(value);
     text->fontSize = fontSize;
@@ -492,7 +523,8 @@ void BuildUi(Engine::Runtime& runtime, Engine::Resources& assets, const std::vec
 
     GameObject* canvasObject = scene.CreateObject<Engine::RectTransform>("Canvas");
     canvasObject->AddComponent<Engine::Canvas>();
-    canvasObject->AddComponent<Engine::CanvasScaler>()->referenceResolution = Engine::Canvas::DesignResolution;
+    canvasObject->AddComponent<Engine::CanvasScaler>()->referenceResolution =
+        Engine::Canvas::DesignResolution;
 
     GameObject* headerObject = AddUi(scene, "Header", canvasObject, {0, 700}, {920, 290});
     auto* header = headerObject->AddComponent<Header>();
@@ -501,7 +533,8 @@ void BuildUi(Engine::Runtime& runtime, Engine::Resources& assets, const std::vec
     GameObject* panel = AddUi(scene, "Panel", headerObject, {0, 0}, {920, 290});
     AddImage(panel, rounded, PanelInk, true);
     AddText(scene, "Title", panel, {0, 56}, {860, 100}, "Engine sandbox", 76, Color::White());
-    header->counter = AddText(scene, "Counter", panel, {0, -56}, {860, 80}, "0 bounces", 52, {0.55f, 0.93f, 1.0f});
+    header->counter =
+        AddText(scene, "Counter", panel, {0, -56}, {860, 80}, "0 bounces", 52, {0.55f, 0.93f, 1.0f});
 
     // The shadow and the face are siblings under the button so the shadow draws first and
     // both scale together; a hit on the face reaches the button's handler up the hierarchy.

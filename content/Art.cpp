@@ -457,6 +457,7 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/BuildingCylinder", BuildingCylinder}, {"Meshes/BuildingPrism", BuildingPrism},
                   {"Meshes/BuildingCube", BuildingCube}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));
+    RegisterSounds(res);
     return true;
 }
 }  // namespace Content::Art

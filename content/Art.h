@@ -44,6 +44,8 @@ Engine::Mesh BuildingCylinder();  // unit-footprint towers, base at y = -1, top 
 Engine::Mesh BuildingPrism();
 Engine::Mesh BuildingCube();
 
+// Renders the sounds once per registry (Register does it too).
+void RegisterSounds(Engine::Resources& resources);
 // Sound effects and music by name: "gem", "plate", "boost", "springboard", "trampoline",
 // "streak", "streak.start", "streak.loop", "click", "music.menu", "music.game".
 Engine::AudioClip* Clip(Engine::Resources& resources, const std::string& name);

@@ -17,7 +17,9 @@ std::int64_t DataMaster::Now() {
     return static_cast<std::int64_t>(std::llround(local * static_cast<double>(TicksPerSecond)));
 }
 
-std::string DataMaster::Encode(std::int64_t ticks) { return std::to_string(ticks); }
+std::string DataMaster::Encode(std::int64_t ticks) {
+    return std::to_string(ticks);
+}
 
 std::optional<std::int64_t> DataMaster::Decode(const std::string& text) {
     std::int64_t ticks = 0;
@@ -55,10 +57,13 @@ void DataMaster::LifeController() {
     prefs->SetInt(TimedRewards::LivesKey, lives + static_cast<int>(periods));
     // The remainder is taken from the same magnitude as the periods: a clock set back 600 s
     // leaves 60 s into the next period, not a period that went 1140 s backwards.
-    secondsLeft = static_cast<std::int32_t>(std::trunc(std::fabs(difference) - static_cast<double>(periods * maxTime)));
+    secondsLeft =
+        static_cast<std::int32_t>(std::trunc(std::fabs(difference) - static_cast<double>(periods * maxTime)));
 }
 
-void DataMaster::Start() { LifeController(); }
+void DataMaster::Start() {
+    LifeController();
+}
 
 void DataMaster::StoreMoment() {
     Engine::Prefs* prefs = Engine::Prefs::Current();
@@ -76,4 +81,6 @@ void DataMaster::OnApplicationPause(bool paused) {
     Keeper()->InitializeTimer();
 }
 
-void DataMaster::OnApplicationQuit() { StoreMoment(); }
+void DataMaster::OnApplicationQuit() {
+    StoreMoment();
+}

@@ -12,7 +12,7 @@ class TimedRewards;
 }
 
 class DataMaster : public Engine::Behaviour {
-public:
+  public:
     std::int32_t maxTime = 180;    // refill period for the time away, seconds
     std::int32_t TotalLife = 10;   // maximum for the time away
     std::int32_t secondsLeft = 0;  // time away that did not make up a whole period
@@ -35,7 +35,7 @@ public:
     // Empty for text that is not a moment written by Encode.
     static std::optional<std::int64_t> Decode(const std::string& text);
 
-private:
+  private:
     Tallow::Package::TimedRewards* Keeper() const;
     void StoreMoment();
 };

@@ -15,21 +15,37 @@ GameManagerLife* GameManagerLife::Instance() {
     return &single;
 }
 
-void GameManagerLife::AddLifeIncriment(std::int32_t n) { TimedRewards::instance()->AddLifePerTime = n; }
+void GameManagerLife::AddLifeIncriment(std::int32_t n) {
+    TimedRewards::instance()->AddLifePerTime = n;
+}
 
-void GameManagerLife::DeductLife(std::int32_t n) { TimedRewards::instance()->Deduction(n); }
+void GameManagerLife::DeductLife(std::int32_t n) {
+    TimedRewards::instance()->Deduction(n);
+}
 
-void GameManagerLife::giveLife(std::int32_t n) { TimedRewards::instance()->giveLife(n); }
+void GameManagerLife::giveLife(std::int32_t n) {
+    TimedRewards::instance()->giveLife(n);
+}
 
-void GameManagerLife::fillAllLives() { TimedRewards::instance()->fillLives(); }
+void GameManagerLife::fillAllLives() {
+    TimedRewards::instance()->fillLives();
+}
 
-std::int32_t GameManagerLife::getAvailableLives() { return TimedRewards::instance()->getAvailableLives(); }
+std::int32_t GameManagerLife::getAvailableLives() {
+    return TimedRewards::instance()->getAvailableLives();
+}
 
-std::int32_t GameManagerLife::getMaximumLives() { return TimedRewards::instance()->TotalLife; }
+std::int32_t GameManagerLife::getMaximumLives() {
+    return TimedRewards::instance()->TotalLife;
+}
 
-float GameManagerLife::getTimerStateInSeconds() { return TimedRewards::instance()->time; }
+float GameManagerLife::getTimerStateInSeconds() {
+    return TimedRewards::instance()->time;
+}
 
-float GameManagerLife::getMaxTimeToFillLifeInSeconds() { return TimedRewards::instance()->maxTime; }
+float GameManagerLife::getMaxTimeToFillLifeInSeconds() {
+    return TimedRewards::instance()->maxTime;
+}
 
 std::int32_t GameManagerLife::GetCoin() {
     Engine::Prefs* prefs = Engine::Prefs::Current();

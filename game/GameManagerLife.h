@@ -4,9 +4,15 @@
 #include <cstdint>
 
 class GameManagerLife {
-public:
+  public:
     enum class RewardvideoType : std::int32_t { coins = 0, Life = 1 };
-    enum class MissionType : std::int32_t { None = 0, TimeAttack = 1, EscapeMission = 2, ScoreMission = 3, FreeMode = 4 };
+    enum class MissionType : std::int32_t {
+        None = 0,
+        TimeAttack = 1,
+        EscapeMission = 2,
+        ScoreMission = 3,
+        FreeMode = 4
+    };
 
     // Made on first use; lives as long as the program.
     static GameManagerLife* Instance();
@@ -28,6 +34,6 @@ public:
     GameManagerLife(const GameManagerLife&) = delete;
     GameManagerLife& operator=(const GameManagerLife&) = delete;
 
-private:
+  private:
     GameManagerLife() = default;
 };

@@ -20,7 +20,9 @@ void Show(Engine::Text* text, const std::string& value) {
 }
 }  // namespace
 
-void LifeController::Start() { TimedRewards::instance()->AddLifePerTime = GiveLife; }
+void LifeController::Start() {
+    TimedRewards::instance()->AddLifePerTime = GiveLife;
+}
 
 void LifeController::Update() {
     TimedRewards* keeper = TimedRewards::instance();
@@ -58,7 +60,9 @@ void LifeController::UpdateTimer(float secs) {
     Show(timer1, text);
 }
 
-void LifeController::deductLife() { GameManagerLife::Instance()->DeductLife(1); }
+void LifeController::deductLife() {
+    GameManagerLife::Instance()->DeductLife(1);
+}
 
 void LifeController::giveLife() {
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(TimedRewards::LivesKey, 10);

@@ -12,7 +12,7 @@ class Text;
 
 namespace Tallow::Package {
 class LifeController : public Engine::Behaviour {
-public:
+  public:
     std::int32_t GiveLife = 1;  // lives per period, handed to the keeper
     Engine::Text* timer = nullptr;
     Engine::Text* timer1 = nullptr;

@@ -88,15 +88,25 @@ void TimedRewards::Deduction(std::int32_t count) {
     if (count <= lives) SetLives(lives - count);
 }
 
-void TimedRewards::deductLife() { SetLives(Lives() - 1); }
+void TimedRewards::deductLife() {
+    SetLives(Lives() - 1);
+}
 
-void TimedRewards::giveLife(std::int32_t life) { SetLives(Lives() + life); }
+void TimedRewards::giveLife(std::int32_t life) {
+    SetLives(Lives() + life);
+}
 
-void TimedRewards::fillLives() { SetLives(TotalLife); }
+void TimedRewards::fillLives() {
+    SetLives(TotalLife);
+}
 
-std::int32_t TimedRewards::getAvailableLives() { return Lives(); }
+std::int32_t TimedRewards::getAvailableLives() {
+    return Lives();
+}
 
-void TimedRewards::resetTimer() { time = 0; }
+void TimedRewards::resetTimer() {
+    time = 0;
+}
 
 void TimedRewards::NoLifePanel() {
     if (NoLife) NoLife->SetActive(true);

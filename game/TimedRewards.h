@@ -11,12 +11,12 @@ class GameObject;
 
 namespace Tallow::Package {
 class TimedRewards : public Engine::Behaviour {
-public:
-    std::int32_t TotalLife = 10;     // the maximum number of lives (set in the scene)
-    float maxTime = 180.0f;          // the refill period in seconds (set in the scene)
-    std::int32_t AddLifePerTime = 1; // lives per period; the lives panel sets it before its first frame
-    float time = 0.0f;               // seconds elapsed in the current period
-    bool isTimerReset = true;        // false right after a grant: the next frame starts a new period
+  public:
+    std::int32_t TotalLife = 10;           // the maximum number of lives (set in the scene)
+    float maxTime = 180.0f;                // the refill period in seconds (set in the scene)
+    std::int32_t AddLifePerTime = 1;       // lives per period; the lives panel sets it before its first frame
+    float time = 0.0f;                     // seconds elapsed in the current period
+    bool isTimerReset = true;              // false right after a grant: the next frame starts a new period
     Engine::GameObject* NoLife = nullptr;  // the panel shown when no life is left
 
     // The keeper in the scene; when there is none, one is made on a hidden object of its own.
@@ -42,7 +42,7 @@ public:
     static constexpr const char* LivesKey = "TotalLives";
     static constexpr const char* BarStateKey = "BARSTATE";
 
-private:
+  private:
     static TimedRewards* current;
 };
 }  // namespace Tallow::Package

@@ -39,7 +39,9 @@ TweenPtr Eased(TweenPtr tween, Engine::Ease ease) {
 }
 }  // namespace
 
-void ComponentCounter::OnStart() { Reset(); }
+void ComponentCounter::OnStart() {
+    Reset();
+}
 
 void ComponentCounter::OnMenu() {
     // Leaving a run for the menu (the pause popup) drops what the run earned.
@@ -51,13 +53,19 @@ void ComponentCounter::OnMenu() {
 void ComponentCounter::OnGame() {
     const State previous = controller->p;
     if (previous == State::FINISH || previous == State::MENU) Reset();
-    if (previous == State::MENU || previous == State::FINISH) reset = 2;
-    else if (previous == State::REVIVE) reset -= 1;
+    if (previous == State::MENU || previous == State::FINISH)
+        reset = 2;
+    else if (previous == State::REVIVE)
+        reset -= 1;
 }
 
-void ComponentCounter::OnFinish() { Save(); }
+void ComponentCounter::OnFinish() {
+    Save();
+}
 
-void ComponentCounter::OnRevive() { Save(); }
+void ComponentCounter::OnRevive() {
+    Save();
+}
 
 void ComponentCounter::OnScore(std::int32_t value) {
     if (controller->state != State::GAME) return;
@@ -93,7 +101,8 @@ void ComponentCounter::OnTimeFinish() {
     Node_Rotation::SetRotation(text, static_cast<double>(Math::Random(-5.0f, 5.0f)));
     text->SetData(std::vector<std::int32_t>{values.time});
     text->Sequence({Tweener_Scale::Scale(text, 0.1, 1.5), Tweener_Scale::Scale(text, 0.15, 0.8),
-                    Tweener_Color::Fade(text, 0.3, 0.0), Tweener_Misc::Finish(text, [text] { text->Destroy(true); })});
+                    Tweener_Color::Fade(text, 0.3, 0.0),
+                    Tweener_Misc::Finish(text, [text] { text->Destroy(true); })});
     OnScore(values.time);
     values.time = 0;
     gamescreen->OnTimeFinish();

@@ -18,7 +18,7 @@ class ScreenGame;
 
 namespace Files::App {
 class ComponentCounter : public Files::App::Entries::Entity {
-public:
+  public:
     struct Score {
         std::int32_t current = 0;  // score of the running game
         std::int32_t best = 0;     // best ever, raised live during the run
@@ -36,8 +36,8 @@ public:
     };
 
     Values values;
-    std::int32_t reset = 0;                    // revives still allowed in this run
-    Files::CompnentNode* currency = nullptr;   // the gem display group that pulses
+    std::int32_t reset = 0;                   // revives still allowed in this run
+    Files::CompnentNode* currency = nullptr;  // the gem display group that pulses
     Texts texts;
     Files::App::Screens::ScreenGame* gamescreen = nullptr;
 

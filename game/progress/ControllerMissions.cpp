@@ -8,7 +8,9 @@ namespace Files::App {
 using Files::App::Misc::Mission;
 
 namespace {
-bool InGame(const GameController* controller) { return controller->state == GameController::State::GAME; }
+bool InGame(const GameController* controller) {
+    return controller->state == GameController::State::GAME;
+}
 }  // namespace
 
 void ControllerMissions::OnStart() {
@@ -16,21 +18,39 @@ void ControllerMissions::OnStart() {
     mission = std::make_shared<Mission>(controller, Storage::GetInt("missions.index") + 1);
 }
 
-void ControllerMissions::OnMenu() { mission->OnMenu(); }
-void ControllerMissions::OnGame() { mission->OnGame(); }
+void ControllerMissions::OnMenu() {
+    mission->OnMenu();
+}
+void ControllerMissions::OnGame() {
+    mission->OnGame();
+}
 
 void ControllerMissions::OnFinish() {
     mission->OnFinish();
     if (mission->state == Mission::State::COMPLETE) NextMission();
 }
 
-void ControllerMissions::OnRevive() { mission->OnRevive(); }
-void ControllerMissions::OnStore() { mission->OnStore(); }
-void ControllerMissions::OnRent() { mission->OnRent(); }
-void ControllerMissions::OnMore() { mission->OnMore(); }
-void ControllerMissions::OnWheel() { mission->OnWheel(); }
-void ControllerMissions::OnCapture() { mission->OnCapture(); }
-void ControllerMissions::OnPromotion() { mission->OnPromotion(); }
+void ControllerMissions::OnRevive() {
+    mission->OnRevive();
+}
+void ControllerMissions::OnStore() {
+    mission->OnStore();
+}
+void ControllerMissions::OnRent() {
+    mission->OnRent();
+}
+void ControllerMissions::OnMore() {
+    mission->OnMore();
+}
+void ControllerMissions::OnWheel() {
+    mission->OnWheel();
+}
+void ControllerMissions::OnCapture() {
+    mission->OnCapture();
+}
+void ControllerMissions::OnPromotion() {
+    mission->OnPromotion();
+}
 
 void ControllerMissions::OnCurrency(std::int32_t value) {
     if (InGame(controller)) mission->OnCurrency(value);
@@ -64,11 +84,19 @@ void ControllerMissions::Save() {
     Storage::Save();
 }
 
-Mission* ControllerMissions::GetCurrentMission() { return mission.get(); }
+Mission* ControllerMissions::GetCurrentMission() {
+    return mission.get();
+}
 
-std::int32_t ControllerMissions::GetCurrentMissionIndex() { return mission->GetIndex(); }
+std::int32_t ControllerMissions::GetCurrentMissionIndex() {
+    return mission->GetIndex();
+}
 
-std::string ControllerMissions::GetCurrentMissionDescription() { return mission->GetDescription(); }
+std::string ControllerMissions::GetCurrentMissionDescription() {
+    return mission->GetDescription();
+}
 
-std::int32_t ControllerMissions::GetCompleteMissions() { return mission->index - 1 - skipped; }
+std::int32_t ControllerMissions::GetCompleteMissions() {
+    return mission->index - 1 - skipped;
+}
 }  // namespace Files::App

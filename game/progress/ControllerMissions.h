@@ -10,7 +10,7 @@
 
 namespace Files::App {
 class ControllerMissions : public Files::App::Entries::Entity {
-public:
+  public:
     std::shared_ptr<Files::App::Misc::Mission> mission;
     std::int32_t skipped = 0;
 

@@ -15,7 +15,9 @@ void ControllerStreak::OnIndexUpdate() {
     }
 }
 
-std::int32_t ControllerStreak::GetIndex() { return index; }
+std::int32_t ControllerStreak::GetIndex() {
+    return index;
+}
 
 std::int32_t ControllerStreak::UpdateIndex() {
     index += 1;

@@ -6,7 +6,7 @@
 
 namespace Files::App {
 class ControllerStreak : public Files::App::Entries::Entity {
-public:
+  public:
     std::int32_t index = 0;
 
     // Lets every live plate show or hide its streak glow.

@@ -22,7 +22,9 @@ std::string Mission::Key(std::int32_t number, const std::string& suffix) {
     return "missions." + std::to_string(number) + suffix;
 }
 
-Mission::Mission(Files::App::GameController* owner, std::int32_t number) : index(number), controller(owner) { Load(); }
+Mission::Mission(Files::App::GameController* owner, std::int32_t number) : index(number), controller(owner) {
+    Load();
+}
 
 void Mission::OnComplete() {
     controller->environment->OnMissionComplete();
@@ -51,11 +53,13 @@ void Mission::OnFinish() {
     } else if (state == State::NORMAL) {
         values.plays += 1;
         values.attempts += 1;
-        controller->Sequence({Tweener_Delay::Delay(controller, 0.1),
-                              Tweener_Misc::Finish(controller, [keep, self] {
-                                  if (self->reset) self->Reset();
-                                  else self->Fix();
-                              })});
+        controller->Sequence(
+            {Tweener_Delay::Delay(controller, 0.1), Tweener_Misc::Finish(controller, [keep, self] {
+                 if (self->reset)
+                     self->Reset();
+                 else
+                     self->Fix();
+             })});
         if (behaviour == Behaviour::GAMES && values.plays >= values.games) {
             reset = true;
             Fix();
@@ -80,18 +84,29 @@ void Mission::OnBoost(std::int32_t value) {
     if (type == Type::BOOST) Update(value);
 }
 
-std::int32_t Mission::GetIndex() { return index; }
+std::int32_t Mission::GetIndex() {
+    return index;
+}
 
 std::string Mission::GetDescription() {
     const std::string target = std::to_string(values.complete);
     if (type == Type::GAMES) return "PLAY " + target + " GAMES";
     std::string task;
     switch (type) {
-    case Type::CURRENCY: task = "COLLECT " + target + " GEMS"; break;
-    case Type::SCORE: task = "GET " + target + " POINTS"; break;
-    case Type::JUMP: task = "JUMP " + target + " TIMES"; break;
-    case Type::BOOST: task = "TAKE BOOST " + target + " TIMES"; break;
-    default: return "";
+        case Type::CURRENCY:
+            task = "COLLECT " + target + " GEMS";
+            break;
+        case Type::SCORE:
+            task = "GET " + target + " POINTS";
+            break;
+        case Type::JUMP:
+            task = "JUMP " + target + " TIMES";
+            break;
+        case Type::BOOST:
+            task = "TAKE BOOST " + target + " TIMES";
+            break;
+        default:
+            return "";
     }
     if (behaviour == Behaviour::PROGRESSIVE) return task;
     if (behaviour != Behaviour::GAMES) return "";
@@ -104,8 +119,10 @@ std::string Mission::GetDescription() {
 void Mission::ChangeState(State value) {
     if (value == state) return;
     state = value;
-    if (value == State::COMPLETE) OnComplete();
-    else if (value == State::NORMAL) OnNormal();
+    if (value == State::COMPLETE)
+        OnComplete();
+    else if (value == State::NORMAL)
+        OnNormal();
 }
 
 void Mission::Fix() {
@@ -169,12 +186,23 @@ bool Mission::Create() {
     if (index < FirstHardMission) {
         behaviour = Behaviour::PROGRESSIVE;
         switch (type) {
-        case Type::GAMES: values.complete = 2; break;
-        case Type::CURRENCY: values.complete = 10 * Math::Random(1, 2); break;
-        case Type::SCORE: values.complete = 1000 * Math::Random(1, 2); break;
-        case Type::JUMP: values.complete = Math::Random(10, 20); break;
-        case Type::BOOST: values.complete = Math::Random(5, 20); break;
-        default: break;
+            case Type::GAMES:
+                values.complete = 2;
+                break;
+            case Type::CURRENCY:
+                values.complete = 10 * Math::Random(1, 2);
+                break;
+            case Type::SCORE:
+                values.complete = 1000 * Math::Random(1, 2);
+                break;
+            case Type::JUMP:
+                values.complete = Math::Random(10, 20);
+                break;
+            case Type::BOOST:
+                values.complete = Math::Random(5, 20);
+                break;
+            default:
+                break;
         }
     } else if (type == Type::GAMES) {
         behaviour = Behaviour::PROGRESSIVE;
@@ -182,22 +210,40 @@ bool Mission::Create() {
     } else if (Math::Probably(50)) {
         behaviour = Behaviour::PROGRESSIVE;
         switch (type) {
-        case Type::CURRENCY: values.complete = 10 * Math::Random(1, 10); break;
-        case Type::SCORE: values.complete = 1000 * Math::Random(2, 40); break;
-        case Type::JUMP: values.complete = Math::Random(20, 200); break;
-        case Type::BOOST: values.complete = Math::Random(10, 100); break;
-        default: break;
+            case Type::CURRENCY:
+                values.complete = 10 * Math::Random(1, 10);
+                break;
+            case Type::SCORE:
+                values.complete = 1000 * Math::Random(2, 40);
+                break;
+            case Type::JUMP:
+                values.complete = Math::Random(20, 200);
+                break;
+            case Type::BOOST:
+                values.complete = Math::Random(10, 100);
+                break;
+            default:
+                break;
         }
     } else {
         behaviour = Behaviour::GAMES;
         const std::int32_t g = Math::Random(1, 5);
         values.games = g;
         switch (type) {
-        case Type::CURRENCY: values.complete = g * Math::Random(1, 2) * 5; break;
-        case Type::SCORE: values.complete = g * Math::Random(2, 4) * 1000; break;
-        case Type::JUMP: values.complete = g * Math::Random(20, 50); break;
-        case Type::BOOST: values.complete = g * Math::Random(5, 10); break;
-        default: break;
+            case Type::CURRENCY:
+                values.complete = g * Math::Random(1, 2) * 5;
+                break;
+            case Type::SCORE:
+                values.complete = g * Math::Random(2, 4) * 1000;
+                break;
+            case Type::JUMP:
+                values.complete = g * Math::Random(20, 50);
+                break;
+            case Type::BOOST:
+                values.complete = g * Math::Random(5, 10);
+                break;
+            default:
+                break;
         }
     }
 

@@ -13,7 +13,7 @@ namespace Files::App::Misc {
 // Owned through a shared pointer by the missions controller: the delayed steps of a finished
 // run keep the mission that scheduled them alive after the next one has replaced it.
 class Mission : public std::enable_shared_from_this<Mission> {
-public:
+  public:
     enum class Type : std::int32_t { NONE = 0, GAMES = 1, CURRENCY = 2, SCORE = 3, JUMP = 4, BOOST = 5 };
     enum class Behaviour : std::int32_t { NONE = 0, GAMES = 1, PROGRESSIVE = 2, ONCE = 3 };
     enum class State : std::int32_t { NONE = 0, NORMAL = 1, COMPLETE = 2 };

@@ -11,7 +11,7 @@ class Text;
 
 namespace Files::App::Misc {
 class UIDisplayCurrency : public Files::App::Entries::Entity {
-public:
+  public:
     Files::CompnentNode* icon = nullptr;
     Files::Entities::Text* text = nullptr;
 

@@ -8,7 +8,7 @@ class GameObject;
 
 namespace Files::App::Misc {
 class currency : public Engine::Behaviour {
-public:
+  public:
     Engine::GameObject* Cash = nullptr;          // carries the UI text that is written
     Engine::GameObject* gamecurrency = nullptr;  // carries the UI text that is read
 

@@ -16,9 +16,13 @@ ControllerStore::Categories ControllerStore::Structure::Balls::GetCategories() {
     return {&social, &currency, &flag, &video, &mission};
 }
 
-ControllerStore::Categories ControllerStore::Structure::Plates::GetCategories() { return {&currency}; }
+ControllerStore::Categories ControllerStore::Structure::Plates::GetCategories() {
+    return {&currency};
+}
 
-ControllerStore::Types ControllerStore::Structure::GetTypes() { return {balls.GetCategories(), plates.GetCategories()}; }
+ControllerStore::Types ControllerStore::Structure::GetTypes() {
+    return {balls.GetCategories(), plates.GetCategories()};
+}
 
 void Read(const Engine::JsonValue& value, ControllerStore::Structure::Balls& balls) {
     Engine::ReadField(value, "social", balls.social);
@@ -43,7 +47,9 @@ void ControllerStore::OnStart() {
     PanelCalls::Do(controller->screens.store, [](auto* screen) { screen->OnContent(); });
 }
 
-ControllerStore::Types ControllerStore::GetTypes() { return structure.GetTypes(); }
+ControllerStore::Types ControllerStore::GetTypes() {
+    return structure.GetTypes();
+}
 
 Item* ControllerStore::GetItemByIndex(Item::Type type, std::int32_t index) {
     Item* found = nullptr;
@@ -110,7 +116,8 @@ std::int32_t Draw(const std::vector<std::int32_t>& indices) {
     // The callers guarantee an entry; an empty list gives the "no item" index instead of
     // reading past the end.
     if (indices.empty()) return 0;
-    return indices[static_cast<std::size_t>(Files::Math::Random(0, static_cast<std::int32_t>(indices.size()) - 1))];
+    return indices[static_cast<std::size_t>(
+        Files::Math::Random(0, static_cast<std::int32_t>(indices.size()) - 1))];
 }
 }  // namespace
 
@@ -119,7 +126,8 @@ std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state) {
     std::vector<std::int32_t> buyable;
     ForEachItem([&](Item& item) {
         if (item.type != type || item.action == Item::Action::RANDOM) return;
-        if (item.IsOwned()) owned.push_back(item.index);
+        if (item.IsOwned())
+            owned.push_back(item.index);
         else if (item.state == Item::State::LOCKED && item.action == Item::Action::NONE &&
                  (item.category == Item::Category::CURRENCY || item.category == Item::Category::FLAG))
             buyable.push_back(item.index);
@@ -132,8 +140,10 @@ std::int32_t ControllerStore::GetRandomIndex(Item::Category category, bool state
     std::vector<std::int32_t> locked;
     ForEachItem([&](Item& item) {
         if (item.category != category || item.action == Item::Action::RANDOM) return;
-        if (item.state == Item::State::NORMAL) normal.push_back(item.index);
-        else if (item.state == Item::State::LOCKED) locked.push_back(item.index);
+        if (item.state == Item::State::NORMAL)
+            normal.push_back(item.index);
+        else if (item.state == Item::State::LOCKED)
+            locked.push_back(item.index);
     });
     return Draw(state ? normal : locked);
 }

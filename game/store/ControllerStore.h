@@ -14,7 +14,7 @@ class JsonValue;
 
 namespace Files::App {
 class ControllerStore : public Files::App::Entries::Entity {
-public:
+  public:
     using Item = Files::App::Misc::Item;
     using List = std::vector<Item>;
     // A type's category lists, in walk order.

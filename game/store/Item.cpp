@@ -8,10 +8,13 @@
 
 namespace Files::App::Misc {
 std::string Item::Key(const std::string& field) const {
-    return "store.element." + std::to_string(static_cast<std::int32_t>(type)) + "." + std::to_string(index) + "." + field;
+    return "store.element." + std::to_string(static_cast<std::int32_t>(type)) + "." + std::to_string(index) +
+           "." + field;
 }
 
-std::string Item::Picture() const { return (type == Type::PLATE ? "Plates/" : "Balls/") + std::to_string(index); }
+std::string Item::Picture() const {
+    return (type == Type::PLATE ? "Plates/" : "Balls/") + std::to_string(index);
+}
 
 void Item::ChangeState(Files::App::GameController* owner, State value, bool recursive) {
     state = value;

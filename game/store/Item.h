@@ -14,10 +14,24 @@ class GameController;
 
 namespace Files::App::Misc {
 class Item {
-public:
+  public:
     enum class State : std::int32_t { NONE = 0, NORMAL = 1, SELECTED = 2, LOCKED = 3 };
-    enum class Action : std::int32_t { NONE = 0, RANDOM = 1, FACEBOOK = 2, INSTAGRAM = 3, TWITTER = 4, YOUTUBE = 5 };
-    enum class Category : std::int32_t { NONE = 0, SOCIAL = 1, CURRENCY = 2, FLAG = 3, VIDEO = 4, MISSION = 5 };
+    enum class Action : std::int32_t {
+        NONE = 0,
+        RANDOM = 1,
+        FACEBOOK = 2,
+        INSTAGRAM = 3,
+        TWITTER = 4,
+        YOUTUBE = 5
+    };
+    enum class Category : std::int32_t {
+        NONE = 0,
+        SOCIAL = 1,
+        CURRENCY = 2,
+        FLAG = 3,
+        VIDEO = 4,
+        MISSION = 5
+    };
     enum class Type : std::int32_t { NONE = 0, BALL = 1, PLATE = 2 };
 
     // The index of the item that stands for a random owned design.

@@ -132,7 +132,7 @@ void Character::OnCreate() {
 
 void Character::OnDestroy() {
     Ball::OnDestroy();
-    Files::Audio::Sound::Stop(audioSources.streakAnimationLoop);
+    if (audioSources.streakAnimationLoop) Files::Audio::Sound::Stop(audioSources.streakAnimationLoop);
 }
 
 void Character::Update() {

@@ -174,10 +174,11 @@ TEST_F(CharacterTest, StreakEffectsFollowTheStreakIndex) {
     auto* level2 = ball->streakAnimation1->GetComponent<Engine::ParticleEmitter>();
     auto* level3 = ball->streakAnimation2->GetComponent<Engine::ParticleEmitter>();
     Plate* plate = LayPlate({0, -40, 10});
-    PlaceBall({0, -39, 15});
+    // Landed by hand, then lifted clear of the plate so the physics step adds no landing.
     auto land = [&](float x) {
         PlaceBall({x, -39, 15});
         ball->OnZoneEnterWithPlate(ZoneOf(plate), plate);
+        PlaceBall({x, 100, 15});
     };
 
     land(0);

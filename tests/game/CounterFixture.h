@@ -41,7 +41,7 @@ struct EnvironmentProbe : Files::App::CompnentEnvironment {
 };
 
 class CounterFixture : public ::testing::Test {
-protected:
+  protected:
     using State = Files::App::GameController::State;
 
     Engine::Runtime runtime;

@@ -14,7 +14,7 @@ namespace {
 using Files::App::Misc::Mission;
 
 class CounterTest : public CounterFixture {
-protected:
+  protected:
     // The current mission becomes a SCORE mission that cannot complete in a test.
     Mission* ScoreMission() {
         Mission* mission = missions->GetCurrentMission();

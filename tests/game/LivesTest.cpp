@@ -20,7 +20,7 @@ using Tallow::Package::LifeController;
 using Tallow::Package::TimedRewards;
 
 class LivesTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double Start = 1'700'000'000.0;
 
     Engine::Runtime runtime;
@@ -132,12 +132,13 @@ TEST_F(LivesTest, AwayTimeGrantsAreCappedAndCountClockChanges) {
         int expectedLives;
         int expectedBar;
         float expectedTime;
+        int expectedLeft;  // away time past the whole periods, waiting for the next resume
     };
     const Case cases[] = {
-        {"2000 s fills up and restarts the period", 3, 2000, 10, 0, 0.0f},
-        {"clock set back 600 s counts three periods", 3, -600, 6, 50, 50.0f},
-        {"less than a period grants nothing", 3, 179, 3, 50, 50.0f},
-        {"exactly one period grants one", 3, 180, 4, 50, 50.0f},
+        {"2000 s fills up and restarts the period", 3, 2000, 10, 0, 0.0f, 0},
+        {"clock set back 600 s counts three periods", 3, -600, 6, 50, 50.0f, 60},
+        {"less than a period grants nothing", 3, 179, 3, 50, 50.0f, 179},
+        {"exactly one period grants one", 3, 180, 4, 50, 50.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +153,7 @@ TEST_F(LivesTest, AwayTimeGrantsAreCappedAndCountClockChanges) {
         EXPECT_EQ(Lives(), c.expectedLives);
         EXPECT_EQ(prefs->GetInt("BARSTATE"), c.expectedBar);
         EXPECT_NEAR(keeper->time, c.expectedTime, 0.01f);
+        EXPECT_EQ(data->secondsLeft, c.expectedLeft);
         runtime.ResetScene();
     }
 }

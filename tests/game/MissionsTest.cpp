@@ -19,7 +19,7 @@ using Type = Mission::Type;
 using Behaviour = Mission::Behaviour;
 
 class MissionsTest : public CounterFixture {
-protected:
+  protected:
     // A stored mission record, as an earlier run would have left it.
     static void StoreType(int index, Type type) {
         Storage::SetInt(Mission::Key(index), 1);

@@ -1,12 +1,12 @@
 // The store catalogue: the stored overlay, selection, the counts and the random draws, and the
 // catalogue the game ships.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "framework/Storage.h"
 #include "game/store/Item.h"
@@ -44,7 +44,7 @@ constexpr const char* Catalogue = R"({
 })";
 
 class StoreTest : public CounterFixture {
-protected:
+  protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("skyroll-store-" + std::to_string(::getpid()));
 
@@ -140,12 +140,11 @@ TEST_F(StoreTest, BuyableCountFollowsBalanceAndMissionNumber) {
         int expected;
     };
     const Case cases[] = {
-        {0, 1, Type::BALL, true, 1},       // only the ball priced 0
-        {250, 1, Type::BALL, true, 2},     // flag items are never counted here
-        {250, 3, Type::BALL, true, 3},     // mission number 3: two missions behind it
-        {0, 3, Type::BALL, false, 3},      // the wheel asks without the balance
-        {100, 1, Type::PLATE, true, 1},
-        {1000, 3, Type::NONE, true, 5},
+        {0, 1, Type::BALL, true, 1},    // only the ball priced 0
+        {250, 1, Type::BALL, true, 2},  // flag items are never counted here
+        {250, 3, Type::BALL, true, 3},  // mission number 3: two missions behind it
+        {0, 3, Type::BALL, false, 3},   // the wheel asks without the balance
+        {100, 1, Type::PLATE, true, 1}, {1000, 3, Type::NONE, true, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " gems, mission " << c.missionIndex);
@@ -201,9 +200,10 @@ TEST_F(CounterFixture, ShippedCatalogueHasWhatTheGameNeeds) {
         ASSERT_NE(random, nullptr);
         EXPECT_TRUE(random->IsOwned());
         EXPECT_EQ(random->action, Item::Action::RANDOM);
-        const std::set<Category> expected = type == Type::BALL
-            ? std::set<Category>{Category::SOCIAL, Category::CURRENCY, Category::FLAG, Category::VIDEO, Category::MISSION}
-            : std::set<Category>{Category::CURRENCY};
+        const std::set<Category> expected =
+            type == Type::BALL ? std::set<Category>{Category::SOCIAL, Category::CURRENCY, Category::FLAG,
+                                                    Category::VIDEO, Category::MISSION}
+                               : std::set<Category>{Category::CURRENCY};
         EXPECT_EQ(lockedCategories, expected);
     }
     // Each list holds items of its own type and category.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/Sandbox.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -30,10 +32,19 @@ struct SandboxTest : ::testing::Test {
         for (int i = 0; i < n; ++i) loop.Step(*runtime, Platform::FixedFrameTime);
     }
     App::SandboxStats Stats() const { return App::ReadSandboxStats(runtime->GetScene()); }
-    Vec3 ButtonScale() const { return runtime->GetScene().Find("Canvas/Button")->GetTransform()->LocalScale(); }
+    Vec3 ButtonScale() const {
+        return runtime->GetScene().Find("Canvas/Button")->GetTransform()->LocalScale();
+    }
     // Drawable pixels of a canvas point on the headless 540 x 960 screen.
     Vec2 Pixels(Vec2 canvas) const { return UiEventSystem::CanvasToPixels(canvas, loop.headlessSize); }
     void Pointer(Vec2 canvas, bool down) { runtime->Find<Input>()->SetPointer(Pixels(canvas), down); }
+    bool AnyBoing() const {
+        std::vector<AudioSource*> sources;
+        runtime->GetScene().Find("World")->GetComponentsInChildren<AudioSource>(sources);
+        for (const AudioSource* s : sources)
+            if (s->IsPlaying()) return true;
+        return false;
+    }
 };
 }  // namespace
 
@@ -42,7 +53,18 @@ TEST_F(SandboxTest, BallsKeepBouncingOnTheirBoxes) {
     ASSERT_EQ(before.balls, 4);
     EXPECT_EQ(before.bounces, 0);
 
-    Frames(300);
+    // Every frame in which a ball landed, a boing is sounding.
+    int landings = 0, heard = 0;
+    for (int frame = 0, seen = 0; frame < 300; ++frame) {
+        Frames(1);
+        const int now = Stats().bounces;
+        if (now == seen) continue;
+        seen = now;
+        ++landings;
+        if (AnyBoing()) ++heard;
+    }
+    EXPECT_GT(landings, 0);
+    EXPECT_EQ(heard, landings);
     EXPECT_NE(Camera::Main(), nullptr);
     const App::SandboxStats after = Stats();
     // Five seconds is several bounces for every ball, whatever its drop height.
