@@ -328,6 +328,29 @@ Image PaintStreak() {
     return img;
 }
 
+Image PaintChecker() {
+    Image img;
+    Paint::Fill(img, 64, 64, [](float x, float y) {
+        const bool odd = (static_cast<int>(x / 16) + static_cast<int>(y / 16)) % 2;
+        return odd ? Color(0.08f, 0.08f, 0.1f) : Color(1, 1, 1);
+    });
+    return img;
+}
+
+Image PaintChevron() {
+    // Two stacked chevrons pointing to the top of the picture, soft-edged.
+    Image img;
+    Paint::Fill(img, 64, 64, [](float, float) { return Color(1, 1, 1, 0); });
+    for (float y0 : {14.0f, 36.0f}) {
+        Paint::Stamp(img, Color::White(), [&](float x, float y) {
+            const float d = std::min(Paint::SegmentDistance({x, y}, {8, y0 + 18}, {32, y0}),
+                                     Paint::SegmentDistance({x, y}, {32, y0}, {56, y0 + 18}));
+            return Coverage(d - 5.0f, 1.5f);
+        });
+    }
+    return img;
+}
+
 Image PaintBallIcon(int index) {
     // The store's picture of a skin: the skin wrapped on a shaded disc.
     const int n = 128;
@@ -439,6 +462,12 @@ bool Register(Engine::Resources& res) {
         res.Add<Engine::Texture>(path, tex);
     }
     res.Add<Engine::Texture>("FX/Glow", MakeTexture("FX/Glow", PaintGlow(64, false)));
+    res.Add<Engine::Texture>("FX/Checker", MakeTexture("FX/Checker", PaintChecker(), true));
+    auto chevron = MakeTexture("FX/Chevron", PaintChevron());
+    auto chevronSprite = WholeSprite("FX/Chevron", chevron.get());
+    chevronSprite->pixelsPerUnit = 64;
+    res.Add<Engine::Sprite>("FX/Chevron", chevronSprite);
+    res.Add<Engine::Texture>("FX/Chevron", chevron);
     res.Add<Engine::Texture>("FX/Spark", MakeTexture("FX/Spark", PaintGlow(32, true)));
     auto streak = MakeTexture("FX/Streak", PaintStreak());
     res.Add<Engine::Sprite>("FX/Streak", WholeSprite("FX/Streak", streak.get()));
@@ -455,7 +484,9 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/Boost", BoostArrow},          {"Meshes/Trampoline", TrampolinePad},
                   {"Meshes/Gem", Gem},                   {"Meshes/Hurdle", Hurdle},
                   {"Meshes/BuildingCylinder", BuildingCylinder}, {"Meshes/BuildingPrism", BuildingPrism},
-                  {"Meshes/BuildingCube", BuildingCube}};
+                  {"Meshes/BuildingCube", BuildingCube}, {"Meshes/Ball", BallMesh},
+                  {"Meshes/GlowQuad", GlowQuad},         {"Meshes/FinishBand", FinishBand},
+                  {"Meshes/FinishArch", FinishArch}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));
     RegisterSounds(res);
     return true;

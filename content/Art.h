@@ -40,6 +40,10 @@ Engine::Mesh BoostArrow();        // a flat double chevron pointing +z
 Engine::Mesh TrampolinePad();     // a round pad with a rim
 Engine::Mesh Gem();               // a faceted diamond about 1 unit tall
 Engine::Mesh Hurdle();            // a small block
+Engine::Mesh BallMesh();          // the ball, radius 0.6
+Engine::Mesh GlowQuad();          // the streak glow: a unit quad lifted 0.23 toward -z
+Engine::Mesh FinishBand();        // checkered strip across a plate
+Engine::Mesh FinishArch();        // posts and bar over it
 Engine::Mesh BuildingCylinder();  // unit-footprint towers, base at y = -1, top at y = 0
 Engine::Mesh BuildingPrism();
 Engine::Mesh BuildingCube();

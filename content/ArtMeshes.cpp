@@ -6,6 +6,8 @@
 #include "content/Art.h"
 #include "engine/render/Mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace Content::Art {
 namespace {
 using Engine::Color;
@@ -190,6 +192,40 @@ Mesh Hurdle() {
     Box(m, {-0.52f, 0.55f, -0.52f}, {0.52f, 0.85f, 0.52f}, Color(0.15f, 0.15f, 0.2f));
     Box(m, {-0.5f, 0.85f, -0.5f}, {0.5f, 1.4f, 0.5f}, Color(1.0f, 0.25f, 0.3f));
     return Done(m, "Hurdle");
+}
+
+Mesh BallMesh() {
+    Mesh m;
+    m.Append(Mesh::Sphere(28), glm::scale(Engine::Mat4(1.0f), Vec3(1.2f)));
+    return Done(m, "Ball");
+}
+
+Mesh GlowQuad() {
+    // A 1 x 1 quad in x-y, lifted off its plane toward -z: lying on a plate (turned 90 degrees
+    // about x) it floats just above the surface, however long the plate stretches it.
+    Mesh m;
+    const float z = -0.23f;
+    Face(m, {{-0.5f, -0.5f, z}, {0.5f, -0.5f, z}, {0.5f, 0.5f, z}, {-0.5f, 0.5f, z}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+         Color::White(), Vec3(0, 0, 1));
+    return Done(m, "GlowQuad");
+}
+
+Mesh FinishBand() {
+    // A checkered strip across the plate, just above its surface, 2 units deep.
+    Mesh m;
+    const float y = 0.23f;
+    Face(m, {{-3, y, -1}, {3, y, -1}, {3, y, 1}, {-3, y, 1}}, {{0, 0}, {6, 0}, {6, 2}, {0, 2}}, Color::White(), Vec3(0, -1, 0));
+    return Done(m, "FinishBand");
+}
+
+Mesh FinishArch() {
+    // Two posts and a bar over the finish strip.
+    Mesh m;
+    const Color c(1, 1, 1);
+    Box(m, {-3.3f, 0.2f, -0.25f}, {-2.8f, 5.0f, 0.25f}, c);
+    Box(m, {2.8f, 0.2f, -0.25f}, {3.3f, 5.0f, 0.25f}, c);
+    Box(m, {-3.3f, 4.2f, -0.3f}, {3.3f, 5.2f, 0.3f}, c);
+    return Done(m, "FinishArch");
 }
 
 Mesh BuildingCylinder() {

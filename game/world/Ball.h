@@ -4,7 +4,7 @@
 
 namespace Files::App::Entries {
 class Ball : public Element {
-public:
+  public:
     void UpdateColor() override {}
 };
 }  // namespace Files::App::Entries

@@ -1,10 +1,9 @@
 // The ball's motion, landings, streak effects, finish line and ground trail.
 #include "game/world/Character.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Collision.h"
@@ -163,7 +162,9 @@ void Character::OnLose() {
     Sequence({Tweener_Scale::Scale(this, 1.0, 0.0), Tweener_Misc::Finish(this, [this] { Destroy(true); })});
 }
 
-bool Character::GetBoost() { return boost; }
+bool Character::GetBoost() {
+    return boost;
+}
 
 void Character::UpdateTexture() {
     if (!controller || !controller->environment) return;
@@ -172,9 +173,10 @@ void Character::UpdateTexture() {
 
 void Character::UpdateGame() {
     const Engine::Vec3 v = Node_Physics::GetVelocity(this);
-    Node_Physics::SetVelocity(this, v.x,
-                              v.y + Files::Math::Lerp(0.0, -0.01, springboard) - Files::Math::Lerp(0.0, 10.0, trampoline),
-                              speed + Files::Math::Lerp(0.0, 80.0, springboard));
+    Node_Physics::SetVelocity(
+        this, v.x,
+        v.y + Files::Math::Lerp(0.0, -0.01, springboard) - Files::Math::Lerp(0.0, 10.0, trampoline),
+        speed + Files::Math::Lerp(0.0, 80.0, springboard));
     springboard -= 0.01;
     trampoline -= 0.02;
     if (ground) {
@@ -193,10 +195,13 @@ void Character::UpdateGame() {
         float behind = ball.y;
         float ahead = ball.y;
         const auto& list = plates->GetElements();
-        for (std::int32_t i = 0; i <= plates->parameters.index && i < static_cast<std::int32_t>(list.size()); ++i) {
+        for (std::int32_t i = 0; i <= plates->parameters.index && i < static_cast<std::int32_t>(list.size());
+             ++i) {
             const Engine::Vec3 p = list[i]->GetTransform()->Position();
-            if (ball.z > p.z && ball.z < p.z + 12) behind = p.y - 60;
-            else if (ball.z > p.z - 12 && ball.z < p.z + 12) ahead = p.y - 60;
+            if (ball.z > p.z && ball.z < p.z + 12)
+                behind = p.y - 60;
+            else if (ball.z > p.z - 12 && ball.z < p.z + 12)
+                ahead = p.y - 60;
         }
         if (ball.y < (behind + ahead) / 2) {
             controller->ChangeState(State::LOSE, 0);
@@ -205,10 +210,11 @@ void Character::UpdateGame() {
     }
     if (Files::Pool* trampolines = controller->elements->trampoline) {
         const auto& list = trampolines->GetElements();
-        for (std::int32_t i = 0; i <= trampolines->parameters.index && i < static_cast<std::int32_t>(list.size());
-             ++i) {
+        for (std::int32_t i = 0;
+             i <= trampolines->parameters.index && i < static_cast<std::int32_t>(list.size()); ++i) {
             const Engine::Vec3 t = list[i]->GetTransform()->Position();
-            if (t.z - 3 < ball.z && ball.z < t.z + 3 && ball.y < t.y - 40) controller->ChangeState(State::LOSE, 0);
+            if (t.z - 3 < ball.z && ball.z < t.z + 3 && ball.y < t.y - 40)
+                controller->ChangeState(State::LOSE, 0);
         }
     }
 }
@@ -264,7 +270,8 @@ void Character::OnZoneEnterWithPlate(Engine::Collider&, Plate* plate) {
         Files::Pool* plates = controller->elements->plate;
         const auto& list = plates->GetElements();
         const std::int32_t step = plate->GetIndex();
-        for (std::int32_t i = 0; i <= plates->parameters.index && i < static_cast<std::int32_t>(list.size()); ++i) {
+        for (std::int32_t i = 0; i <= plates->parameters.index && i < static_cast<std::int32_t>(list.size());
+             ++i) {
             auto* other = dynamic_cast<Plate*>(list[i]);
             if (other && other->GetIndex() == step) other->StopTweens(false);
         }
@@ -296,9 +303,13 @@ void Character::OnZoneEnterWithPlate(Engine::Collider&, Plate* plate) {
     Files::Audio::Sound::Play(audioSources.plate, -1, -1);
 }
 
-void Character::OnZoneExitWithPlate(Engine::Collider&, Plate*) { OnGround(false); }
+void Character::OnZoneExitWithPlate(Engine::Collider&, Plate*) {
+    OnGround(false);
+}
 
-void Character::OnContactEnterWithPlate(const Engine::Collision&, Plate*) { SetAir(false); }
+void Character::OnContactEnterWithPlate(const Engine::Collision&, Plate*) {
+    SetAir(false);
+}
 
 void Character::OnContactStayWithPlate(const Engine::Collision&, Plate* plate) {
     if (levelCompleted) FinishOnce(plate);
@@ -311,7 +322,8 @@ void Character::OnContactExitWithPlate(const Engine::Collision&, Plate*) {
     static const char* const rolls[] = {"roll", "roll1", "roll2"};
     SetTrigger(rolls[Files::Math::Random(0, 2)]);
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
-        runtime->scheduler.WaitSeconds(2.0f, [this] { flip = false; }, this);
+        runtime->scheduler.WaitSeconds(
+            2.0f, [this] { flip = false; }, this);
     flip = true;
 }
 
@@ -364,9 +376,13 @@ void Character::OnZoneEnterWithBoost(Engine::Collider&, Boost*) {
     Files::Audio::Sound::Play(audioSources.boost, -1, -1);
 }
 
-void Character::OnZoneExitWithBoost(Engine::Collider& collider, Boost* piece) { Ball::OnZoneExitWithBoost(collider, piece); }
+void Character::OnZoneExitWithBoost(Engine::Collider& collider, Boost* piece) {
+    Ball::OnZoneExitWithBoost(collider, piece);
+}
 
-void Character::OnZoneStayWithBoost(Engine::Collider& collider, Boost* piece) { Ball::OnZoneStayWithBoost(collider, piece); }
+void Character::OnZoneStayWithBoost(Engine::Collider& collider, Boost* piece) {
+    Ball::OnZoneStayWithBoost(collider, piece);
+}
 
 void Character::OnContactEnterWithTrampoline(const Engine::Collision&, Entries::Trampoline*) {
     trampoline = 1;
@@ -387,14 +403,17 @@ void Character::OnZoneEnterWithCoin(Engine::Collider&, Coin* coin) {
     if (!coin) return;
     coin->magnateactivated = false;
     if (ObjectPoolers::SharedInstance)
-        if (Engine::GameObject* effect = ObjectPoolers::SharedInstance->GetPooledObject()) effect->SetActive(true);
+        if (Engine::GameObject* effect = ObjectPoolers::SharedInstance->GetPooledObject())
+            effect->SetActive(true);
     coin->Destroy(true);
     if (controller && controller->counter) controller->counter->OnCurrency(coinvalue);
     if (controller && controller->controllers.mission) controller->controllers.mission->OnCurrency(1);
     Files::Audio::Sound::Play(coin->audioSources.coin, 1, audioSourcesStates.coin.Update(0.02));
 }
 
-void Character::OnZoneExitWithCoin(Engine::Collider& collider, Coin* coin) { Ball::OnZoneExitWithCoin(collider, coin); }
+void Character::OnZoneExitWithCoin(Engine::Collider& collider, Coin* coin) {
+    Ball::OnZoneExitWithCoin(collider, coin);
+}
 
 // The power-up pickups arrive with the power-up timers; until then a pickup changes nothing.
 void Character::OnZoneEnterWithSlowMo(Engine::Collider&) {}
@@ -444,8 +463,9 @@ void Character::OnLand() {
             StopEmitter(streakAnimation1);
             StopEmitter(streakAnimation2);
             if (audioSources.streakAnimationLoop && audioSources.streakAnimationLoop->IsPlaying()) {
-                Files::Audio::Sound::Fade(audioSources.streakAnimationLoop, 0.5, 1, 0,
-                                          [](Engine::AudioSource* source) { Files::Audio::Sound::Stop(source); });
+                Files::Audio::Sound::Fade(
+                    audioSources.streakAnimationLoop, 0.5, 1, 0,
+                    [](Engine::AudioSource* source) { Files::Audio::Sound::Stop(source); });
             }
             break;
         default:
@@ -465,9 +485,10 @@ void Character::OnGround(bool value) {
         splash->Create(true);
         Node_Scale::SetScale(splash, 0.2);
         Node_Color::SetFade(splash, 1.0);
-        splash->Spawn({splash->Sequence({Tweener_Scale::Scale(splash, 0.13, 2.0)}),
-                       splash->Sequence({Tweener_Color::Fade(splash, 0.13, 0.1),
-                                         Tweener_Misc::Finish(splash, [splash] { splash->Destroy(true); })})});
+        splash->Spawn(
+            {splash->Sequence({Tweener_Scale::Scale(splash, 0.13, 2.0)}),
+             splash->Sequence({Tweener_Color::Fade(splash, 0.13, 0.1),
+                               Tweener_Misc::Finish(splash, [splash] { splash->Destroy(true); })})});
     }
     Sequence({Tweener_Delay::Delay(this, 0.05), Tweener_Misc::Finish(this, [this] { LayTrailPiece(); }),
               Tweener_Misc::Loops(this), Tweener_Misc::Name(this, "animation")});
@@ -519,7 +540,8 @@ void Character::FinishLine() {
     Files::Storage::SetInt("levelno", Files::Storage::GetInt("levelno") + 1);
     if (controller && controller->screens.game) controller->screens.game->CompleteLevel();
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
-        runtime->scheduler.WaitSeconds(5.0f, [this] { PlatesResetKrYaar(); }, this);
+        runtime->scheduler.WaitSeconds(
+            5.0f, [this] { PlatesResetKrYaar(); }, this);
 }
 
 void Character::PlatesResetKrYaar() {
@@ -534,12 +556,14 @@ void Character::DestroyHeKrDayBCko(Engine::GameObject* object, float delay) {
     Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
     if (!object || !runtime) return;
     Engine::Scene* scene = object->GetScene();
-    runtime->scheduler.WaitSeconds(delay, [scene, object] { scene->Destroy(object); }, this);
+    runtime->scheduler.WaitSeconds(
+        delay, [scene, object] { scene->Destroy(object); }, this);
 }
 
 void Character::StopPowerupsCoRoutines() {
     if (charNum >= 0 && charNum < static_cast<std::int32_t>(RunCharacter.size()) && RunCharacter[charNum]) {
-        if (auto* zone = RunCharacter[charNum]->GetComponent<Engine::SphereCollider>()) zone->SetEnabled(false);
+        if (auto* zone = RunCharacter[charNum]->GetComponent<Engine::SphereCollider>())
+            zone->SetEnabled(false);
     }
     SetTimeScale(1.0f);
     coinvalue = 1;

@@ -20,7 +20,7 @@ struct Sprite;
 
 namespace Files::App::Entries {
 class Character : public Ball {
-public:
+  public:
     using ClickActions = Engine::Event<>;
 
     struct AudioSources {
@@ -54,14 +54,14 @@ public:
     double springboard = 0;  // 1 at a springboard, falling every frame of GAME
     double trampoline = 0;   // 1 at a trampoline, falling every frame of GAME
     bool ground = false;
-    bool boost = true;  // a boost was taken since the last touch of ground
-    float streak = 0;   // latch of the high-streak effect
-    bool onetime = false;        // the current level's finish line has been handled
-    bool flip = false;           // a roll started less than 2 s ago
-    bool levelCompleted = false; // the level's distance is covered; the next plate finishes
+    bool boost = true;            // a boost was taken since the last touch of ground
+    float streak = 0;             // latch of the high-streak effect
+    bool onetime = false;         // the current level's finish line has been handled
+    bool flip = false;            // a roll started less than 2 s ago
+    bool levelCompleted = false;  // the level's distance is covered; the next plate finishes
     std::vector<Engine::GameObject*> RunCharacter;  // one model per character index
-    std::int32_t coinvalue = 1;  // gems per gem picked up
-    std::int32_t charNum = 0;    // the active model
+    std::int32_t coinvalue = 1;                     // gems per gem picked up
+    std::int32_t charNum = 0;                       // the active model
     Engine::GameObject* PowerAnim = nullptr;
     Engine::Text* powername = nullptr;
     Engine::Slider* powerSlider = nullptr;
@@ -96,8 +96,10 @@ public:
     void OnContactEnterWithPlate(const Engine::Collision& collision, Plate* plate) override;
     void OnContactExitWithPlate(const Engine::Collision& collision, Plate* plate) override;
     void OnContactStayWithPlate(const Engine::Collision& collision, Plate* plate) override;
-    void OnContactEnterWithTrampoline(const Engine::Collision& collision, Entries::Trampoline* trampoline) override;
-    void OnContactExitWithTrampoline(const Engine::Collision& collision, Entries::Trampoline* trampoline) override;
+    void OnContactEnterWithTrampoline(const Engine::Collision& collision,
+                                      Entries::Trampoline* trampoline) override;
+    void OnContactExitWithTrampoline(const Engine::Collision& collision,
+                                     Entries::Trampoline* trampoline) override;
 
     // The streak effects of a landing.
     virtual void OnLand();
@@ -145,7 +147,7 @@ public:
     // The forward speed a landing gives: level plus model plus 10, at most 35.
     static double LandingSpeed(std::int32_t levelno, std::int32_t charNum);
 
-private:
+  private:
     Engine::Animator* GetAnimator() const;
     void SetAir(bool value);
     void SetTrigger(const char* name);

@@ -4,7 +4,7 @@
 
 namespace Files::App::Entries {
 class CharacterDecoration3 : public Element {
-public:
+  public:
     Files::CompnentNode* element = nullptr;  // the streak of the trail piece
 
     void UpdateColor() override {}

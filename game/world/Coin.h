@@ -11,7 +11,7 @@ namespace Files::App::Entries {
 class Magnet;
 
 class Coin : public Element {
-public:
+  public:
     struct AudioSources {
         Engine::AudioSource* coin = nullptr;  // the pickup sound
     };

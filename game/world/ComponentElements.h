@@ -8,7 +8,7 @@ class Pool;
 
 namespace Files::App {
 class ComponentElements : public Engine::Behaviour {
-public:
+  public:
     Files::Pool* decoration1 = nullptr;
     Files::Pool* decoration2 = nullptr;
     Files::Pool* decoration3 = nullptr;

@@ -46,7 +46,8 @@ void ComponentGenerator::Reset() {
 
 void ComponentGenerator::OnMenu() {
     if (!controller) return;
-    if (controller->p == State::NONE || controller->p == State::GAME || controller->p == State::PROMOTION) Reset();
+    if (controller->p == State::NONE || controller->p == State::GAME || controller->p == State::PROMOTION)
+        Reset();
 }
 
 void ComponentGenerator::OnGame() {
@@ -54,9 +55,15 @@ void ComponentGenerator::OnGame() {
     if (controller->p == State::FINISH || controller->p == State::REVIVE) Reset();
 }
 
-void ComponentGenerator::UpdateMenu() { UpdateComponents(); }
-void ComponentGenerator::UpdatePrepare() { UpdateComponents(); }
-void ComponentGenerator::UpdateGame() { UpdateComponents(); }
+void ComponentGenerator::UpdateMenu() {
+    UpdateComponents();
+}
+void ComponentGenerator::UpdatePrepare() {
+    UpdateComponents();
+}
+void ComponentGenerator::UpdateGame() {
+    UpdateComponents();
+}
 
 void ComponentGenerator::UpdateComponents() {
     bool again = true;

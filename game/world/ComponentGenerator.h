@@ -16,7 +16,7 @@ class Plate;
 
 namespace Files::App {
 class ComponentGenerator : public Files::App::Entries::Entity {
-public:
+  public:
     struct Components {
         Files::App::Generators::Plate* plate = nullptr;
     };

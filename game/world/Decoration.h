@@ -11,7 +11,7 @@ class GameObject;
 
 namespace Files::App::Entries {
 class Decoration : public Element {
-public:
+  public:
     Files::CompnentNode* element = nullptr;      // the tinted part
     std::vector<Engine::GameObject*> Buildings;  // at least four variants
 

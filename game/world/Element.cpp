@@ -31,9 +31,13 @@ const std::string& TagOf(Engine::GameObject* object) {
 }
 }  // namespace
 
-void Element::OnCreate() { Entity::OnCreate(); }
+void Element::OnCreate() {
+    Entity::OnCreate();
+}
 
-void Element::OnDestroy() { Entity::OnDestroy(); }
+void Element::OnDestroy() {
+    Entity::OnDestroy();
+}
 
 void Element::Update() {
     UpdateColor();
@@ -62,29 +66,49 @@ void Element::UpdateColor() {
     Node_Color::SetColor(this, Node_Color::GetColor(controller->control));
 }
 
-void Element::OnCollisionEnter(const Engine::Collision& collision) { HandleContactEnter(collision); }
-void Element::OnCollisionExit(const Engine::Collision& collision) { HandleContactExit(collision); }
-void Element::OnCollisionStay(const Engine::Collision& collision) { HandleContactStay(collision); }
-void Element::OnTriggerEnter(Engine::Collider& collider) { HandleZoneEnter(collider); }
-void Element::OnTriggerExit(Engine::Collider& collider) { HandleZoneExit(collider); }
-void Element::OnTriggerStay(Engine::Collider& collider) { HandleZoneStay(collider); }
+void Element::OnCollisionEnter(const Engine::Collision& collision) {
+    HandleContactEnter(collision);
+}
+void Element::OnCollisionExit(const Engine::Collision& collision) {
+    HandleContactExit(collision);
+}
+void Element::OnCollisionStay(const Engine::Collision& collision) {
+    HandleContactStay(collision);
+}
+void Element::OnTriggerEnter(Engine::Collider& collider) {
+    HandleZoneEnter(collider);
+}
+void Element::OnTriggerExit(Engine::Collider& collider) {
+    HandleZoneExit(collider);
+}
+void Element::OnTriggerStay(Engine::Collider& collider) {
+    HandleZoneStay(collider);
+}
 
 void Element::HandleContactEnter(const Engine::Collision& collision) {
     Engine::GameObject* other = collision.gameObject;
     const std::string& tag = TagOf(other);
-    if (tag == "CHARACTER") OnContactEnterWithCharacter(collision, Typed<Character>(other));
-    else if (tag == "PLATE") OnContactEnterWithPlate(collision, Typed<Plate>(other));
-    else if (tag == "SPRINGBOARD") OnContactEnterWithSpringboard(collision, Typed<Springboard>(other));
-    else if (tag == "TRAMPOLINE") OnContactEnterWithTrampoline(collision, Typed<Trampoline>(other));
+    if (tag == "CHARACTER")
+        OnContactEnterWithCharacter(collision, Typed<Character>(other));
+    else if (tag == "PLATE")
+        OnContactEnterWithPlate(collision, Typed<Plate>(other));
+    else if (tag == "SPRINGBOARD")
+        OnContactEnterWithSpringboard(collision, Typed<Springboard>(other));
+    else if (tag == "TRAMPOLINE")
+        OnContactEnterWithTrampoline(collision, Typed<Trampoline>(other));
 }
 
 void Element::HandleContactExit(const Engine::Collision& collision) {
     Engine::GameObject* other = collision.gameObject;
     const std::string& tag = TagOf(other);
-    if (tag == "CHARACTER") OnContactExitWithCharacter(collision, Typed<Character>(other));
-    else if (tag == "PLATE") OnContactExitWithPlate(collision, Typed<Plate>(other));
-    else if (tag == "SPRINGBOARD") OnContactExitWithSpringboard(collision, Typed<Springboard>(other));
-    else if (tag == "TRAMPOLINE") OnContactExitWithTrampoline(collision, Typed<Trampoline>(other));
+    if (tag == "CHARACTER")
+        OnContactExitWithCharacter(collision, Typed<Character>(other));
+    else if (tag == "PLATE")
+        OnContactExitWithPlate(collision, Typed<Plate>(other));
+    else if (tag == "SPRINGBOARD")
+        OnContactExitWithSpringboard(collision, Typed<Springboard>(other));
+    else if (tag == "TRAMPOLINE")
+        OnContactExitWithTrampoline(collision, Typed<Trampoline>(other));
 }
 
 void Element::HandleContactStay(const Engine::Collision& collision) {
@@ -95,26 +119,41 @@ void Element::HandleContactStay(const Engine::Collision& collision) {
 void Element::HandleZoneEnter(Engine::Collider& collider) {
     Engine::GameObject* other = collider.gameObject;
     const std::string& tag = TagOf(other);
-    if (tag == "PLATE") OnZoneEnterWithPlate(collider, Typed<Plate>(other));
-    else if (tag == "SPRINGBOARD") OnZoneEnterWithSpringboard(collider, Typed<Springboard>(other));
-    else if (tag == "TRAMPOLINE") OnZoneEnterWithTrampoline(collider, Typed<Trampoline>(other));
-    else if (tag == "BOOST") OnZoneEnterWithBoost(collider, Typed<Boost>(other));
-    else if (tag == "COIN") OnZoneEnterWithCoin(collider, Typed<Coin>(other));
-    else if (tag == "MAGNET") OnZoneEnterWithMagnet(collider);
-    else if (tag == "ENERGYDRINK") OnZoneEnterWithEnergyDrink(collider);
-    else if (tag == "MULTIPLIER") OnZoneEnterWithMultiplier(collider);
-    else if (tag == "slowmo") OnZoneEnterWithSlowMo(collider);
-    else if (tag == "LastPlate") OnZoneEnterWithLastPlate(collider);
+    if (tag == "PLATE")
+        OnZoneEnterWithPlate(collider, Typed<Plate>(other));
+    else if (tag == "SPRINGBOARD")
+        OnZoneEnterWithSpringboard(collider, Typed<Springboard>(other));
+    else if (tag == "TRAMPOLINE")
+        OnZoneEnterWithTrampoline(collider, Typed<Trampoline>(other));
+    else if (tag == "BOOST")
+        OnZoneEnterWithBoost(collider, Typed<Boost>(other));
+    else if (tag == "COIN")
+        OnZoneEnterWithCoin(collider, Typed<Coin>(other));
+    else if (tag == "MAGNET")
+        OnZoneEnterWithMagnet(collider);
+    else if (tag == "ENERGYDRINK")
+        OnZoneEnterWithEnergyDrink(collider);
+    else if (tag == "MULTIPLIER")
+        OnZoneEnterWithMultiplier(collider);
+    else if (tag == "slowmo")
+        OnZoneEnterWithSlowMo(collider);
+    else if (tag == "LastPlate")
+        OnZoneEnterWithLastPlate(collider);
 }
 
 void Element::HandleZoneExit(Engine::Collider& collider) {
     Engine::GameObject* other = collider.gameObject;
     const std::string& tag = TagOf(other);
-    if (tag == "PLATE") OnZoneExitWithPlate(collider, Typed<Plate>(other));
-    else if (tag == "SPRINGBOARD") OnZoneExitWithSpringboard(collider, Typed<Springboard>(other));
-    else if (tag == "TRAMPOLINE") OnZoneExitWithTrampoline(collider, Typed<Trampoline>(other));
-    else if (tag == "BOOST") OnZoneExitWithBoost(collider, Typed<Boost>(other));
-    else if (tag == "COIN") OnZoneExitWithCoin(collider, Typed<Coin>(other));
+    if (tag == "PLATE")
+        OnZoneExitWithPlate(collider, Typed<Plate>(other));
+    else if (tag == "SPRINGBOARD")
+        OnZoneExitWithSpringboard(collider, Typed<Springboard>(other));
+    else if (tag == "TRAMPOLINE")
+        OnZoneExitWithTrampoline(collider, Typed<Trampoline>(other));
+    else if (tag == "BOOST")
+        OnZoneExitWithBoost(collider, Typed<Boost>(other));
+    else if (tag == "COIN")
+        OnZoneExitWithCoin(collider, Typed<Coin>(other));
 }
 
 void Element::HandleZoneStay(Engine::Collider& collider) {

@@ -19,7 +19,7 @@ class Boost;
 class Coin;
 
 class Element : public Entity {
-public:
+  public:
     // How far behind the ball (in z) a piece may fall before it removes itself during GAME.
     static constexpr float RemoveDistance = 100.0f;
 
@@ -67,7 +67,8 @@ public:
     virtual void OnContactStayWithPlate(const Engine::Collision& collision, Plate* plate) {}
     virtual void OnContactEnterWithCharacter(const Engine::Collision& collision, Character* character) {}
     virtual void OnContactEnterWithPlate(const Engine::Collision& collision, Plate* plate) {}
-    virtual void OnContactEnterWithSpringboard(const Engine::Collision& collision, Springboard* springboard) {}
+    virtual void OnContactEnterWithSpringboard(const Engine::Collision& collision, Springboard* springboard) {
+    }
     virtual void OnContactEnterWithTrampoline(const Engine::Collision& collision, Trampoline* trampoline) {}
     virtual void OnContactExitWithCharacter(const Engine::Collision& collision, Character* character) {}
     virtual void OnContactExitWithPlate(const Engine::Collision& collision, Plate* plate) {}
@@ -77,7 +78,7 @@ public:
     // Takes the touch control's colour, which the environment keeps in step with the scheme.
     virtual void UpdateColor();
 
-protected:
+  protected:
     // The removal rule alone, so pieces with a per-frame hook of their own can still share it.
     void UpdateRemoval();
 };

@@ -8,7 +8,7 @@ class GameController;
 
 namespace Files::App::Entries {
 class Entity : public Files::CompnentNode {
-public:
+  public:
     // Set in the scene or in the template; never owned.
     Files::App::GameController* controller = nullptr;
 };

@@ -5,7 +5,7 @@
 
 namespace Files::App::Entries {
 class Magnet : public Engine::Behaviour {
-public:
+  public:
     void OnTriggerEnter(Engine::Collider& collider) override;
     // Offered to the model's animation clips; the game itself never calls it.
     void StopCharacter();

@@ -10,7 +10,7 @@ class GameObject;
 }
 
 class ObjectPoolers : public Engine::Behaviour {
-public:
+  public:
     // The one pool in the scene; the first to wake up holds it.
     static ObjectPoolers* SharedInstance;
 

@@ -32,16 +32,22 @@ void SetActive(Engine::GameObject* object, bool value) {
 
 void SetMaterial(Engine::GameObject* object, const std::shared_ptr<Engine::Material>& material) {
     if (!object) return;
-    if (auto* renderer = object->GetComponent<Engine::RendererComponent>()) renderer->SetSharedMaterial(material);
+    if (auto* renderer = object->GetComponent<Engine::RendererComponent>())
+        renderer->SetSharedMaterial(material);
 }
 }  // namespace
 
-Plate::~Plate() { Unsubscribe(); }
+Plate::~Plate() {
+    Unsubscribe();
+}
 
-float Plate::Length() const { return static_cast<float>(size) * PieceLength; }
+float Plate::Length() const {
+    return static_cast<float>(size) * PieceLength;
+}
 
 void Plate::OnCreate() {
-    if (!hurdles.empty()) SetActive(hurdles[Files::Math::Random(0, static_cast<std::int32_t>(hurdles.size()) - 1)], true);
+    if (!hurdles.empty())
+        SetActive(hurdles[Files::Math::Random(0, static_cast<std::int32_t>(hurdles.size()) - 1)], true);
     if (controller && !controller->spawn) {
         const std::int32_t r = Files::Math::Random(0, 3);
         if (r < static_cast<std::int32_t>(PowerUps.size())) SetActive(PowerUps[r], true);
@@ -124,10 +130,18 @@ void Plate::DisableColliders() {
     if (collider2) collider2->SetEnabled(false);
 }
 
-void Plate::SetSize(std::int32_t value) { size = value; }
-void Plate::SetIndex(std::int32_t value) { index = value; }
-std::int32_t Plate::GetSize() { return size; }
-std::int32_t Plate::GetIndex() { return index; }
+void Plate::SetSize(std::int32_t value) {
+    size = value;
+}
+void Plate::SetIndex(std::int32_t value) {
+    index = value;
+}
+std::int32_t Plate::GetSize() {
+    return size;
+}
+std::int32_t Plate::GetIndex() {
+    return index;
+}
 
 void Plate::UpdateDecoration() {
     // Only a plate's first piece carries live colliders, and only it shows the glow.
@@ -137,7 +151,8 @@ void Plate::UpdateDecoration() {
     Files::CompnentNode* glow = decoration;
     if (i <= 0 && glow->states.create) {
         glow->StopTweens(false);
-        glow->Sequence({Tweener_Color::Fade(glow, 0.1, 0), Tweener_Misc::Finish(glow, [glow] { glow->Destroy(true); })});
+        glow->Sequence(
+            {Tweener_Color::Fade(glow, 0.1, 0), Tweener_Misc::Finish(glow, [glow] { glow->Destroy(true); })});
     } else if (i > 0 && !glow->states.create) {
         const float length = Length();
         glow->Create(true);

@@ -20,17 +20,17 @@ class Springboard;
 class Boost;
 
 class Plate : public Element {
-public:
+  public:
     // Every piece of a plate is this long in its own z.
     static constexpr float PieceLength = 15.63f;
 
-    Files::CompnentNode* decoration = nullptr;     // the streak glow
-    Entries::Springboard* springboard = nullptr;   // live only when the generator places one
-    Entries::Boost* boost = nullptr;               // live only when the generator places one
+    Files::CompnentNode* decoration = nullptr;    // the streak glow
+    Entries::Springboard* springboard = nullptr;  // live only when the generator places one
+    Entries::Boost* boost = nullptr;              // live only when the generator places one
     Engine::BoxCollider* collider1 = nullptr;
     Engine::BoxCollider* collider2 = nullptr;
-    std::int32_t index = 0;  // the generator step that laid it
-    std::int32_t size = 0;   // pieces, 1 to 4
+    std::int32_t index = 0;                     // the generator step that laid it
+    std::int32_t size = 0;                      // pieces, 1 to 4
     std::vector<Engine::GameObject*> PowerUps;  // at least four
     std::vector<Engine::GameObject*> hurdles;
     std::shared_ptr<Engine::Material> mats;     // the finish material
@@ -65,7 +65,7 @@ public:
     // The length the colliders and the glow span for the current size.
     float Length() const;
 
-private:
+  private:
     void Unsubscribe();
 
     Engine::Event<>::Token finishToken = 0;

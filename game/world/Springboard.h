@@ -4,7 +4,7 @@
 
 namespace Files::App::Entries {
 class Springboard : public Element {
-public:
+  public:
     Files::CompnentNode* element = nullptr;  // the ramp, stretched to the plate's width
 };
 }  // namespace Files::App::Entries

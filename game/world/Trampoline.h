@@ -5,7 +5,7 @@
 
 namespace Files::App::Entries {
 class Trampoline : public Element {
-public:
+  public:
     void UpdateColor() override {}
 };
 }  // namespace Files::App::Entries

@@ -11,7 +11,7 @@
 namespace WorldTest {
 namespace {
 class CharacterTest : public PiecesFixture {
-protected:
+  protected:
     void StartRun() {
         ball->Create(true);
         controller->state = State::GAME;
@@ -44,8 +44,9 @@ TEST_F(CharacterTest, LandingNearTheRimThrowsTheBallUp) {
         bool hop;
     };
     // Half-width is 3 x the plate's x scale; within 0.1 of the rim (or past it) hops.
-    for (const Case& c : {Case{1, 2.95f, true}, Case{1, 2.8f, false}, Case{1, 3.5f, true}, Case{1, -2.95f, true},
-                          Case{1, -2.8f, false}, Case{0.5f, 1.45f, true}, Case{0.5f, 1.3f, false}}) {
+    for (const Case& c :
+         {Case{1, 2.95f, true}, Case{1, 2.8f, false}, Case{1, 3.5f, true}, Case{1, -2.95f, true},
+          Case{1, -2.8f, false}, Case{0.5f, 1.45f, true}, Case{0.5f, 1.3f, false}}) {
         SCOPED_TRACE(testing::Message() << c.scaleX << " " << c.offset);
         StartRun();
         Plate* plate = LayPlate({2.5f, -40, 10});
@@ -94,8 +95,9 @@ TEST_F(CharacterTest, TheBallIsLostOnlyBelowThePlatesStartingNearIt) {
     Files::CompnentNode* pad = elements->trampoline->Create();
     pad->GetTransform()->SetLocalPosition({0, -40, 100});
     StartRun();
-    for (const Case& c : {Case{40, -10000, false}, Case{15, -101, true}, Case{15, -99, false},
-                          Case{55, -141, true}, Case{55, -139, false}, Case{101, -81, true}, Case{101, -79, false}}) {
+    for (const Case& c :
+         {Case{40, -10000, false}, Case{15, -101, true}, Case{15, -99, false}, Case{55, -141, true},
+          Case{55, -139, false}, Case{101, -81, true}, Case{101, -79, false}}) {
         SCOPED_TRACE(testing::Message() << c.z << " " << c.y);
         controller->state = State::GAME;
         PlaceBall({0, c.y, c.z});
@@ -153,7 +155,8 @@ TEST_F(CharacterTest, TheFinishLineIsCrossedOncePerLevel) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Files::Storage::GetInt("levelno"), 3);
     EXPECT_TRUE(first->Finished->ActiveSelf());
-    EXPECT_EQ(first->Finished->GetComponent<Engine::RendererComponent>()->SharedMaterial(), first->mats.get());
+    EXPECT_EQ(first->Finished->GetComponent<Engine::RendererComponent>()->SharedMaterial(),
+              first->mats.get());
     EXPECT_DOUBLE_EQ(ball->speed, 10);
 
     ball->OnZoneEnterWithLastPlate(ZoneOf(second));

@@ -45,7 +45,7 @@ using Files::App::Entries::Character;
 using Files::App::Entries::Plate;
 
 class PiecesFixture : public ::testing::Test {
-protected:
+  protected:
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.GetScene();
     Engine::FrameLoop loop;
@@ -83,14 +83,16 @@ protected:
     Node* Add(const std::string& name, bool autocreate = true, Engine::GameObject* parent = nullptr) {
         Node* node = scene.CreateObject(name, parent)->AddComponent<Node>();
         node->autocreate = autocreate;
-        if (auto* entity = dynamic_cast<Files::App::Entries::Entity*>(static_cast<Files::CompnentNode*>(node)))
+        if (auto* entity =
+                dynamic_cast<Files::App::Entries::Entity*>(static_cast<Files::CompnentNode*>(node)))
             entity->controller = controller;
         return node;
     }
 
     // A node on a child object, live from its first frame.
     template <typename Node>
-    static Node* Child(Engine::Scene& s, Engine::GameObject* parent, const std::string& name, bool autocreate = true) {
+    static Node* Child(Engine::Scene& s, Engine::GameObject* parent, const std::string& name,
+                       bool autocreate = true) {
         Node* node = s.CreateObject(name, parent)->AddComponent<Node>();
         node->autocreate = autocreate;
         return node;
@@ -108,93 +110,97 @@ protected:
     // The controller reaches every piece through its fields; pieces reach it through theirs.
     Files::App::GameController* Controller() const { return controller; }
 
-    Engine::Prefab platePrefab{"Plate", [this](Engine::Scene& s) {
-        Engine::GameObject* o = s.CreateObject("Plate");
-        o->tag = "PLATE";
-        auto* solid = o->AddComponent<Engine::BoxCollider>();
-        auto* zone = o->AddComponent<Engine::BoxCollider>();
-        zone->isTrigger = true;
-        Engine::GameObject* glowObject = s.CreateObject("Glow", o);
-        glowObject->AddComponent<Engine::MeshRenderer>();
-        auto* glow = glowObject->AddComponent<Files::CompnentNode>();
-        auto* board = Child<Files::App::Entries::Springboard>(s, o, "Springboard", false);
-        board->gameObject->tag = "SPRINGBOARD";
-        board->element = Child<Files::CompnentNode>(s, board->gameObject, "Ramp");
-        s.CreateObject("End", board->gameObject);
-        auto* pad = Child<Files::App::Entries::Boost>(s, o, "Boost", false);
-        pad->gameObject->tag = "BOOST";
-        Engine::GameObject* hurdleParent = s.CreateObject("Hurdles", o);
-        std::vector<Engine::GameObject*> hurdles;
-        for (int i = 0; i < 2; ++i) {
-            Engine::GameObject* hurdle = s.CreateObject("Hurdle" + std::to_string(i), hurdleParent);
-            hurdle->tag = "hurdle";
-            hurdle->SetActive(false);
-            hurdles.push_back(hurdle);
-        }
-        std::vector<Engine::GameObject*> powerUps;
-        for (const char* tag : {"ENERGYDRINK", "MULTIPLIER", "MAGNET", "slowmo"}) {
-            Engine::GameObject* power = s.CreateObject(tag, o);
-            power->tag = tag;
-            power->SetActive(false);
-            powerUps.push_back(power);
-        }
-        Engine::GameObject* finished = s.CreateObject("Finished", o);
-        finished->AddComponent<Engine::MeshRenderer>();
-        s.CreateObject("Flag", finished)->AddComponent<Engine::MeshRenderer>();
-        Engine::GameObject* ramp = s.CreateObject("SpringboardObject", o);
-        // Destroy switches the last child off for good; nothing the tests look at sits there.
-        s.CreateObject("End", o);
+    Engine::Prefab platePrefab{
+        "Plate", [this](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("Plate");
+            o->tag = "PLATE";
+            auto* solid = o->AddComponent<Engine::BoxCollider>();
+            auto* zone = o->AddComponent<Engine::BoxCollider>();
+            zone->isTrigger = true;
+            Engine::GameObject* glowObject = s.CreateObject("Glow", o);
+            glowObject->AddComponent<Engine::MeshRenderer>();
+            auto* glow = glowObject->AddComponent<Files::CompnentNode>();
+            auto* board = Child<Files::App::Entries::Springboard>(s, o, "Springboard", false);
+            board->gameObject->tag = "SPRINGBOARD";
+            board->element = Child<Files::CompnentNode>(s, board->gameObject, "Ramp");
+            s.CreateObject("End", board->gameObject);
+            auto* pad = Child<Files::App::Entries::Boost>(s, o, "Boost", false);
+            pad->gameObject->tag = "BOOST";
+            Engine::GameObject* hurdleParent = s.CreateObject("Hurdles", o);
+            std::vector<Engine::GameObject*> hurdles;
+            for (int i = 0; i < 2; ++i) {
+                Engine::GameObject* hurdle = s.CreateObject("Hurdle" + std::to_string(i), hurdleParent);
+                hurdle->tag = "hurdle";
+                hurdle->SetActive(false);
+                hurdles.push_back(hurdle);
+            }
+            std::vector<Engine::GameObject*> powerUps;
+            for (const char* tag : {"ENERGYDRINK", "MULTIPLIER", "MAGNET", "slowmo"}) {
+                Engine::GameObject* power = s.CreateObject(tag, o);
+                power->tag = tag;
+                power->SetActive(false);
+                powerUps.push_back(power);
+            }
+            Engine::GameObject* finished = s.CreateObject("Finished", o);
+            finished->AddComponent<Engine::MeshRenderer>();
+            s.CreateObject("Flag", finished)->AddComponent<Engine::MeshRenderer>();
+            Engine::GameObject* ramp = s.CreateObject("SpringboardObject", o);
+            // Destroy switches the last child off for good; nothing the tests look at sits there.
+            s.CreateObject("End", o);
 
-        auto* plate = o->AddComponent<Plate>();
-        plate->controller = controller;
-        plate->collider1 = solid;
-        plate->collider2 = zone;
-        plate->decoration = glow;
-        plate->springboard = board;
-        plate->boost = pad;
-        plate->hurdles = hurdles;
-        plate->HurdleParent = hurdleParent;
-        plate->PowerUps = powerUps;
-        plate->Finished = finished;
-        plate->Springboard = ramp;
-        plate->mats = Engine::Material::Create(Engine::ShaderKind::Unlit);
-        return o;
-    }};
+            auto* plate = o->AddComponent<Plate>();
+            plate->controller = controller;
+            plate->collider1 = solid;
+            plate->collider2 = zone;
+            plate->decoration = glow;
+            plate->springboard = board;
+            plate->boost = pad;
+            plate->hurdles = hurdles;
+            plate->HurdleParent = hurdleParent;
+            plate->PowerUps = powerUps;
+            plate->Finished = finished;
+            plate->Springboard = ramp;
+            plate->mats = Engine::Material::Create(Engine::ShaderKind::Unlit);
+            return o;
+        }};
 
     Engine::Prefab trampolinePrefab{"Trampoline", [this](Engine::Scene& s) {
-        Engine::GameObject* o = s.CreateObject("Trampoline");
-        o->tag = "TRAMPOLINE";
-        o->AddComponent<Engine::BoxCollider>();
-        o->AddComponent<Files::App::Entries::Trampoline>()->controller = controller;
-        return o;
-    }};
+                                        Engine::GameObject* o = s.CreateObject("Trampoline");
+                                        o->tag = "TRAMPOLINE";
+                                        o->AddComponent<Engine::BoxCollider>();
+                                        o->AddComponent<Files::App::Entries::Trampoline>()->controller =
+                                            controller;
+                                        return o;
+                                    }};
 
     Engine::Prefab coinPrefab{"Coin", [this](Engine::Scene& s) {
-        Engine::GameObject* o = s.CreateObject("Coin");
-        o->tag = "COIN";
-        o->AddComponent<Engine::SphereCollider>()->isTrigger = true;
-        o->AddComponent<Files::App::Entries::Coin>()->controller = controller;
-        return o;
-    }};
+                                  Engine::GameObject* o = s.CreateObject("Coin");
+                                  o->tag = "COIN";
+                                  o->AddComponent<Engine::SphereCollider>()->isTrigger = true;
+                                  o->AddComponent<Files::App::Entries::Coin>()->controller = controller;
+                                  return o;
+                              }};
 
     Engine::Prefab trailPrefab{"Trail", [this](Engine::Scene& s) {
-        Engine::GameObject* o = s.CreateObject("Trail");
-        auto* piece = o->AddComponent<Files::App::Entries::CharacterDecoration3>();
-        piece->controller = controller;
-        piece->element = Child<Files::CompnentNode>(s, o, "Streak");
-        s.CreateObject("End", o);
-        return o;
-    }};
+                                   Engine::GameObject* o = s.CreateObject("Trail");
+                                   auto* piece = o->AddComponent<Files::App::Entries::CharacterDecoration3>();
+                                   piece->controller = controller;
+                                   piece->element = Child<Files::CompnentNode>(s, o, "Streak");
+                                   s.CreateObject("End", o);
+                                   return o;
+                               }};
 
-    Engine::Prefab decorationPrefab{"Decoration", [this](Engine::Scene& s) {
-        Engine::GameObject* o = s.CreateObject("Decoration");
-        auto* decoration = o->AddComponent<Files::App::Entries::Decoration>();
-        decoration->controller = controller;
-        for (int i = 0; i < 4; ++i) decoration->Buildings.push_back(s.CreateObject("Building" + std::to_string(i), o));
-        decoration->element = Child<Files::CompnentNode>(s, o, "Tint");
-        s.CreateObject("End", o);
-        return o;
-    }};
+    Engine::Prefab decorationPrefab{
+        "Decoration", [this](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("Decoration");
+            auto* decoration = o->AddComponent<Files::App::Entries::Decoration>();
+            decoration->controller = controller;
+            for (int i = 0; i < 4; ++i)
+                decoration->Buildings.push_back(s.CreateObject("Building" + std::to_string(i), o));
+            decoration->element = Child<Files::CompnentNode>(s, o, "Tint");
+            s.CreateObject("End", o);
+            return o;
+        }};
 
     void Build() {
         controller = scene.CreateObject("GameController")->AddComponent<Files::App::GameController>();

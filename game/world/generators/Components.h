@@ -10,7 +10,7 @@ class GameController;
 
 namespace Files::App::Generators {
 class Components : public Engine::Behaviour {
-public:
+  public:
     Files::App::GameController* controller = nullptr;
     bool active = false;
     // The next piece's place, in the frame of the environment's parent node.

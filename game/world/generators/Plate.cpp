@@ -28,7 +28,8 @@ ComponentElements* Elements(Files::App::GameController* controller) {
 }  // namespace
 
 double Plate::ClampX(double x) const {
-    return Math::Range(x, -static_cast<double>(settings.plate.space.x), static_cast<double>(settings.plate.space.x));
+    return Math::Range(x, -static_cast<double>(settings.plate.space.x),
+                       static_cast<double>(settings.plate.space.x));
 }
 
 void Plate::Reset() {
@@ -51,10 +52,12 @@ void Plate::LayDecorations(double y, double z) {
 
 void Plate::LayDecorationSide(Files::Pool* pool, double side, double y, double z) {
     // A fresh count is drawn before each building, so long rows are rarer than one draw gives.
-    for (std::int32_t j = 0; j < Math::Random(settings.decoration.minCount, settings.decoration.maxCount); ++j) {
+    for (std::int32_t j = 0; j < Math::Random(settings.decoration.minCount, settings.decoration.maxCount);
+         ++j) {
         Files::CompnentNode* decoration = pool ? pool->Create() : nullptr;
         if (!decoration) continue;
-        const double x = static_cast<double>(settings.decoration.space1 + settings.decoration.space2 * j) * side;
+        const double x =
+            static_cast<double>(settings.decoration.space1 + settings.decoration.space2 * j) * side;
         Node_Position::SetPosition(decoration, x, y, z);
     }
 }
@@ -106,15 +109,18 @@ void Plate::Create() {
                 const std::int32_t t = trampolinesCount;
                 trampolinesCount = t - 1;
                 if (t <= 0) {
-                    Files::CompnentNode* node = (elements && elements->plate) ? elements->plate->Create() : nullptr;
+                    Files::CompnentNode* node =
+                        (elements && elements->plate) ? elements->plate->Create() : nullptr;
                     if (auto* piece = dynamic_cast<Entries::Plate*>(node)) {
                         Node_Scale::SetScale(piece, width / 6.0, pieceSize.y, pieceSize.z);
                         Node_Position::SetPosition(piece, position);
                         piece->SetSize(step.size);
                         piece->SetIndex(index);
                         if (index > 20) Swing(piece, step);
-                        if (p == 0) piece->EnableColliders();
-                        else piece->DisableColliders();
+                        if (p == 0)
+                            piece->EnableColliders();
+                        else
+                            piece->DisableColliders();
                         piece->UpdateDecoration();
                         LayPickups(piece, p, width, shift, step);
                     }
@@ -164,7 +170,8 @@ void Plate::Create() {
 void Plate::Swing(Files::CompnentNode* piece, const Step& step) {
     const double x0 = ClampX(position.x);
     Node_Position::SetPositionX(piece, x0);
-    const double target = step.direction == 1 ? ClampX(position.x + step.swingDist) : ClampX(position.x - step.swingDist);
+    const double target =
+        step.direction == 1 ? ClampX(position.x + step.swingDist) : ClampX(position.x - step.swingDist);
     piece->Sequence({Entries::Eased(Tweener_Move::Move(piece, step.swingTime, target, position.y, position.z),
                                     Engine::Ease::InOutSine),
                      Entries::Eased(Tweener_Move::Move(piece, step.swingTime, x0, position.y, position.z),
@@ -183,7 +190,8 @@ Files::CompnentNode* Plate::LayGem(Files::CompnentNode* piece, double width, dou
     return gem;
 }
 
-void Plate::LayPickups(Files::CompnentNode* node, std::int32_t p, double width, double shift, const Step& step) {
+void Plate::LayPickups(Files::CompnentNode* node, std::int32_t p, double width, double shift,
+                       const Step& step) {
     auto* piece = static_cast<Entries::Plate*>(node);
     const bool last = p == step.size - 1;
     if (step.gemRow) {
@@ -194,9 +202,12 @@ void Plate::LayPickups(Files::CompnentNode* node, std::int32_t p, double width, 
         auto lay = [&](const auto& row) {
             for (double z : row) LayGem(piece, width, xr, 0.5, z);
         };
-        if (p == 0) lay(firstRow);
-        else if (last) lay(lastRow);
-        else lay(middleRow);
+        if (p == 0)
+            lay(firstRow);
+        else if (last)
+            lay(lastRow);
+        else
+            lay(middleRow);
         return;
     }
     if (step.dropNow) return;
@@ -225,9 +236,12 @@ void Plate::LayPickups(Files::CompnentNode* node, std::int32_t p, double width, 
 
         const double sign = Math::Probably(50) ? -1.0 : 1.0;
         const double bound = settings.plate.space.x;
-        if (position.x < -bound + shift) position.x = static_cast<float>(position.x + shift);
-        else if (position.x > bound - shift) position.x = static_cast<float>(position.x - shift);
-        else position.x = static_cast<float>(ClampX(position.x + sign * shift));
+        if (position.x < -bound + shift)
+            position.x = static_cast<float>(position.x + shift);
+        else if (position.x > bound - shift)
+            position.x = static_cast<float>(position.x - shift);
+        else
+            position.x = static_cast<float>(ClampX(position.x + sign * shift));
     }
 
     const double half = settings.plate.size.x / 2.0;

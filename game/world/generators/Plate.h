@@ -14,7 +14,7 @@ class Pool;
 
 namespace Files::App::Generators {
 class Plate : public Components {
-public:
+  public:
     struct PlateSettings {
         bool active = false;
         Engine::Vec3 size{1};   // x: width for single gems; y, z: scale of every piece
@@ -33,17 +33,17 @@ public:
     };
 
     Settings settings;
-    std::int32_t index = 0;              // the current step
-    std::int32_t drop = 0;               // gates the big drops; survives resets
-    std::int32_t decorationsIndex = 1;   // the run's decoration style, 1..4
-    std::int32_t trampolinesCounter = 0; // steps before the next trampoline run
-    std::int32_t trampolinesCount = 0;   // trampolines left in the run; negative while plates are laid
-    bool decorations = false;            // lay decorations on every second piece; survives resets
+    std::int32_t index = 0;               // the current step
+    std::int32_t drop = 0;                // gates the big drops; survives resets
+    std::int32_t decorationsIndex = 1;    // the run's decoration style, 1..4
+    std::int32_t trampolinesCounter = 0;  // steps before the next trampoline run
+    std::int32_t trampolinesCount = 0;    // trampolines left in the run; negative while plates are laid
+    bool decorations = false;             // lay decorations on every second piece; survives resets
 
     void Reset() override;
     void Create() override;
 
-private:
+  private:
     struct Step {
         std::int32_t direction = 0;
         double swingTime = 0;
