@@ -3,6 +3,9 @@
 // placement window.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "engine/core/Event.h"
 
 #include "framework/controllers/Controller.h"
 
@@ -171,12 +174,31 @@ public:
     void OnPause() override;
     void OnResume() override;
 
+    // Chooses what the next completed rewarded video pays: "cash_reward" lives, "revive_reward"
+    // the revive, anything else 100 gems. Starts no video.
+    virtual void CallRewardedAd(const std::string& str);
+    // Shows a rewarded video that pays through CheckCharacterReward when it completes.
+    virtual void ReviveReward();
+    // Pays the stored reward; the choice is kept, so a later video pays it again.
+    virtual void CheckCharacterReward();
+    virtual void SHowInterAd();
+    virtual void CallInterstitial() {}
+    using Controller::OnPurchaseReady;
+    using Controller::OnPurchaseRestore;
+    // "noads" restored: the settings screen refreshes its buttons.
+    void OnPurchaseRestore(const std::string& parameter) override;
+    void OnPurchaseReady(const std::string& parameter) override {}
+
+    static constexpr const char* RewardAwardKey = "RewardAward";
+
     // Opens the power-up window: no other power-up is placed for 10 s of game time.
     void SpawnPowerup();
     // The promotion screen's answer; false while the game has no promotion screen.
     bool IsPromotionDue();
 
 private:
+    Engine::Event<std::string>::Token restoreToken = 0;
+
     // Closes the window after `seconds` of game time. Each call is its own routine, so an
     // older one that fires first closes a newer window early.
     void spawndelay(float seconds);

@@ -5,39 +5,20 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenManager.h"
-#include "framework/Storage.h"
+#include "framework/audio/AudioSwitch.h"
 #include "framework/audio/Node.h"
 
 namespace Files::Audio {
 namespace {
-const std::string kKey = "states.music";
-
-struct Switch {
-    bool loaded = false;
-    Music::State state = Music::State::ENABLE;
-};
-
-Switch& Held() {
-    static Switch value;
+AudioSwitch& Switch() {
+    static AudioSwitch value("states.music");
     return value;
 }
 
-Switch& Cached() {
-    Switch& value = Held();
-    if (!value.loaded) {
-        value.state = Storage::GetInt(kKey) == static_cast<std::int32_t>(Music::State::DISABLE)
-                          ? Music::State::DISABLE
-                          : Music::State::ENABLE;
-        value.loaded = true;
-    }
-    return value;
-}
-
-bool IsOff() { return Cached().state == Music::State::DISABLE; }
+bool IsOff() { return Switch().IsOff(); }
 }  // namespace
 
-Music::State Music::GetState() { return Cached().state; }
+Music::State Music::GetState() { return static_cast<State>(Switch().Get()); }
 
 void Music::Play(Engine::AudioSource* source, double volume, double pitch) {
     if (IsOff()) return;
@@ -59,44 +40,29 @@ void Music::Fade(Engine::AudioSource* source, double time, double start, double 
     if (IsOff()) return;
     if (!source->IsPlaying()) Play(source, 1.0, 1.0);
     source->volume = static_cast<float>(start);
-    Engine::TweenManager* tweens = Engine::TweenManager::Current();
-    if (!tweens) {
-        // No tween platform (a bare tool runtime): land on the end at once.
-        source->volume = static_cast<float>(finish);
+    FadeVolume(source, time, finish, [source, action = std::move(action)] {
         if (action) action(source);
-        return;
-    }
-    auto fade =
-        tweens->To<float>([source] { return source->volume; }, [source](float v) { source->volume = v; },
-                          static_cast<float>(finish), static_cast<float>(time));
-    fade->SetEase(Engine::Ease::InOutSine);
-    std::shared_ptr<Engine::Sequence> sequence = tweens->NewSequence();
-    sequence->SetTarget(source);
-    sequence->Append(fade);
-    sequence->InsertCallback(static_cast<float>(time), [source, action = std::move(action)] {
-        if (action) action(source);
-    });
+    }, true);
 }
 
 // Music off silences everything, effects included, and music on brings it all back: the
 // switch is the player's "quiet" button.
 void Music::Enable() {
-    Cached().state = State::ENABLE;
+    Switch().Set(AudioSwitch::kOn);
     Engine::AudioSource::ResumeAll();
 }
 
 void Music::Disable() {
-    Cached().state = State::DISABLE;
+    Switch().Set(AudioSwitch::kOff);
     Engine::AudioSource::PauseAll();
 }
 
 Music::State Music::ChangeState() {
     if (GetState() == State::ENABLE) Disable();
     else Enable();
-    Storage::SetInt(kKey, static_cast<std::int32_t>(GetState()));
-    Storage::Save();
+    Switch().Store();
     return GetState();
 }
 
-void Music::ResetState() { Held() = Switch{}; }
+void Music::ResetState() { Switch().Forget(); }
 }  // namespace Files::Audio

@@ -2,6 +2,7 @@
 // and the pause switch that the whole game shares.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Types.h"
 #include "engine/render/Aabb.h"
@@ -43,6 +44,9 @@ public:
     virtual bool IsPause();
     virtual void OnPurchaseRestore(std::int32_t parameter) {}
     virtual void OnPurchaseReady(std::int32_t parameter) {}
+    // The purchase service names products by their identifier.
+    virtual void OnPurchaseRestore(const std::string& parameter) {}
+    virtual void OnPurchaseReady(const std::string& parameter) {}
 
     void OnApplicationPause(bool paused) final;
     void OnApplicationFocus(bool focused) final;

@@ -1,0 +1,633 @@
+// The authored scene of Skyroll: the world's look, the camera rig, the game controller and
+// every component of play with its references, the pools of world pieces, the ball with its
+// riders and effects, the UI canvas (background, play area, prepare screen, HUD, gem and
+// lives displays, power-up bar) and the lives keeper.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Art.h"
+#include "content/Burst.h"
+#include "content/Content.h"
+#include "content/Library.h"
+#include "content/Prefabs.h"
+#include "content/RunnerRig.h"
+#include "content/Tuning.h"
+#include "content/Wobble.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "framework/GameSettings.h"
+#include "framework/Pool.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+#include "game/DataMaster.h"
+#include "game/GameController.h"
+#include "game/LifeController.h"
+#include "game/TimedRewards.h"
+#include "game/UIComponentControl.h"
+#include "game/progress/ComponentCounter.h"
+#include "game/progress/ControllerMissions.h"
+#include "game/progress/ControllerStreak.h"
+#include "game/screens/ScreenGame.h"
+#include "game/screens/ScreenPrepare.h"
+#include "game/screens/getLevel.h"
+#include "game/store/ControllerStore.h"
+#include "game/world/Character.h"
+#include "game/world/CompnentEnvironment.h"
+#include "game/world/ComponentElements.h"
+#include "game/world/ComponentGenerator.h"
+#include "game/world/ObjectPoolers.h"
+#include "game/world/generators/Plate.h"
+
+namespace Content {
+namespace {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec2;
+using Engine::Vec3;
+using Files::App::GameController;
+
+// Everything the builder hands from one part of the scene to the next.
+struct Build {
+    Engine::Runtime& runtime;
+    Engine::Scene& scene;
+    Library& lib;
+    GameController* gc = nullptr;
+    GameObject* ball = nullptr;
+    Files::App::Entries::Character* character = nullptr;
+    Files::CompnentNode* content = nullptr;
+    Engine::AudioSource* click = nullptr;
+};
+
+template <typename T = Files::CompnentNode>
+T* LiveNode(GameObject* o) {
+    T* node = o->AddComponent<T>();
+    node->autocreate = true;
+    return node;
+}
+
+Engine::Sprite* SpriteAt(Library& lib, const std::string& path) { return lib.resources.Get<Engine::Sprite>(path); }
+
+// --- The look of the world ------------------------------------------------------------------
+
+void SetUpWorld(Build& b) {
+    if (auto* settings = b.runtime.Find<Engine::RenderSettings>()) {
+        settings->fog = true;
+        settings->fogStart = Tuning::FogStart;
+        settings->fogEnd = Tuning::FogEnd;
+        settings->fogColor = Art::Palette::Sky;
+        settings->ambientLight = Color(0.58f, 0.58f, 0.64f, 1);
+    }
+    if (auto* physics = b.runtime.Find<Engine::PhysicsWorld>()) {
+        physics->SetGravity(Vec3(0, -Tuning::Gravity, 0));
+        for (int layer = 0; layer < Engine::PhysicsWorld::kLayerCount; ++layer) {
+            physics->SetLayerCollision(Prefabs::MagnetLayer, layer, layer == Prefabs::PickupLayer);
+            physics->SetLayerCollision(Prefabs::PickupLayer, layer,
+                                       layer == Prefabs::BallLayer || layer == Prefabs::MagnetLayer);
+        }
+    }
+    GameObject* sun = b.scene.CreateObject("Sun");
+    sun->GetTransform()->SetLocalEulerAngles(Vec3(55, -35, 0));
+    auto* light = sun->AddComponent<Engine::Light>();
+    light->color = Color(1.0f, 0.96f, 0.9f);
+    light->intensity = 0.75f;
+    if (auto* settings = b.runtime.Find<Engine::RenderSettings>()) settings->sun = light;
+}
+
+Files::CompnentNode* CameraNode(Build& b, const std::string& name, GameObject* parent, bool enabled) {
+    GameObject* o = b.scene.CreateObject(name, parent);
+    auto* camera = o->AddComponent<Engine::Camera>();
+    camera->fieldOfView = Tuning::CameraFieldOfView;
+    camera->farClipPlane = Tuning::CameraFar;
+    camera->nearClipPlane = 0.3f;
+    camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.52f, 0.70f, 0.90f, 1);
+    camera->SetEnabled(enabled);
+    return LiveNode(o);
+}
+
+// --- Controller and components of play --------------------------------------------------------
+
+void BuildController(Build& b) {
+    GameObject* settings = b.scene.CreateObject("Settings");
+    GameObject* root = b.scene.CreateObject("Game");
+    b.gc = LiveNode<GameController>(root);
+    b.lib.controller = b.gc;
+    settings->AddComponent<Files::GameSettings>()->controller = b.gc;
+
+    GameObject* rig = b.scene.CreateObject("CameraRig");
+    b.gc->cameras.parent = LiveNode(rig);
+    b.gc->cameras.main = CameraNode(b, "MainCamera", rig, true);
+    b.gc->cameras.main->gameObject->tag = "MainCamera";
+    b.gc->cameras.main->GetTransform()->SetLocalPosition(Tuning::CameraOffset);
+    b.gc->cameras.main->GetTransform()->SetLocalEulerAngles(Vec3(Tuning::CameraPitch, 0, 0));
+    // The share camera renders only when a frame is captured; the UI draws itself.
+    b.gc->cameras.share = CameraNode(b, "ShareCamera", b.gc->cameras.main->gameObject, false);
+    b.gc->cameras.ui = CameraNode(b, "UICamera", rig, false);
+    b.gc->cameras.ui->GetComponent<Engine::Camera>()->orthographic = true;
+
+    auto entity = [&](const char* name, auto* typed) {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        T* node = LiveNode<T>(b.scene.CreateObject(name, root));
+        node->controller = b.gc;
+        return node;
+    };
+    auto* environment = entity("Environment", static_cast<Files::App::CompnentEnvironment*>(nullptr));
+    b.gc->environment = environment;
+    GameObject* world = b.scene.CreateObject("World");
+    environment->parent = LiveNode(world);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* o = b.scene.CreateObject(i ? "GameMusic" : "MenuMusic", environment->gameObject);
+        auto* music = o->AddComponent<Engine::AudioSource>();
+        music->clip = Art::Clip(b.lib.resources, i ? "music.game" : "music.menu");
+        music->loop = true;
+        music->volume = 0;
+        (i ? environment->audio.game : environment->audio.menu) = music;
+    }
+
+    b.gc->counter = entity("Counter", static_cast<Files::App::ComponentCounter*>(nullptr));
+    b.gc->controllers.streak = entity("Streak", static_cast<Files::App::ControllerStreak*>(nullptr));
+    b.gc->controllers.mission = entity("Missions", static_cast<Files::App::ControllerMissions*>(nullptr));
+    b.gc->controllers.store = entity("Store", static_cast<Files::App::ControllerStore*>(nullptr));
+
+    auto* generator = entity("Generator", static_cast<Files::App::ComponentGenerator*>(nullptr));
+    b.gc->generator = generator;
+    generator->distance = Tuning::GeneratorDistance;
+    auto* plates = b.scene.CreateObject("PlateGenerator", generator->gameObject)->AddComponent<Files::App::Generators::Plate>();
+    plates->controller = b.gc;
+    plates->active = true;
+    plates->settings.plate.active = Tuning::PlateActive;
+    plates->settings.plate.size = Tuning::PlateSize;
+    plates->settings.plate.space = Tuning::PlateSpace;
+    plates->settings.decoration.active = Tuning::DecorationActive;
+    plates->settings.decoration.minCount = Tuning::DecorationMinCount;
+    plates->settings.decoration.maxCount = Tuning::DecorationMaxCount;
+    plates->settings.decoration.space1 = Tuning::DecorationSpace1;
+    plates->settings.decoration.space2 = Tuning::DecorationSpace2;
+    generator->components.plate = plates;
+    const char* styles[3] = {"Cylinder", "Prism", "Cube"};
+    std::vector<Engine::Texture*>* lists[3] = {&generator->cylinderTexture, &generator->polyGoneTexture, &generator->CubeTexture};
+    Engine::Material** materials[3] = {&generator->cylinderBuilding, &generator->polyGoneBuilding, &generator->CubeBuilding};
+    const char* materialNames[3] = {"BuildingCylinder", "BuildingPrism", "BuildingCube"};
+    for (int s = 0; s < 3; ++s) {
+        for (int v = 0; v < 3; ++v)
+            lists[s]->push_back(b.lib.resources.Get<Engine::Texture>(std::string("Buildings/") + styles[s] + "/" + std::to_string(v)));
+        auto material = b.lib.Material(materialNames[s], [] {
+            auto m = Engine::Material::Create(Engine::ShaderKind::Lit);
+            m->color = Color(0.95f, 0.95f, 1.0f);
+            return m;
+        });
+        material->mainTexture = (*lists[s])[0];
+        *materials[s] = material.get();
+    }
+}
+
+// --- Pools -----------------------------------------------------------------------------------
+
+Files::Pool* MakePool(Build& b, GameObject* pools, const Engine::Prefab& prefab) {
+    GameObject* holder = b.scene.CreateObject(prefab.name, pools);
+    GameObject* reference = b.scene.Instantiate(prefab, holder);
+    // The template only ever serves as the original that clones are built from.
+    reference->SetActive(false);
+    auto* pool = holder->AddComponent<Files::Pool>();
+    pool->reference = reference;
+    return pool;
+}
+
+void BuildPools(Build& b) {
+    GameObject* root = b.scene.CreateObject("Elements");
+    auto* elements = root->AddComponent<Files::App::ComponentElements>();
+    b.gc->elements = elements;
+    GameObject* pools = b.scene.CreateObject("Pools", root);
+    elements->decoration1 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 1));
+    elements->decoration2 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 2));
+    elements->decoration3 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 3));
+    elements->decoration4 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 4));
+    elements->plate = MakePool(b, pools, Prefabs::Plate(b.lib, b.gc));
+    elements->coin = MakePool(b, pools, Prefabs::Gem(b.lib, b.gc));
+    elements->trampoline = MakePool(b, pools, Prefabs::Trampoline(b.lib, b.gc));
+    elements->characterDecoration1 = MakePool(b, pools, Prefabs::CharacterDecoration(b.lib, b.gc, 1));
+    elements->characterDecoration2 = MakePool(b, pools, Prefabs::CharacterDecoration(b.lib, b.gc, 2));
+    elements->characterDecoration3 = MakePool(b, pools, Prefabs::CharacterDecoration(b.lib, b.gc, 3));
+    // Boosts ride on the plates; the reward displays and the wheel bring their own pools
+    // with their screens.
+}
+
+// --- The ball ---------------------------------------------------------------------------------
+
+Engine::AudioSource* Sound(Build& b, GameObject* o, const char* clip, float volume, bool loop = false) {
+    auto* source = o->AddComponent<Engine::AudioSource>();
+    source->clip = Art::Clip(b.lib.resources, clip);
+    source->volume = volume;
+    source->loop = loop;
+    return source;
+}
+
+Files::CompnentNode* Emitter(Build& b, GameObject* parent, const char* name, Color from, Color to, float rate, float size) {
+    GameObject* o = b.scene.CreateObject(name, parent);
+    auto* e = o->AddComponent<Engine::ParticleEmitter>();
+    e->playOnAwake = false;
+    e->rate = rate;
+    e->startLifetime = Engine::MinMaxFloat(0.35f, 0.7f);
+    e->startSpeed = Engine::MinMaxFloat(1.0f, 3.5f);
+    e->startSize = Engine::MinMaxFloat(size * 0.6f, size);
+    e->endSizeScale = 0.2f;
+    e->startColor = from;
+    e->endColor = to;
+    e->shape = Engine::EmitterShape::Sphere;
+    e->radius = Tuning::BallRadius;
+    e->material = b.lib.Material("Spark", [] { return Engine::Material::Create(Engine::ShaderKind::Additive); });
+    e->material->mainTexture = b.lib.resources.Get<Engine::Texture>("FX/Spark");
+    return LiveNode(o);
+}
+
+void BuildBall(Build& b) {
+    GameObject* ball = b.scene.CreateObject("Ball");
+    ball->tag = "CHARACTER";
+    ball->layer = Prefabs::BallLayer;
+    b.ball = ball;
+    auto* body = ball->AddComponent<Engine::RigidBody>();
+    body->settings.mass = Tuning::BallMass;
+    body->settings.isKinematic = true;
+    // The ball's roll is drawn by the game, not simulated.
+    body->settings.freezeRotationX = body->settings.freezeRotationY = body->settings.freezeRotationZ = true;
+    auto* shape = ball->AddComponent<Engine::SphereCollider>();
+    shape->radius = Tuning::BallRadius;
+    shape->material.bounciness = Tuning::BallBounciness;
+    shape->material.friction = Tuning::BallFriction;
+    ball->AddComponent<Engine::MeshRenderer>(b.lib.Mesh("Meshes/Ball"), b.lib.Material("Ball", [&] {
+        auto m = Engine::Material::Create(Engine::ShaderKind::Lit);
+        m->mainTexture = b.lib.resources.Get<Engine::Texture>("Balls/0");
+        return m;
+    }));
+    auto* c = ball->AddComponent<Files::App::Entries::Character>();
+    c->controller = b.gc;
+    b.character = c;
+    b.gc->character = c;
+    c->speedStart = Tuning::SpeedStart;
+    c->speedMin = Tuning::SpeedMin;
+    c->speedDecreaseFactor = Tuning::SpeedDecreaseFactor;
+    c->rotationDecreaseFactor = Tuning::RotationDecreaseFactor;
+    c->audioSources.boost = Sound(b, ball, "boost", 0.7f);
+    c->audioSources.plate = Sound(b, ball, "plate", 0.55f);
+    c->audioSources.streak = Sound(b, ball, "streak", 0.3f);
+    c->audioSources.streakAnimationStart = Sound(b, ball, "streak.start", 0.6f);
+    c->audioSources.streakAnimationLoop = Sound(b, ball, "streak.loop", 1.0f, true);
+    c->audioSources.trampoline = Sound(b, ball, "trampoline", 0.7f);
+    c->audioSources.springboard = Sound(b, ball, "springboard", 0.7f);
+
+    // Everything that follows the ball without rolling with it.
+    GameObject* content = b.scene.CreateObject("BallContent");
+    b.content = LiveNode(content);
+    c->content = b.content;
+    const RunnerRig::Look looks[3] = {
+        {Color(0.95f, 0.3f, 0.25f), Color(0.2f, 0.22f, 0.35f), Color(1.0f, 0.82f, 0.68f), 0},
+        {Color(0.25f, 0.55f, 1.0f), Color(0.95f, 0.95f, 0.98f), Color(0.85f, 0.62f, 0.45f), 1},
+        {Color(0.35f, 0.85f, 0.4f), Color(0.3f, 0.2f, 0.15f), Color(1.0f, 0.78f, 0.6f), 2},
+    };
+    for (int i = 0; i < 3; ++i) c->RunCharacter.push_back(RunnerRig::Build(b.scene, b.lib, content, ball, looks[i], i));
+    c->streakAnimation1 = Emitter(b, content, "StreakFlames", Color(1.0f, 0.75f, 0.2f, 1), Color(1.0f, 0.3f, 0.1f, 0), 40, 0.45f);
+    c->streakAnimation2 = Emitter(b, content, "StreakFire", Color(0.4f, 0.9f, 1.0f, 1), Color(1.0f, 0.3f, 1.0f, 0), 90, 0.7f);
+
+    GameObject* splash = b.scene.CreateObject("Splash", content);
+    splash->GetTransform()->SetLocalPosition(Vec3(0, -Tuning::BallRadius + 0.05f, 0));
+    splash->AddComponent<Engine::MeshRenderer>(b.lib.Mesh("Ring"), b.lib.Material("Splash", [] {
+        auto m = Engine::Material::Create(Engine::ShaderKind::Additive);
+        m->color = Color(1, 1, 1, 1);
+        return m;
+    }));
+    c->decoration = splash->AddComponent<Files::CompnentNode>();
+
+    // The gem pick-up sparkles: a handful the ball takes turns with.
+    GameObject* effects = b.scene.CreateObject("PickupEffects", content);
+    auto* poolers = effects->AddComponent<ObjectPoolers>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* fx = b.scene.CreateObject("Sparkle" + std::to_string(i), effects);
+        auto* e = fx->AddComponent<Engine::ParticleEmitter>();
+        e->playOnAwake = false;
+        e->isLooping = false;
+        e->rate = 0;
+        e->startLifetime = Engine::MinMaxFloat(0.25f, 0.5f);
+        e->startSpeed = Engine::MinMaxFloat(3.0f, 7.0f);
+        e->startSize = Engine::MinMaxFloat(0.25f, 0.5f);
+        e->endSizeScale = 0.1f;
+        e->startColor = Art::Palette::Gem;
+        e->endColor = Color(1, 1, 1, 0);
+        e->shape = Engine::EmitterShape::Sphere;
+        e->radius = 0.4f;
+        e->material = b.lib.Material("Spark");
+        e->SetSeed(101u + static_cast<unsigned>(i));
+        fx->AddComponent<Burst>()->lifetime = 0.55f;
+        fx->SetActive(false);
+        poolers->pooledObjects.push_back(fx);
+    }
+    // The node's Destroy switches its last child off; the ball's content is never taken down,
+    // but a spare keeps the rule harmless.
+    b.scene.CreateObject("Spare", content);
+}
+
+// --- The UI -----------------------------------------------------------------------------------
+
+GameObject* Ui(Build& b, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
+    GameObject* o = b.scene.CreateObject<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(o->GetTransform());
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return o;
+}
+
+GameObject* Stretch(Build& b, const std::string& name, GameObject* parent) {
+    GameObject* o = b.scene.CreateObject<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(o->GetTransform());
+    rect->SetAnchors(Vec2(0), Vec2(1));
+    rect->SetSizeDelta(Vec2(0));
+    return o;
+}
+
+Engine::UiImage* Picture(Build& b, GameObject* o, const std::string& sprite, Color color, bool sliced = false) {
+    auto* image = o->AddComponent<Engine::UiImage>();
+    image->sprite = sprite.empty() ? nullptr : SpriteAt(b.lib, sprite);
+    image->color = color;
+    image->type = sliced ? Engine::UiImage::Type::Sliced : Engine::UiImage::Type::Simple;
+    image->raycastTarget = false;
+    return image;
+}
+
+Engine::Text* Label(GameObject* o, const std::string& text, float size, Color color,
+                    Engine::Text::Alignment align = Engine::Text::Alignment::MiddleCenter) {
+    auto* t = o->AddComponent<Engine::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = color;
+    t->alignment = align;
+    t->shadow = true;
+    t->shadowColor = Art::Palette::Shadow;
+    t->shadowOffset = Vec2(0, -std::max(3.0f, size * 0.06f));
+    t->raycastTarget = false;
+    return t;
+}
+
+// A text node whose template takes the numbers the game fills in.
+Files::Entities::Text* TemplateText(Build& b, const std::string& name, GameObject* parent, Vec2 position, Vec2 size,
+                                    const std::string& pattern, float fontSize, Color color, bool live) {
+    GameObject* o = Ui(b, name, parent, position, size);
+    Label(o, pattern, fontSize, color);
+    auto* node = o->AddComponent<Files::Entities::Text>();
+    node->parameter = pattern;
+    node->autocreate = live;
+    return node;
+}
+
+Files::Entities::Button* RoundButton(Build& b, const std::string& name, GameObject* parent, Vec2 position, float size,
+                                     const std::string& icon, Color color) {
+    GameObject* o = Ui(b, name, parent, position, Vec2(size));
+    auto* face = Picture(b, o, "UI/Rounded", color, true);
+    face->raycastTarget = true;
+    Picture(b, Ui(b, "Icon", o, Vec2(0), Vec2(size * 0.55f)), icon, Color::White());
+    auto* button = o->AddComponent<Files::Entities::Button>();
+    button->buttonScale.onPointerDown = {0.9, 0.06};
+    button->buttonScale.onPointerUp = {1.0, 0.1};
+    button->buttonAudio.onPointerClick = b.click;
+    return button;
+}
+
+GameObject* Bar(Build& b, const std::string& name, GameObject* parent, Vec2 position, Vec2 size, Color fill,
+                Engine::Slider** slider) {
+    GameObject* o = Ui(b, name, parent, position, size);
+    Picture(b, Stretch(b, "Back", o), "UI/Pill", Color(0.05f, 0.07f, 0.15f, 0.55f), true);
+    GameObject* fillObject = Stretch(b, "Fill", o);
+    Picture(b, fillObject, "UI/Pill", fill, true);
+    auto* s = o->AddComponent<Engine::Slider>();
+    s->fillRect = static_cast<Engine::RectTransform*>(fillObject->GetTransform());
+    *slider = s;
+    return o;
+}
+
+void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud) {
+    GameObject* o = hud->gameObject;
+    const Color accent = Art::Palette::Accent;
+    hud->texts.score = TemplateText(b, "Score", o, Vec2(0, 600), Vec2(900, 170), "^1", 130, Color::White(), false);
+    hud->texts.time = TemplateText(b, "AirTime", o, Vec2(0, 470), Vec2(800, 80), "AIR TIME  ^1", 50, Color(0.7f, 0.95f, 1.0f), false);
+    hud->texts.streak = TemplateText(b, "Perfect", o, Vec2(0, 240), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
+
+    Engine::Slider* progress = nullptr;
+    Bar(b, "Progress", o, Vec2(0, 830), Vec2(560, 34), accent, &progress);
+    hud->progressBar = progress;
+    auto badge = [&](const char* name, float x, Color color) {
+        GameObject* circle = Ui(b, name, o, Vec2(x, 830), Vec2(96));
+        Picture(b, circle, "UI/Circle", color);
+        return Label(Stretch(b, "Number", circle), "1", 46, Color::White());
+    };
+    hud->levelText = badge("Level", -335, accent);
+    hud->nextlevelText = badge("NextLevel", 335, Color(0.2f, 0.24f, 0.4f, 0.9f));
+    hud->distancetext = Label(Ui(b, "Distance", o, Vec2(0, 770), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
+
+    hud->buttons.pause = RoundButton(b, "Pause", o, Vec2(-450, 830), 110, "UI/Pause", Art::Palette::Panel);
+    Files::App::Screens::ScreenGame* screen = hud;
+    hud->buttons.pause->pointerClick.Subscribe([screen] { screen->OnPause(true); });
+
+    // Last child: the level-complete banner, which only shows when asked for.
+    GameObject* anim = Ui(b, "LevelComplete", o, Vec2(0, 120), Vec2(1000, 260));
+    Label(Ui(b, "Title", anim, Vec2(0, 40), Vec2(1000, 130)), "LEVEL COMPLETE!", 92, accent);
+    Label(Ui(b, "Sub", anim, Vec2(0, -60), Vec2(1000, 80)), "WELL ROLLED", 48, Color::White());
+    auto* pulse = anim->AddComponent<Wobble>();
+    pulse->pulse = 0.08f;
+    pulse->frequency = 1.6f;
+    anim->SetActive(false);
+    hud->levelAnim = anim;
+    (void)canvas;
+}
+
+void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
+    GameObject* o = prepare->gameObject;
+    GameObject* objective = Ui(b, "Objective", o, Vec2(0, 420), Vec2(920, 220));
+    Picture(b, objective, "UI/Rounded", Art::Palette::Panel, true);
+    prepare->objectiveStatement = Label(Ui(b, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
+
+    // Last child: the tutorial hint, a node the screen fades in and out as a group.
+    GameObject* tutorial = Ui(b, "Tutorial", o, Vec2(0, -420), Vec2(900, 500));
+    tutorial->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
+    GameObject* hand = Ui(b, "Hand", tutorial, Vec2(0, 60), Vec2(220));
+    Picture(b, hand, "UI/Hand", Color::White());
+    auto* sway = hand->AddComponent<Wobble>();
+    sway->sway = Vec2(150, 0);
+    sway->frequency = 0.6f;
+    Label(Ui(b, "Hint", tutorial, Vec2(0, -120), Vec2(900, 70)), "DRAG LEFT AND RIGHT TO STEER", 42, Color::White());
+    GameObject* tap = Ui(b, "Tap", tutorial, Vec2(0, -210), Vec2(900, 90));
+    Label(tap, "TOUCH TO START", 62, Art::Palette::Accent);
+    tap->AddComponent<Wobble>()->pulse = 0.1f;
+    prepare->tutorial = tutorial->AddComponent<Files::CompnentNode>();
+}
+
+void BuildPowerDisplay(Build& b, GameObject* canvas) {
+    Files::App::Entries::Character* c = b.character;
+    Engine::Slider* slider = nullptr;
+    GameObject* bar = Ui(b, "PowerBar", canvas, Vec2(40, -830), Vec2(520, 36));
+    // Child 0 of child 0 carries the picture of the running power-up.
+    GameObject* badge = Ui(b, "Badge", bar, Vec2(-320, 0), Vec2(110));
+    Picture(b, badge, "UI/Circle", Art::Palette::Panel);
+    Picture(b, Ui(b, "Icon", badge, Vec2(0), Vec2(80)), "UI/Energy", Color::White());
+    Picture(b, Stretch(b, "Back", bar), "UI/Pill", Color(0.05f, 0.07f, 0.15f, 0.55f), true);
+    GameObject* fill = Stretch(b, "Fill", bar);
+    Picture(b, fill, "UI/Pill", Color(0.4f, 1.0f, 0.6f), true);
+    slider = bar->AddComponent<Engine::Slider>();
+    slider->fillRect = static_cast<Engine::RectTransform*>(fill->GetTransform());
+    bar->SetActive(false);
+    c->powerSlider = slider;
+    for (const char* icon : {"UI/Energy", "UI/Multiplier", "UI/Magnet", "UI/SlowMo"}) c->PowerSprites.push_back(SpriteAt(b.lib, icon));
+
+    GameObject* anim = Ui(b, "PowerUp", canvas, Vec2(0, -60), Vec2(1000, 120));
+    c->powername = Label(anim, "", 70, Color(0.5f, 1.0f, 0.7f));
+    auto* pulse = anim->AddComponent<Wobble>();
+    pulse->pulse = 0.12f;
+    pulse->frequency = 2.5f;
+    anim->AddComponent<Burst>()->lifetime = 1.6f;
+    anim->SetActive(false);
+    c->PowerAnim = anim;
+}
+
+void BuildGems(Build& b, GameObject* canvas) {
+    GameObject* group = Ui(b, "Gems", canvas, Vec2(380, 830), Vec2(260, 90));
+    Picture(b, group, "UI/Pill", Art::Palette::Panel, true);
+    Picture(b, Ui(b, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
+    b.gc->counter->currency = LiveNode(group);
+    b.gc->counter->texts.currency = TemplateText(b, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
+    b.gc->counter->texts.time = TemplateText(b, "Bonus", canvas, Vec2(0, 360), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
+}
+
+void BuildLives(Build& b, GameObject* canvas) {
+    GameObject* keeper = b.scene.CreateObject("Lives");
+    auto* lives = keeper->AddComponent<Tallow::Package::TimedRewards>();
+    lives->TotalLife = Tuning::TotalLives;
+    lives->maxTime = Tuning::LifePeriodSeconds;
+    auto* away = keeper->AddComponent<DataMaster>();
+    away->maxTime = static_cast<std::int32_t>(Tuning::LifePeriodSeconds);
+    away->TotalLife = Tuning::TotalLives;
+
+    GameObject* panel = Ui(b, "LivesPanel", canvas, Vec2(380, 730), Vec2(260, 80));
+    Picture(b, panel, "UI/Pill", Art::Palette::Panel, true);
+    Picture(b, Ui(b, "Heart", panel, Vec2(-92, 0), Vec2(64)), "UI/Heart", Color::White());
+    auto* panelLives = panel->AddComponent<Tallow::Package::LifeController>();
+    panelLives->GiveLife = Tuning::LivesPerPeriod;
+    panelLives->livesTxt = Label(Ui(b, "Count", panel, Vec2(-20, 0), Vec2(110, 70)), "", 36, Color::White());
+    panelLives->timer = Label(Ui(b, "Timer", panel, Vec2(78, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
+    b.gc->screens.GetLifePanel = panel;
+}
+
+void BuildCanvas(Build& b) {
+    b.click = Sound(b, b.scene.CreateObject("UiSounds"), "click", 0.6f);
+    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>();
+
+    // Behind everything: the layer the screens fade over the world (opaque at the menu).
+    GameObject* background = Stretch(b, "Background", canvas);
+    Picture(b, background, "", Color(0.16f, 0.2f, 0.34f, 1));
+    Files::App::CompnentEnvironment* environment = b.gc->environment;
+    environment->background = LiveNode(background);
+
+    // The play area catches every touch that no button takes; its colour is the elements
+    // colour at opacity 0, which every world piece copies.
+    GameObject* area = Stretch(b, "PlayArea", canvas);
+    Picture(b, area, "", Color(1, 1, 1, 0))->raycastTarget = true;
+    auto* button = area->AddComponent<Files::Entities::Button>();
+    auto* control = LiveNode<Files::App::UIComponentControl>(area);
+    control->controller = b.gc;
+    control->scale = Tuning::TouchScale;
+    control->factor = Tuning::TouchFactor;
+    control->cameraPositionRange = Tuning::CameraPositionRange;
+    control->cameraPositionFactor = Tuning::CameraPositionFactor;
+    control->elementPositionRange = Tuning::ElementPositionRange;
+    button->pointerDown.Subscribe([control] { control->OnPointerDown(); });
+    button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
+    button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
+    b.gc->control = control;
+
+    auto* hud = Stretch(b, "Game", canvas)->AddComponent<Files::App::Screens::ScreenGame>();
+    hud->controller = b.gc;
+    hud->_character = b.character;
+    b.gc->screens.game = hud;
+    b.gc->counter->gamescreen = hud;
+    BuildHud(b, canvas, hud);
+
+    auto* prepare = Stretch(b, "Prepare", canvas)->AddComponent<Files::App::Screens::ScreenPrepare>();
+    prepare->controller = b.gc;
+    b.gc->screens.prepare = prepare;
+    BuildPrepare(b, prepare);
+
+    GameObject* level = Ui(b, "LevelLabel", canvas, Vec2(0, 920), Vec2(400, 60));
+    Label(Ui(b, "Caption", level, Vec2(-40, 0), Vec2(200, 60)), "LEVEL", 36, Color(1, 1, 1, 0.85f));
+    level->AddComponent<Files::App::Screens::getLevel>()->playerLevel =
+        Label(Ui(b, "Number", level, Vec2(70, 0), Vec2(120, 60)), "1", 40, Art::Palette::Accent);
+
+    BuildGems(b, canvas);
+    BuildLives(b, canvas);
+    BuildPowerDisplay(b, canvas);
+
+    // The confetti of a finished level rains in front of the camera.
+    GameObject* confetti = b.scene.CreateObject("Confetti", b.gc->cameras.main->gameObject);
+    confetti->GetTransform()->SetLocalPosition(Vec3(0, 4, 16));
+    const Color colours[3] = {Art::Palette::Accent, Art::Palette::Gem, Color(1.0f, 0.35f, 0.6f)};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = b.scene.CreateObject("Confetti" + std::to_string(i), confetti);
+        auto* e = o->AddComponent<Engine::ParticleEmitter>();
+        e->rate = 60;
+        e->shape = Engine::EmitterShape::Box;
+        e->boxSize = Vec3(14, 1, 4);
+        e->startSpeed = Engine::MinMaxFloat(1, 4);
+        e->startLifetime = Engine::MinMaxFloat(1.2f, 2.0f);
+        e->startSize = Engine::MinMaxFloat(0.25f, 0.45f);
+        e->gravity = 0.15f;
+        e->startColor = colours[i];
+        e->endColor = Color(colours[i].r, colours[i].g, colours[i].b, 0);
+        e->material = b.lib.Material("Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
+        e->SetSeed(7u + static_cast<unsigned>(i));
+    }
+    confetti->SetActive(false);
+    hud->Confetti = confetti;
+
+    // In front of everything: the foreground layer the screens flash for transitions.
+    GameObject* foreground = Stretch(b, "Foreground", canvas);
+    Picture(b, foreground, "", Color(1, 1, 1, 0));
+    environment->foreground = foreground->AddComponent<Files::CompnentNode>();
+}
+}  // namespace
+
+void BuildGame(Engine::Runtime& runtime) {
+    Engine::Resources* resources = runtime.Find<Engine::Resources>();
+    if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
+    Art::Register(*resources);
+    Library* lib = runtime.Provide(std::make_unique<Library>(*resources));
+    Build b{runtime, runtime.GetScene(), *lib};
+    SetUpWorld(b);
+    BuildController(b);
+    BuildPools(b);
+    BuildBall(b);
+    BuildCanvas(b);
+}
+
+Files::App::GameController* FindController(Engine::Runtime& runtime) {
+    const Library* lib = runtime.Find<Library>();
+    return lib ? lib->controller : nullptr;
+}
+}  // namespace Content
