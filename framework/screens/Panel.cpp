@@ -1,5 +1,5 @@
-// The screen's show/hide protocol.
-#include "framework/screens/Screen.h"
+// The show/hide protocol of screens and popups.
+#include "framework/screens/Panel.h"
 
 #include <string>
 #include <utility>
@@ -8,16 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
-namespace Files::Screens {
+namespace Files {
 namespace {
 const std::string kShowTween = "tween.show";
 const std::string kHideTween = "tween.hide";
 }  // namespace
 
-void Screen::Show(Action action) {
+void Panel::Show(Action action) {
     if (states.create) {
-        // Already there: the caller still gets its continuation.
-        if (action) action();
+        if (runsActionWhenAlreadyThere && action) action();
         return;
     }
     if (GetTween(kShowTween)) return;
@@ -27,9 +26,9 @@ void Screen::Show(Action action) {
     OnShow();
 }
 
-void Screen::Hide(Action action) {
+void Panel::Hide(Action action) {
     if (!states.create) {
-        if (action) action();
+        if (runsActionWhenAlreadyThere && action) action();
         return;
     }
     if (GetTween(kHideTween)) return;
@@ -39,28 +38,28 @@ void Screen::Hide(Action action) {
     OnHide();
 }
 
-void Screen::Toogle(Action action) {
+void Panel::Toogle(Action action) {
     if (states.create) Hide(std::move(action));
     else Show(std::move(action));
 }
 
-void Screen::OnShow() {
+void Panel::OnShow() {
     if (!showAction) return;
-    // Cleared before the call: the action may well show or hide this screen again.
+    // Cleared before the call: the action may well show or hide this panel again.
     Action action = std::move(showAction);
     showAction = nullptr;
     action();
 }
 
-void Screen::OnHide() {
+void Panel::OnHide() {
     if (!hideAction) return;
     Action action = std::move(hideAction);
     hideAction = nullptr;
     action();
 }
 
-void Screen::Update() {
+void Panel::Update() {
     if (Engine::Input* input = Engine::Input::Current(); input && input->BackPressed())
-        Engine::Log("back key on screen " + gameObject->name);
+        Engine::Log("back key on " + gameObject->name);
 }
-}  // namespace Files::Screens
+}  // namespace Files
