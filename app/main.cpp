@@ -1,9 +1,17 @@
-// The skyroll executable.
+// The skyroll executable: the authored game, its scenario queries and commands, and the bot.
+#include "app/Autopilot.h"
+#include "app/GameQueries.h"
 #include "app/Launcher.h"
-#include "app/Sandbox.h"
+#include "content/Content.h"
 
 int main(int argc, char** argv) {
     App::Extensions extensions;
-    extensions.sandbox = App::BuildSandbox;
+    extensions.scene = [](Engine::Runtime& runtime) {
+        Content::BuildGame(runtime);
+        // A cold start rebuilds the scene; a pilot that is on comes back with it.
+        App::AttachAutopilot(runtime);
+    };
+    extensions.registerScript = App::RegisterGameScript;
+    extensions.autopilot = App::StartAutopilot;
     return App::RunSkyroll(argc, argv, extensions);
 }

@@ -170,6 +170,8 @@ void BuildController(Build& b) {
     b.gc->controllers.mission = entity("Missions", static_cast<Files::App::ControllerMissions*>(nullptr));
     b.gc->controllers.store = entity("Store", static_cast<Files::App::ControllerStore*>(nullptr));
 
+    b.gc->elements = b.scene.CreateObject("Elements")->AddComponent<Files::App::ComponentElements>();
+
     auto* generator = entity("Generator", static_cast<Files::App::ComponentGenerator*>(nullptr));
     b.gc->generator = generator;
     generator->distance = Tuning::GeneratorDistance;
@@ -214,11 +216,11 @@ Files::Pool* MakePool(Build& b, GameObject* pools, const Engine::Prefab& prefab)
     return pool;
 }
 
+// Last of all: instantiating a template wakes every behaviour built so far, so every
+// reference must be in place by then.
 void BuildPools(Build& b) {
-    GameObject* root = b.scene.CreateObject("Elements");
-    auto* elements = root->AddComponent<Files::App::ComponentElements>();
-    b.gc->elements = elements;
-    GameObject* pools = b.scene.CreateObject("Pools", root);
+    Files::App::ComponentElements* elements = b.gc->elements;
+    GameObject* pools = b.scene.CreateObject("Pools", elements->gameObject);
     elements->decoration1 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 1));
     elements->decoration2 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 2));
     elements->decoration3 = MakePool(b, pools, Prefabs::Decoration(b.lib, b.gc, 3));
@@ -621,9 +623,9 @@ void BuildGame(Engine::Runtime& runtime) {
     Build b{runtime, runtime.GetScene(), *lib};
     SetUpWorld(b);
     BuildController(b);
-    BuildPools(b);
     BuildBall(b);
     BuildCanvas(b);
+    BuildPools(b);
 }
 
 Files::App::GameController* FindController(Engine::Runtime& runtime) {

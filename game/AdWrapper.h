@@ -3,6 +3,7 @@
 // and paying a rewarded video's action at most once, only when the video completed.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -59,6 +60,8 @@ public:
 private:
     void Present(const std::string& placement);
 
+    // Reports of videos shown by a wrapper that is gone find this expired.
+    std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);
     float frozenTimeScale = 1.0f;  // the game's time scale while a video covers it
     bool frozen = false;
     static inline AdWrapper* instance = nullptr;

@@ -4,27 +4,49 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/services/Purchases.h"
 #include "framework/Storage.h"
 #include "framework/Times.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
+#include "game/AdWrapper.h"
+#include "game/AnalyticsTracker.h"
 #include "game/progress/ControllerStreak.h"
 #include "game/screens/PanelCalls.h"
+#include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
 #include "game/world/ComponentElements.h"
 
 namespace Files::App {
 namespace {
 const std::string kPromotionTime = "promotion.time";
+
+// The rewards a completed rewarded video can pay, as stored under "RewardAward".
+constexpr int kRewardNone = 1;
+constexpr int kRewardLives = 2;
+constexpr int kRewardCoins = 3;
+constexpr int kRewardRevive = 4;
+
+bool Tracked(GameController::State state) {
+    using State = GameController::State;
+    return state == State::LOSE || state == State::MENU || state == State::FINISH || state == State::REVIVE ||
+           state == State::STORE;
 }
+}  // namespace
 
 GameController::~GameController() {
     // The placement window's routines call back into this node.
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->scheduler.CancelOwner(this);
+    if (restoreToken != 0)
+        if (Engine::Purchases* purchases = Engine::Purchases::Current()) purchases->onRestore.Unsubscribe(restoreToken);
 }
 
 void GameController::OnStart() {
+    if (Engine::Purchases* purchases = Engine::Purchases::Current())
+        restoreToken = purchases->onRestore.Subscribe([this](std::string id) { OnPurchaseRestore(id); });
     spawndelay(10.0f);
     Sequence({Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this] {
                   if (Storage::GetInt(kPromotionTime) == 0) {
@@ -52,7 +74,8 @@ void GameController::ChangeState(State value, std::int32_t parameter) {
     if (value == state) return;
     p = state;
     state = value;
-    // The analytics step waits for a tracker object; this scene has none.
+    if (Tracked(state))
+        if (AnalyticsTracker* tracker = AnalyticsTracker::Find()) tracker->TrackEvent();
     switch (state) {
         case State::NONE: break;
         case State::LOSE: OnLose(parameter); break;
@@ -176,6 +199,45 @@ void GameController::OnPause() {
 
 void GameController::OnResume() {
     if (environment) environment->OnResume();
+}
+
+void GameController::CallRewardedAd(const std::string& str) {
+    const int reward = str == "cash_reward" ? kRewardLives : str == "revive_reward" ? kRewardRevive : kRewardCoins;
+    if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(RewardAwardKey, reward);
+}
+
+void GameController::ReviveReward() {
+    if (AdWrapper* ads = AdWrapper::Instance()) ads->ShowRewardedVideo([this] { CheckCharacterReward(); });
+}
+
+void GameController::CheckCharacterReward() {
+    Engine::Prefs* prefs = Engine::Prefs::Current();
+    const int reward = prefs ? prefs->GetInt(RewardAwardKey, kRewardNone) : kRewardNone;
+    switch (reward) {
+        case kRewardLives:
+            prefs->SetInt("TotalLives", 10);
+            if (screens.GetLifePanel) screens.GetLifePanel->SetActive(false);
+            break;
+        case kRewardCoins:
+            if (character) character->GiveCoin(100);
+            break;
+        case kRewardRevive:
+            // Only a revive screen that is up can continue its run.
+            PanelCalls::Do(screens.revive, [](auto* revive) {
+                if (revive->states.create) revive->OnAction();
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void GameController::SHowInterAd() {
+    if (AdWrapper* ads = AdWrapper::Instance()) ads->ShowInterstitialAd();
+}
+
+void GameController::OnPurchaseRestore(const std::string& parameter) {
+    if (parameter == "noads") PanelCalls::Do(screens.more, [](auto* more) { more->UpdateButtons(); });
 }
 
 void GameController::SpawnPowerup() {

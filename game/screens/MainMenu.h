@@ -64,7 +64,7 @@ public:
     virtual void OnTwitter() {}
     virtual void OnInstagram() {}
 
-    void SetSky(std::int32_t MySky) {}
+    void SetSky(std::int32_t /*MySky*/) {}
     void FreeCoins();
     void Prepare();
     void CharacterSelect();
@@ -73,6 +73,7 @@ public:
 private:
     // True when the lives service has no life and showed its panel instead.
     bool NoLife();
+    void RememberTitle();
     // Where the title stands at rest: its place when the scene made it.
     float titleY = 0;
     bool titlePlaced = false;

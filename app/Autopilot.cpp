@@ -1,0 +1,261 @@
+// The bot: state by state it does what a player (or, until those screens exist, the menu and
+// finish screens) would do, and in GAME it holds a finger on the play area and slides it so
+// the ball glides toward the centre line of the plate it is about to land on.
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <numeric>
+
+#include "app/CommandRegistry.h"
+#include "app/ScenarioDriver.h"
+#include "content/Content.h"
+#include "content/Tuning.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/Pool.h"
+#include "game/GameController.h"
+#include "game/UIComponentControl.h"
+#include "game/progress/ComponentCounter.h"
+#include "game/world/Character.h"
+#include "game/world/ComponentElements.h"
+#include "game/world/Plate.h"
+
+namespace App {
+namespace {
+using Files::App::GameController;
+using State = GameController::State;
+
+constexpr const char* ObjectName = "Autopilot";
+// Frames the pilot waits in a state before acting, so each screen is seen as a player sees it.
+constexpr int MenuWait = 30;
+constexpr int PrepareWait = 40;
+constexpr int FinishWait = 90;
+constexpr int StuckLoseWait = 240;
+
+double NowSeconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The scene's hook into the pilot: one call per frame.
+class PilotBehaviour : public Engine::Behaviour {
+public:
+    void Update() override { Autopilot::Of(Engine::Runtime::Current()).Step(Engine::Runtime::Current()); }
+    void OnApplicationQuit() override {
+        const Autopilot& pilot = Autopilot::Of(Engine::Runtime::Current());
+        if (pilot.report) pilot.WriteReport(std::cout);
+    }
+};
+
+// Where along x the ball should be: the centre line of the plate under the point the ball
+// will reach shortly, else of the next plate ahead, or the next trampoline of a run.
+bool TargetX(GameController& gc, float& out) {
+    Files::App::Entries::Character* ball = gc.character;
+    if (!ball || !gc.elements) return false;
+    const Engine::Vec3 p = ball->GetTransform()->Position();
+    const Engine::RigidBody* body = ball->GetComponent<Engine::RigidBody>();
+    const Engine::Vec3 v = body ? body->Velocity() : Engine::Vec3(0);
+    const float ahead = p.z + std::max(v.z, 5.0f) * 0.35f;
+    bool found = false;
+    float bestStart = 1e9f;
+    if (Files::Pool* plates = gc.elements->plate) {
+        const int live = plates->parameters.index;
+        for (int i = 0; i <= live && i < static_cast<int>(plates->elements.size()); ++i) {
+            auto* plate = dynamic_cast<Files::App::Entries::Plate*>(plates->elements[static_cast<std::size_t>(i)]);
+            if (!plate || !plate->collider1 || !plate->collider1->IsEnabled()) continue;
+            const Engine::Vec3 at = plate->GetTransform()->Position();
+            const float end = at.z + 12.0f * static_cast<float>(std::max(1, plate->GetSize()));
+            if (end < ahead) continue;
+            // Plates far below are not where the ball is heading next.
+            if (at.y > p.y + 2.0f && at.z > p.z) continue;
+            if (at.z < bestStart) {
+                bestStart = at.z;
+                out = at.x;
+                found = true;
+            }
+        }
+    }
+    if (Files::Pool* trampolines = gc.elements->trampoline) {
+        const int live = trampolines->parameters.index;
+        for (int i = 0; i <= live && i < static_cast<int>(trampolines->elements.size()); ++i) {
+            Files::CompnentNode* t = trampolines->elements[static_cast<std::size_t>(i)];
+            const Engine::Vec3 at = t->GetTransform()->Position();
+            if (at.z + 2.0f < p.z || at.z > p.z + 40.0f || at.y > p.y + 1.0f) continue;
+            if (at.z < bestStart) {
+                bestStart = at.z;
+                out = at.x;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+}  // namespace
+
+Autopilot& Autopilot::Of(Engine::Runtime& runtime) {
+    if (Autopilot* pilot = runtime.Find<Autopilot>()) return *pilot;
+    return *runtime.Provide(std::make_unique<Autopilot>());
+}
+
+void Autopilot::SetOn(Engine::Runtime& runtime, bool value) {
+    if (on && !value && pointerHeld) {
+        if (Engine::Input* input = runtime.Find<Engine::Input>()) input->SetPointer(Engine::Vec2(pointerX, 0), false);
+        pointerHeld = false;
+    }
+    on = value;
+    lastState = -1;
+    holdFrames = 0;
+    if (on) AttachAutopilot(runtime);
+}
+
+void Autopilot::Step(Engine::Runtime& runtime) {
+    if (!on) return;
+    const double now = NowSeconds();
+    if (lastFrameSeconds >= 0) tally.frameMilliseconds.push_back((now - lastFrameSeconds) * 1000.0);
+    lastFrameSeconds = now;
+    ++tally.frames;
+
+    GameController* gc = Content::FindController(runtime);
+    Engine::Input* input = runtime.Find<Engine::Input>();
+    if (!gc || !input) return;
+    const int state = static_cast<int>(gc->state);
+    if (state != lastState) {
+        // A run ends when GAME gives way to a loss or a finish.
+        if (lastState == static_cast<int>(State::GAME) &&
+            (gc->state == State::LOSE || gc->state == State::FINISH)) {
+            ++tally.runs;
+            if (gc->state == State::FINISH) ++tally.finishes;
+        }
+        lastState = state;
+        holdFrames = 0;
+    }
+    ++holdFrames;
+    if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
+    if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>())
+        tally.highestLevel = std::max(tally.highestLevel, prefs->GetInt("levelno", 0));
+
+    const float w = gc->GetWidth(), h = gc->GetHeight();
+    const float touchY = h * 0.65f;
+    auto release = [&] {
+        if (!pointerHeld) return;
+        input->SetPointer(Engine::Vec2(pointerX, touchY), false);
+        pointerHeld = false;
+    };
+    auto press = [&](float x) {
+        pointerX = x;
+        input->SetPointer(Engine::Vec2(x, touchY), true);
+        pointerHeld = true;
+    };
+
+    switch (gc->state) {
+        case State::MENU:
+            release();
+            // What the main menu's play button does.
+            if (holdFrames >= MenuWait) gc->ChangeState(State::PREPARE);
+            break;
+        case State::PREPARE:
+            if (holdFrames >= PrepareWait && !pointerHeld) press(w * 0.5f);
+            break;
+        case State::GAME: {
+            Files::App::UIComponentControl* control = gc->control;
+            if (!control || !gc->character || !gc->character->states.create) break;
+            if (!pointerHeld || !control->bind) {
+                press(w * 0.5f);
+                break;
+            }
+            float target = 0;
+            if (!TargetX(*gc, target)) break;
+            const float limit = Content::Tuning::ElementPositionRange;
+            target = std::clamp(target, -limit, limit);
+            const float x = w * 0.5f + (target - control->position) * control->scale;
+            // Out of the screen's reach: lift the finger and touch again near the middle.
+            if (x < w * 0.05f || x > w * 0.95f) {
+                release();
+                break;
+            }
+            pointerX = x;
+            input->SetPointer(Engine::Vec2(x, touchY), true);
+            break;
+        }
+        case State::LOSE:
+            release();
+            // The mission reward popup would lead on to FINISH; without it the pilot does.
+            if (holdFrames >= StuckLoseWait) gc->ChangeState(State::FINISH);
+            break;
+        case State::REVIVE:
+            release();
+            // Declining the offer, as the revive screen's close button will.
+            if (holdFrames >= FinishWait) gc->ChangeState(State::FINISH);
+            break;
+        case State::FINISH:
+            release();
+            if (holdFrames >= FinishWait) {
+                // The finish screen's restart: the ball goes, then through GAME into PREPARE.
+                if (gc->character) gc->character->Destroy(true);
+                gc->state = State::FINISH;
+                gc->ChangeState(State::GAME);
+                gc->ChangeState(State::PREPARE);
+            }
+            break;
+        default:
+            release();
+            break;
+    }
+}
+
+void Autopilot::WriteReport(std::ostream& out) const {
+    out << "autopilot: runs " << tally.runs << ", levels finished " << tally.finishes << ", best score "
+        << tally.bestScore << ", highest level " << tally.highestLevel << "\n";
+    std::vector<double> ms = tally.frameMilliseconds;
+    if (ms.empty()) {
+        out << "autopilot: frames " << tally.frames << "\n";
+        return;
+    }
+    std::sort(ms.begin(), ms.end());
+    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    out.setf(std::ios::fixed);
+    out.precision(3);
+    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << mean << ", p50 " << at(0.5) << ", p95 "
+        << at(0.95) << ", p99 " << at(0.99) << ", max " << ms.back() << "\n";
+}
+
+bool StartAutopilot(Engine::Platform& platform) {
+    Autopilot& pilot = Autopilot::Of(platform.GetRuntime());
+    pilot.report = true;
+    pilot.SetOn(platform.GetRuntime(), true);
+    return true;
+}
+
+void AttachAutopilot(Engine::Runtime& runtime) {
+    Engine::Scene& scene = runtime.GetScene();
+    if (scene.Find(ObjectName)) return;
+    Autopilot* pilot = runtime.Find<Autopilot>();
+    if (!pilot || !pilot->IsOn()) return;
+    scene.CreateObject(ObjectName)->AddComponent<PilotBehaviour>();
+    scene.FlushAwake();
+}
+
+void RegisterAutopilotCommand(ScenarioDriver& driver) {
+    driver.Commands().Add(
+        "autopilot",
+        [](const ScriptLine& l) {
+            if (l.args.size() != 1 || (l.args[0] != "on" && l.args[0] != "off")) return std::string("'autopilot' takes on or off");
+            return std::string();
+        },
+        [](ScenarioDriver& d, const ScriptLine& l) {
+            Autopilot::Of(d.GetRuntime()).SetOn(d.GetRuntime(), l.args[0] == "on");
+            return CommandResult::Ok();
+        });
+}
+}  // namespace App

@@ -1,0 +1,205 @@
+// The authored scene as the game runs it: every reference the components read is there, the
+// track is laid from the first plate as one straight downhill run per plate, a touch starts a
+// run that lands on the first plate, a drag steers the ball, and a rebuild starts clean.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/Content.h"
+#include "content/Tuning.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Subsystems.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "framework/Pool.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
+#include "game/GameController.h"
+#include "game/UIComponentControl.h"
+#include "game/progress/ComponentCounter.h"
+#include "game/screens/ScreenGame.h"
+#include "game/screens/ScreenPrepare.h"
+#include "game/world/Character.h"
+#include "game/world/CompnentEnvironment.h"
+#include "game/world/ComponentElements.h"
+#include "game/world/Plate.h"
+
+namespace {
+using Files::App::GameController;
+using State = GameController::State;
+using Files::App::Entries::Plate;
+
+class ContentScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Files::Audio::Sound::ResetState();
+        Files::Audio::Music::ResetState();
+        runtime.random.Seed(7);
+        Engine::InstallSubsystems(runtime, {});
+        Content::BuildGame(runtime);
+        runtime.GetScene().FlushAwake();
+        gc = Content::FindController(runtime);
+        ASSERT_NE(gc, nullptr);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.Step(runtime, 1.0f / 60.0f);
+    }
+    // Frames until `done` holds, at most `limit`; whether it came true.
+    template <typename Done>
+    bool FramesUntil(Done done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    void Pointer(float x, bool down) {
+        runtime.Find<Engine::Input>()->SetPointer(Engine::Vec2(x, 640.0f), down);
+    }
+    // From the menu into a run, the finger kept down on the play area.
+    void StartRun() {
+        ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+        gc->ChangeState(State::PREPARE);
+        Frames(5);
+        Pointer(270, true);
+        ASSERT_TRUE(FramesUntil([&] { return gc->state == State::GAME; }, 60));
+    }
+    std::vector<Plate*> LivePlates() {
+        std::vector<Plate*> out;
+        Files::Pool* pool = gc->elements->plate;
+        for (int i = 0; i <= pool->parameters.index; ++i) out.push_back(dynamic_cast<Plate*>(pool->elements[static_cast<std::size_t>(i)]));
+        return out;
+    }
+    Engine::Vec3 BallPosition() { return gc->character->GetTransform()->Position(); }
+
+    Engine::Runtime runtime;
+    Engine::FrameLoop loop;
+    GameController* gc = nullptr;
+};
+
+TEST_F(ContentScene, EveryReferenceOfTheRunIsSet) {
+    EXPECT_NE(gc->cameras.parent, nullptr);
+    ASSERT_NE(gc->cameras.main, nullptr);
+    EXPECT_EQ(gc->cameras.main->gameObject->tag, "MainCamera");
+    EXPECT_EQ(gc->GetCamera(), gc->cameras.main->GetComponent<Engine::Camera>());
+    for (void* ref : {static_cast<void*>(gc->character), static_cast<void*>(gc->control), static_cast<void*>(gc->counter),
+                      static_cast<void*>(gc->generator), static_cast<void*>(gc->environment), static_cast<void*>(gc->elements),
+                      static_cast<void*>(gc->controllers.streak), static_cast<void*>(gc->controllers.mission),
+                      static_cast<void*>(gc->controllers.store), static_cast<void*>(gc->screens.game),
+                      static_cast<void*>(gc->screens.prepare), static_cast<void*>(gc->screens.GetLifePanel)})
+        EXPECT_NE(ref, nullptr);
+    const Files::App::ComponentElements& e = *gc->elements;
+    for (Files::Pool* pool : {e.decoration1, e.decoration2, e.decoration3, e.decoration4, e.plate, e.coin, e.trampoline,
+                              e.characterDecoration1, e.characterDecoration2, e.characterDecoration3}) {
+        ASSERT_NE(pool, nullptr);
+        EXPECT_NE(pool->reference, nullptr);
+    }
+    const Files::App::ComponentCounter& counter = *gc->counter;
+    EXPECT_NE(counter.currency, nullptr);
+    EXPECT_NE(counter.texts.currency, nullptr);
+    EXPECT_NE(counter.texts.time, nullptr);
+    EXPECT_EQ(counter.gamescreen, gc->screens.game);
+    const Files::App::CompnentEnvironment& env = *gc->environment;
+    EXPECT_NE(env.background, nullptr);
+    EXPECT_NE(env.foreground, nullptr);
+    EXPECT_NE(env.parent, nullptr);
+    EXPECT_NE(env.audio.menu, nullptr);
+    EXPECT_NE(env.audio.game, nullptr);
+    const Files::App::Screens::ScreenGame& hud = *gc->screens.game;
+    EXPECT_NE(hud.progressBar, nullptr);
+    EXPECT_NE(hud.buttons.pause, nullptr);
+    EXPECT_NE(hud.texts.score, nullptr);
+    EXPECT_NE(hud.texts.streak, nullptr);
+    EXPECT_NE(hud.texts.time, nullptr);
+    EXPECT_EQ(hud._character, gc->character);
+
+    const Files::App::Entries::Character& ball = *gc->character;
+    EXPECT_GT(ball.speedStart, ball.speedMin);
+    EXPECT_NE(ball.content, nullptr);
+    EXPECT_NE(ball.decoration, nullptr);
+    EXPECT_NE(ball.powerSlider, nullptr);
+    EXPECT_EQ(ball.PowerSprites.size(), 4u);
+    ASSERT_FALSE(ball.RunCharacter.empty());
+    for (Engine::GameObject* model : ball.RunCharacter) {
+        // The magnet zone sits on the model root; the animation parameters reach its driver.
+        ASSERT_NE(model->GetComponent<Engine::SphereCollider>(), nullptr);
+        EXPECT_TRUE(model->GetComponent<Engine::SphereCollider>()->isTrigger);
+        EXPECT_NE(model->GetComponentInChildren<Engine::Animator>(true), nullptr);
+    }
+}
+
+TEST_F(ContentScene, TheMenuLaysStraightPlatesFromTheFirstOne) {
+    ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+    Frames(2);
+    const std::vector<Plate*> plates = LivePlates();
+    ASSERT_GT(plates.size(), 10u);
+    // The first piece of the first plate lies where the track starts and carries the colliders.
+    Plate* first = plates.front();
+    const Engine::Vec3 at = first->GetTransform()->Position();
+    EXPECT_NEAR(at.x, 0, 1e-3);
+    EXPECT_NEAR(at.y, -40, 1e-3);
+    EXPECT_NEAR(at.z, 10, 1e-3);
+    EXPECT_TRUE(first->collider1->IsEnabled());
+    EXPECT_EQ(first->GetSize(), 3);
+    // The pieces of a plate join end to end into one slope: each starts where the one before
+    // ends, so the colliders of the first piece cover the whole plate.
+    for (std::size_t i = 1; i < plates.size(); ++i) {
+        if (plates[i]->GetIndex() != plates[i - 1]->GetIndex() || plates[i]->collider1->IsEnabled()) continue;
+        const Engine::Vec3 end = plates[i - 1]->GetTransform()->TransformPoint(Engine::Vec3(0, 0, Plate::PieceLength));
+        const Engine::Vec3 next = plates[i]->GetTransform()->Position();
+        EXPECT_NEAR(glm::length(end - next), 0.0f, 0.05f) << "piece " << i;
+    }
+}
+
+TEST_F(ContentScene, ATouchStartsARunThatLandsOnTheFirstPlate) {
+    StartRun();
+    // The ball falls the 40 units onto the first plate and lands near its centre line.
+    ASSERT_TRUE(FramesUntil([&] { return gc->character->ground || gc->state != State::GAME; }, 240));
+    EXPECT_EQ(gc->state, State::GAME);
+    const Engine::Vec3 p = BallPosition();
+    EXPECT_GT(p.z, 10.0f);
+    EXPECT_LT(p.z, 10.0f + 36.0f);
+    EXPECT_NEAR(p.x, 0, 1.0);
+    EXPECT_GT(gc->counter->values.score.current, 0);
+}
+
+TEST_F(ContentScene, ADragSteersTheBallSideways) {
+    StartRun();
+    ASSERT_TRUE(FramesUntil([&] { return gc->character->ground; }, 240));
+    const float before = BallPosition().x;
+    const float drag = 76;  // pixels
+    for (int i = 1; i <= 10; ++i) {
+        Pointer(270 + drag * static_cast<float>(i) / 10.0f, true);
+        Frames(1);
+    }
+    Frames(Content::Tuning::TouchFactor + 4);
+    EXPECT_NEAR(BallPosition().x - before, drag / Content::Tuning::TouchScale, 0.3);
+}
+
+TEST_F(ContentScene, ARunWithoutSteeringEndsInALoss) {
+    StartRun();
+    // Sooner or later the track turns away from a ball that goes straight on.
+    EXPECT_TRUE(FramesUntil([&] { return gc->state == State::LOSE; }, 60 * 90));
+}
+
+TEST_F(ContentScene, ARebuildStartsFromACleanScene) {
+    StartRun();
+    Frames(30);
+    runtime.ResetScene();
+    Engine::ResetSceneSubsystems(runtime, {});
+    loop.Reset();
+    Content::BuildGame(runtime);
+    runtime.GetScene().FlushAwake();
+    gc = Content::FindController(runtime);
+    ASSERT_NE(gc, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+    EXPECT_FALSE(gc->character->states.create);
+    EXPECT_GT(LivePlates().size(), 10u);
+}
+}  // namespace
