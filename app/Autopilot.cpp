@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iostream>
 #include <numeric>
+#include <vector>
 
 #include "app/CommandRegistry.h"
 #include "app/ScenarioDriver.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
@@ -57,48 +59,51 @@ public:
     }
 };
 
-// Where along x the ball should be: the centre line of the plate under the point the ball
-// will reach shortly, else of the next plate ahead, or the next trampoline of a run.
+// Where along x the ball should be: the centre line of the plate (or trampoline) the ball
+// comes down on next. The flight is followed on a plain parabola from the ball's present
+// motion; a ball rolling on a plate meets that plate at once, so the pilot only turns to the
+// next piece once the ball has left the one it is on.
 bool TargetX(GameController& gc, float& out) {
     Files::App::Entries::Character* ball = gc.character;
     if (!ball || !gc.elements) return false;
     const Engine::Vec3 p = ball->GetTransform()->Position();
     const Engine::RigidBody* body = ball->GetComponent<Engine::RigidBody>();
     const Engine::Vec3 v = body ? body->Velocity() : Engine::Vec3(0);
-    const float ahead = p.z + std::max(v.z, 5.0f) * 0.35f;
-    bool found = false;
-    float bestStart = 1e9f;
-    if (Files::Pool* plates = gc.elements->plate) {
-        const int live = plates->parameters.index;
-        for (int i = 0; i <= live && i < static_cast<int>(plates->elements.size()); ++i) {
-            auto* plate = dynamic_cast<Files::App::Entries::Plate*>(plates->elements[static_cast<std::size_t>(i)]);
-            if (!plate || !plate->collider1 || !plate->collider1->IsEnabled()) continue;
-            const Engine::Vec3 at = plate->GetTransform()->Position();
-            const float end = at.z + 12.0f * static_cast<float>(std::max(1, plate->GetSize()));
-            if (end < ahead) continue;
-            // Plates far below are not where the ball is heading next.
-            if (at.y > p.y + 2.0f && at.z > p.z) continue;
-            if (at.z < bestStart) {
-                bestStart = at.z;
-                out = at.x;
-                found = true;
-            }
+    const Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Current();
+    const Engine::Vec3 g = physics ? physics->Gravity() : Engine::Vec3(0, -9.81f, 0);
+
+    std::vector<Files::App::Entries::Plate*> plates;
+    if (Files::Pool* pool = gc.elements->plate) {
+        for (int i = 0; i <= pool->parameters.index && i < static_cast<int>(pool->elements.size()); ++i) {
+            auto* plate = dynamic_cast<Files::App::Entries::Plate*>(pool->elements[static_cast<std::size_t>(i)]);
+            if (plate && plate->collider1 && plate->collider1->IsEnabled()) plates.push_back(plate);
         }
     }
-    if (Files::Pool* trampolines = gc.elements->trampoline) {
-        const int live = trampolines->parameters.index;
-        for (int i = 0; i <= live && i < static_cast<int>(trampolines->elements.size()); ++i) {
-            Files::CompnentNode* t = trampolines->elements[static_cast<std::size_t>(i)];
-            const Engine::Vec3 at = t->GetTransform()->Position();
-            if (at.z + 2.0f < p.z || at.z > p.z + 40.0f || at.y > p.y + 1.0f) continue;
-            if (at.z < bestStart) {
-                bestStart = at.z;
-                out = at.x;
-                found = true;
-            }
+    std::vector<Files::CompnentNode*> trampolines;
+    if (Files::Pool* pool = gc.elements->trampoline)
+        for (int i = 0; i <= pool->parameters.index && i < static_cast<int>(pool->elements.size()); ++i)
+            trampolines.push_back(pool->elements[static_cast<std::size_t>(i)]);
+
+    const float radius = Content::Tuning::BallRadius;
+    for (int step = 0; step <= 240; ++step) {
+        const float t = static_cast<float>(step) / 60.0f;
+        const Engine::Vec3 at = p + v * t + g * (0.5f * t * t);
+        for (Files::App::Entries::Plate* plate : plates) {
+            const Engine::Vec3 local = plate->GetTransform()->InverseTransformPoint(at);
+            if (local.z < 0 || local.z > plate->Length()) continue;
+            if (local.y > 1.0f + radius || local.y < -4.0f) continue;
+            out = plate->GetTransform()->Position().x;
+            return true;
+        }
+        for (Files::CompnentNode* pad : trampolines) {
+            const Engine::Vec3 c = pad->GetTransform()->Position();
+            const float reach = 1.5f * pad->GetTransform()->LocalScale().x + 2.0f;
+            if (std::fabs(at.z - c.z) > reach || at.y > c.y + radius + 0.5f || at.y < c.y - 4.0f) continue;
+            out = c.x;
+            return true;
         }
     }
-    return found;
+    return false;
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "content/Prefabs.h"
 #include "content/RunnerRig.h"
 #include "content/Tuning.h"
+#include "content/screens/Layouts.h"
 #include "content/Wobble.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -96,7 +97,7 @@ void SetUpWorld(Build& b) {
         settings->fogStart = Tuning::FogStart;
         settings->fogEnd = Tuning::FogEnd;
         settings->fogColor = Art::Palette::Sky;
-        settings->ambientLight = Color(0.58f, 0.58f, 0.64f, 1);
+        settings->ambientLight = Color(0.46f, 0.46f, 0.52f, 1);
     }
     if (auto* physics = b.runtime.Find<Engine::PhysicsWorld>()) {
         physics->SetGravity(Vec3(0, -Tuning::Gravity, 0));
@@ -107,10 +108,11 @@ void SetUpWorld(Build& b) {
         }
     }
     GameObject* sun = b.scene.CreateObject("Sun");
-    sun->GetTransform()->SetLocalEulerAngles(Vec3(55, -35, 0));
+    // The sun shines from ahead and above, onto the faces of the downhill plates.
+    sun->GetTransform()->SetLocalEulerAngles(Vec3(50, 160, 0));
     auto* light = sun->AddComponent<Engine::Light>();
     light->color = Color(1.0f, 0.96f, 0.9f);
-    light->intensity = 0.75f;
+    light->intensity = 0.62f;
     if (auto* settings = b.runtime.Find<Engine::RenderSettings>()) settings->sun = light;
 }
 
@@ -406,6 +408,8 @@ Files::Entities::Button* RoundButton(Build& b, const std::string& name, GameObje
     auto* face = Picture(b, o, "UI/Rounded", color, true);
     face->raycastTarget = true;
     Picture(b, Ui(b, "Icon", o, Vec2(0), Vec2(size * 0.55f)), icon, Color::White());
+    // The node's Destroy switches its last child off for good; the icon must not be it.
+    b.scene.CreateObject<Engine::RectTransform>("Spare", o);
     auto* button = o->AddComponent<Files::Entities::Button>();
     button->buttonScale.onPointerDown = {0.9, 0.06};
     button->buttonScale.onPointerUp = {1.0, 0.1};
@@ -428,23 +432,23 @@ GameObject* Bar(Build& b, const std::string& name, GameObject* parent, Vec2 posi
 void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud) {
     GameObject* o = hud->gameObject;
     const Color accent = Art::Palette::Accent;
-    hud->texts.score = TemplateText(b, "Score", o, Vec2(0, 600), Vec2(900, 170), "^1", 130, Color::White(), false);
-    hud->texts.time = TemplateText(b, "AirTime", o, Vec2(0, 470), Vec2(800, 80), "AIR TIME  ^1", 50, Color(0.7f, 0.95f, 1.0f), false);
-    hud->texts.streak = TemplateText(b, "Perfect", o, Vec2(0, 240), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
+    hud->texts.score = TemplateText(b, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
+    hud->texts.time = TemplateText(b, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50, Color(0.7f, 0.95f, 1.0f), false);
+    hud->texts.streak = TemplateText(b, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
 
     Engine::Slider* progress = nullptr;
-    Bar(b, "Progress", o, Vec2(0, 830), Vec2(560, 34), accent, &progress);
+    Bar(b, "Progress", o, Vec2(0, 690), Vec2(560, 34), accent, &progress);
     hud->progressBar = progress;
     auto badge = [&](const char* name, float x, Color color) {
-        GameObject* circle = Ui(b, name, o, Vec2(x, 830), Vec2(96));
+        GameObject* circle = Ui(b, name, o, Vec2(x, 690), Vec2(96));
         Picture(b, circle, "UI/Circle", color);
         return Label(Stretch(b, "Number", circle), "1", 46, Color::White());
     };
     hud->levelText = badge("Level", -335, accent);
     hud->nextlevelText = badge("NextLevel", 335, Color(0.2f, 0.24f, 0.4f, 0.9f));
-    hud->distancetext = Label(Ui(b, "Distance", o, Vec2(0, 770), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
+    hud->distancetext = Label(Ui(b, "Distance", o, Vec2(0, 630), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
 
-    hud->buttons.pause = RoundButton(b, "Pause", o, Vec2(-450, 830), 110, "UI/Pause", Art::Palette::Panel);
+    hud->buttons.pause = RoundButton(b, "Pause", o, Vec2(-450, 850), 110, "UI/Pause", Art::Palette::Panel);
     Files::App::Screens::ScreenGame* screen = hud;
     hud->buttons.pause->pointerClick.Subscribe([screen] { screen->OnPause(true); });
 
@@ -509,12 +513,12 @@ void BuildPowerDisplay(Build& b, GameObject* canvas) {
 }
 
 void BuildGems(Build& b, GameObject* canvas) {
-    GameObject* group = Ui(b, "Gems", canvas, Vec2(380, 830), Vec2(260, 90));
+    GameObject* group = Ui(b, "Gems", canvas, Vec2(380, 860), Vec2(260, 90));
     Picture(b, group, "UI/Pill", Art::Palette::Panel, true);
     Picture(b, Ui(b, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
     b.gc->counter->currency = LiveNode(group);
     b.gc->counter->texts.currency = TemplateText(b, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
-    b.gc->counter->texts.time = TemplateText(b, "Bonus", canvas, Vec2(0, 360), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
+    b.gc->counter->texts.time = TemplateText(b, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
 }
 
 void BuildLives(Build& b, GameObject* canvas) {
@@ -526,7 +530,7 @@ void BuildLives(Build& b, GameObject* canvas) {
     away->maxTime = static_cast<std::int32_t>(Tuning::LifePeriodSeconds);
     away->TotalLife = Tuning::TotalLives;
 
-    GameObject* panel = Ui(b, "LivesPanel", canvas, Vec2(380, 730), Vec2(260, 80));
+    GameObject* panel = Ui(b, "LivesPanel", canvas, Vec2(380, 765), Vec2(260, 80));
     Picture(b, panel, "UI/Pill", Art::Palette::Panel, true);
     Picture(b, Ui(b, "Heart", panel, Vec2(-92, 0), Vec2(64)), "UI/Heart", Color::White());
     auto* panelLives = panel->AddComponent<Tallow::Package::LifeController>();
@@ -577,7 +581,7 @@ void BuildCanvas(Build& b) {
     b.gc->screens.prepare = prepare;
     BuildPrepare(b, prepare);
 
-    GameObject* level = Ui(b, "LevelLabel", canvas, Vec2(0, 920), Vec2(400, 60));
+    GameObject* level = Ui(b, "LevelLabel", canvas, Vec2(0, 860), Vec2(400, 60));
     Label(Ui(b, "Caption", level, Vec2(-40, 0), Vec2(200, 60)), "LEVEL", 36, Color(1, 1, 1, 0.85f));
     level->AddComponent<Files::App::Screens::getLevel>()->playerLevel =
         Label(Ui(b, "Number", level, Vec2(70, 0), Vec2(120, 60)), "1", 40, Art::Palette::Accent);
@@ -607,6 +611,8 @@ void BuildCanvas(Build& b) {
     }
     confetti->SetActive(false);
     hud->Confetti = confetti;
+
+    Screens::BuildLoopScreens(b.scene, canvas, b.gc);
 
     // In front of everything: the foreground layer the screens flash for transitions.
     GameObject* foreground = Stretch(b, "Foreground", canvas);

@@ -239,13 +239,13 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
         const char* materials[3] = {"BuildingCylinder", "BuildingPrism", "BuildingCube"};
         for (int v = 0; v < 4; ++v) {
             GameObject* b = Child(scene, root, "Building" + std::to_string(v));
-            // Each variant is one to three towers of the style's shape, tops 12 to 40 units
+            // Each variant is one to three towers of the style's shape, tops 32 to 56 units
             // below the track.
             for (int t = 0; t <= v % 3; ++t) {
                 const int kind = style <= 3 ? style - 1 : (v + t) % 3;
                 GameObject* tower = Child(scene, b, "Tower" + std::to_string(t),
                                           Vec3((static_cast<float>(t) - 0.5f * (v % 3)) * 0.45f,
-                                               -0.3f - 0.25f * static_cast<float>((v + t) % 3), 0.2f * static_cast<float>(t % 2)));
+                                               -0.8f - 0.3f * static_cast<float>((v + t) % 3), 0.2f * static_cast<float>(t % 2)));
                 const float w = 0.3f + 0.06f * static_cast<float>((v * 3 + t) % 4);
                 tower->GetTransform()->SetLocalScale(Vec3(w, 2.5f + 0.3f * static_cast<float>(v), w));
                 Draw(lib, tower, meshes[kind], Shaded(lib, materials[kind], Engine::ShaderKind::Lit, Color(0.95f, 0.95f, 1.0f)));
@@ -254,7 +254,7 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
             deco->Buildings.push_back(b);
         }
         GameObject* tinted = Child(scene, root, "Skyline");
-        GameObject* tower = Child(scene, tinted, "Tower", Vec3(0.5f, -0.45f, 0.6f));
+        GameObject* tower = Child(scene, tinted, "Tower", Vec3(0.6f, -1.1f, 0.7f));
         tower->GetTransform()->SetLocalScale(Vec3(0.5f, 3.0f, 0.5f));
         Draw(lib, tower, "Meshes/BuildingCube", Shaded(lib, "Skyline", Engine::ShaderKind::Lit, Color::White()));
         deco->element = tinted->AddComponent<Files::CompnentNode>();

@@ -53,22 +53,24 @@ inline constexpr float GeneratorDistance = 300.0f;
 // x: the reference width for single gems; y, z: the piece scales (kept equal so the tilted
 // pieces stay straight).
 inline constexpr Engine::Vec3 PlateSize{6.0f, 1.0f, 1.0f};
-// x: how far the track wanders sideways; y: drop across a gap; z: gap length. A gap is a
-// clean hop at landing speed but a miss off the edge ends the run.
-inline constexpr Engine::Vec3 PlateSpace{8.0f, 6.0f, 10.0f};
+// x: how far the track wanders sideways; y: drop across a gap; z: gap length. The ball leaves
+// a plate following its slope (down 0.83 per unit forward); at landing speed it clears a
+// 4-unit gap about 6.5 units lower, so an 8-unit step down is a short, safe hop.
+inline constexpr Engine::Vec3 PlateSpace{8.0f, 8.0f, 4.0f};
 inline constexpr bool PlateActive = true;
 inline constexpr bool DecorationActive = true;
 inline constexpr std::int32_t DecorationMinCount = 1;
 inline constexpr std::int32_t DecorationMaxCount = 3;
 // Buildings stand well clear of the track's sideways range so the ball never meets them.
-inline constexpr std::int32_t DecorationSpace1 = 45;
-inline constexpr std::int32_t DecorationSpace2 = 38;
+inline constexpr std::int32_t DecorationSpace1 = 58;
+inline constexpr std::int32_t DecorationSpace2 = 44;
 
 // --- Camera -------------------------------------------------------------------------------
 // The main camera's place in the rig: the spec's menu and reset spot.
 inline constexpr Engine::Vec3 CameraOffset{0.0f, 9.0f, -2.0f};
-// Looks down the slope at the next plates.
-inline constexpr float CameraPitch = 38.0f;
+// Steep enough to keep the ball in the lower part of the picture with the downhill track
+// rising ahead of it toward the middle.
+inline constexpr float CameraPitch = 55.0f;
 inline constexpr float CameraFieldOfView = 70.0f;
 inline constexpr float CameraFar = 700.0f;
 // The fog closes in over the last stretch of generated track.

@@ -701,9 +701,12 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
             if (wantBlend == 0) {
                 glDisable(GL_BLEND);
                 glDepthMask(GL_TRUE);
+                // Opaque surfaces keep the cleared, opaque alpha whatever their colour's alpha.
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
             } else {
                 glEnable(GL_BLEND);
                 glDepthMask(GL_FALSE);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
                 if (wantBlend == 1) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             }
@@ -735,6 +738,7 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindVertexArray(0);
 }
 
@@ -900,6 +904,7 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindVertexArray(0);
 }
 

@@ -1,0 +1,128 @@
+// The finish screen's layout, top to bottom: the score over its panel, the main button between
+// the present and the second share button, the offer, the row of social, store and settings
+// buttons, and the mission panel that rises from below.
+#include <string>
+
+#include "content/Art.h"
+#include "content/displays/Displays.h"
+#include "content/screens/Layouts.h"
+#include "content/ui/BestLabel.h"
+#include "content/ui/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/entities/Button.h"
+#include "game/GameController.h"
+#include "game/progress/DisplayMissions.h"
+#include "game/screens/ScreenFinish.h"
+
+namespace Content::Screens {
+namespace {
+using Engine::Vec2;
+using namespace Content::Ui;
+using Files::App::GameController;
+
+ButtonLook Look(const std::string& icon, const std::string& label, Engine::Color color) {
+    ButtonLook look;
+    look.icon = icon;
+    look.label = label;
+    look.color = color;
+    return look;
+}
+
+// Offers enter at (0, -350) and rise to (0, -150): one slot, whichever offer fills it.
+constexpr Vec2 kOfferSize{560, 120};
+constexpr float kRowSize = 140;
+}  // namespace
+
+Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::GameObject* canvas, GameController* controller) {
+    EnsureKit();
+    Engine::GameObject* root = Fill(scene, "Finish", canvas);
+    auto* finish = root->AddComponent<Files::App::Screens::ScreenFinish>();
+    finish->controller = controller;
+    // Nothing increments the counts these are compared with: the share and video offers stay
+    // for the builds that count showings.
+    finish->counterShareButton = 5;
+    finish->counterVideoButton = 5;
+
+    Engine::GameObject* panel = Box(scene, "ScorePanel", root, {0, -400}, {620, 320}, Anchor::Top);
+    Picture(Box(scene, "Shadow", panel, {0, -12}, {660, 360}), "UI/Shadow", {0, 0, 0, 0.4f});
+    Picture(Fill(scene, "Face", panel), "UI/Panel", PanelGlass);
+    auto* best = panel->AddComponent<BestLabel>();
+    best->controller = controller;
+    best->text = Label(Box(scene, "Best", panel, {0, -100}, {560, 80}), "BEST 0", 54, Art::Palette::Gem);
+    finish->score = Group(panel);
+    Seal(scene, panel);
+    // After the panel so that it draws on top of it.
+    finish->texts.score = TextNode(scene, "Score", root, {0, -300}, {900, 180}, "^1", 150, White, Anchor::Top);
+
+    ButtonLook restart = Look("UI/Restart", "RESTART", Art::Palette::Accent);
+    restart.labelSize = 64;
+    finish->buttons.restart =
+        MakeButton(scene, "Restart", root, {0, 150}, {520, 160}, restart, [finish] { finish->OnRestart(); });
+    ButtonLook next = Look("UI/Next", "NEXT LEVEL", Go);
+    next.labelSize = 60;
+    finish->buttons.next = MakeButton(scene, "Next", root, {0, 150}, {520, 160}, next, [finish] { finish->OnRestart(); });
+    // The timed present and the second share button have no action of their own in this build.
+    finish->buttons.present = MakeButton(scene, "Present", root, {-400, 150}, {140, 140}, Look("present.0", "", Ink), nullptr);
+    finish->buttons.share1 = MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
+
+    // The offers and the bottom row move together when the mission panel needs room.
+    Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
+    finish->buttons.share = MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
+    finish->buttons.video = MakeButton(scene, "Video", offers, {0, -350}, kOfferSize, Look("UI/Video", "+100 GEMS", Go),
+                                       [controller] {
+                                           // Any reward name but the lives' and the revive's pays 100 gems.
+                                           if (!controller) return;
+                                           controller->CallRewardedAd("coins_reward");
+                                           controller->ReviveReward();
+                                       });
+    finish->buttons.unlock1 = MakeButton(scene, "Unlock1", offers, {0, -350}, kOfferSize,
+                                         Look("UI/Unlock", "NEW BALL", Art::Palette::Gem), [finish] { finish->OnUnlock1(); });
+    finish->buttons.unlock2 = MakeButton(scene, "Unlock2", offers, {0, -350}, kOfferSize,
+                                         Look("UI/Unlock", "NEW PLATE", Art::Palette::Gem), [finish] { finish->OnUnlock2(); });
+    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize, Look("UI/Wheel", "SPIN THE WHEEL", Ink),
+                                       [finish, controller] {
+                                           if (controller && controller->screens.wheel) finish->OnWheel();
+                                       });
+    finish->buttons.rate = MakeButton(scene, "Rate", offers, {0, -350}, kOfferSize, Look("UI/Rate", "RATE US", Ink),
+                                      [finish] { finish->OnRate(); });
+
+    ButtonLook social;
+    social.face = "UI/Dot";
+    social.color = {1, 1, 1, 0};
+    social.shadow = false;
+    social.icon = "UI/Facebook";
+    finish->buttons.facebook =
+        MakeButton(scene, "Facebook", offers, {-170, -530}, Vec2(kRowSize), social, [finish] { finish->OnFacebook(); });
+    social.icon = "UI/Twitter";
+    finish->buttons.twitter =
+        MakeButton(scene, "Twitter", offers, {-170, -530}, Vec2(kRowSize), social, [finish] { finish->OnTwitter(); });
+    social.icon = "UI/Instagram";
+    finish->buttons.instagram =
+        MakeButton(scene, "Instagram", offers, {-170, -530}, Vec2(kRowSize), social, [finish] { finish->OnInstagram(); });
+    finish->buttons.store = MakeButton(scene, "Store", offers, {0, -530}, Vec2(kRowSize), Look("UI/Store", "", Art::Palette::Gem),
+                                       [finish, controller] {
+                                           // Until the store screen exists its state would strand the player.
+                                           if (controller && controller->screens.store) finish->OnStore();
+                                       });
+    finish->buttons.more = MakeButton(scene, "More", offers, {170, -530}, Vec2(kRowSize), Look("UI/Settings", "", Ink),
+                                      [finish, controller] {
+                                          if (controller && controller->screens.more) finish->OnMore();
+                                      });
+    Engine::GameObject* badge = Box(scene, "Update", offers, {50, -280}, {56, 56});
+    Picture(badge, "UI/Dot", {1, 0, 0, 1});
+    Label(Box(scene, "Mark", badge, {0, 2}, {52, 52}), "!", 40, White);
+    finish->update = badge->AddComponent<Files::CompnentNode>();
+    Seal(scene, badge);
+
+    // The panel rises from below the screen to sit under the buttons.
+    Engine::GameObject* room = Box(scene, "MissionRoom", root, {0, -560}, {1080, 10});
+    finish->missions = Content::Displays::BuildMissionPanel(scene, room, controller);
+
+    // The menu's way back: a home button in the top corner.
+    ButtonLook home = Look("UI/Home", "", Ink);
+    MakeButton(scene, "Menu", root, {-440, -260}, {130, 130}, home, [finish] { finish->OnMenu(); }, Anchor::Top);
+    Seal(scene, root);
+    return finish;
+}
+}  // namespace Content::Screens

@@ -1,0 +1,84 @@
+// The no-life panel and the assembly of the loop's screens into the scene: drawn over the HUD
+// in the order menu, finish, revive, pause, with the no-life panel on top of them all.
+#include <vector>
+
+#include "content/Art.h"
+#include "content/screens/Layouts.h"
+#include "content/ui/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "framework/entities/Button.h"
+#include "game/GameController.h"
+#include "game/TimedRewards.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/Pause.h"
+#include "game/screens/ScreenFinish.h"
+#include "game/screens/ScreenGame.h"
+#include "game/screens/ScreenRevive.h"
+
+namespace Content::Screens {
+namespace {
+using Engine::Vec2;
+using namespace Content::Ui;
+
+Tallow::Package::TimedRewards* FindKeeper(Engine::Scene& scene) {
+    std::vector<Tallow::Package::TimedRewards*> keepers;
+    for (Engine::GameObject* root : scene.Roots()) root->GetComponentsInChildren(keepers, true);
+    return keepers.empty() ? nullptr : keepers.front();
+}
+}  // namespace
+
+Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller) {
+    Tallow::Package::TimedRewards* keeper = FindKeeper(scene);
+    if (keeper && keeper->NoLife) return keeper->NoLife;
+    EnsureKit();
+    Engine::GameObject* root = Fill(scene, "NoLife", canvas);
+    // The dimmer takes every touch: nothing under the panel can start a run meanwhile.
+    Picture(root, "", {0.02f, 0.03f, 0.08f, 0.7f}, true);
+    Engine::GameObject* card = Box(scene, "Card", root, {0, 60}, {860, 760});
+    Picture(Box(scene, "Shadow", card, {0, -14}, {900, 800}), "UI/Shadow", {0, 0, 0, 0.5f});
+    Picture(Fill(scene, "Face", card), "UI/Panel", PanelGlass);
+    Picture(Box(scene, "Heart", card, {0, 220}, {200, 200}), "UI/Heart", White);
+    Label(Box(scene, "Title", card, {0, 60}, {780, 120}), "NO LIVES LEFT", 90, White);
+    Label(Box(scene, "Hint", card, {0, -40}, {760, 70}), "A NEW LIFE EVERY 3 MINUTES", 44, Dim);
+
+    ButtonLook video;
+    video.icon = "UI/Video";
+    video.label = "10 LIVES";
+    video.color = Go;
+    video.labelSize = 56;
+    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, [root, controller] {
+        root->SetActive(false);
+        if (!controller) return;
+        controller->CallRewardedAd("cash_reward");
+        controller->ReviveReward();
+    });
+    ButtonLook close;
+    close.face = "UI/Pill";
+    close.color = {1, 1, 1, 0};
+    close.shadow = false;
+    close.label = "LATER";
+    close.labelSize = 48;
+    MakeButton(scene, "Close", root, {0, -420}, {360, 100}, close, [root] { root->SetActive(false); });
+    root->SetActive(false);
+    if (keeper) keeper->NoLife = root;
+    return root;
+}
+
+void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller) {
+    EnsureKit();
+    Files::App::Screens::MainMenu* menu = BuildMainMenu(scene, canvas, controller);
+    Files::App::Screens::ScreenFinish* finish = BuildFinish(scene, canvas, controller);
+    Files::App::Screens::ScreenRevive* revive = BuildRevive(scene, canvas, controller);
+    Files::App::Popups::Pause* pause = BuildPause(scene, canvas, controller);
+    BuildNoLife(scene, canvas, controller);
+    if (!controller) return;
+    controller->screens.menu = menu;
+    controller->screens.finish = finish;
+    controller->screens.revive = revive;
+    controller->popups.pause = pause;
+    // The HUD tells the finish screen when the level was completed.
+    if (controller->screens.game) controller->screens.game->FinishScreen = finish;
+}
+}  // namespace Content::Screens

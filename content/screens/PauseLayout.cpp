@@ -1,0 +1,52 @@
+// The pause popup's layout: the title at the top and a column of resume, restart and menu
+// with the settings button under them.
+#include <string>
+
+#include "content/Art.h"
+#include "content/screens/Layouts.h"
+#include "content/ui/Widgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+#include "game/GameController.h"
+#include "game/screens/Pause.h"
+
+namespace Content::Screens {
+namespace {
+using Engine::Vec2;
+using namespace Content::Ui;
+using Files::App::GameController;
+
+ButtonLook Look(const std::string& icon, const std::string& label, Engine::Color color) {
+    ButtonLook look;
+    look.icon = icon;
+    look.label = label;
+    look.color = color;
+    look.labelSize = 64;
+    return look;
+}
+}  // namespace
+
+Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* canvas, GameController* controller) {
+    EnsureKit();
+    Engine::GameObject* root = Fill(scene, "Pause", canvas);
+    auto* pause = root->AddComponent<Files::App::Popups::Pause>();
+    pause->controller = controller;
+
+    pause->texts.title = TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
+    pause->buttons.resume =
+        MakeButton(scene, "Resume", root, {0, 200}, {600, 190}, Look("UI/Play", "RESUME", Go), [pause] { pause->OnClose(); });
+    pause->buttons.restart = MakeButton(scene, "Restart", root, {0, -20}, {600, 170}, Look("UI/Restart", "RESTART", Art::Palette::Accent),
+                                        [pause] { pause->OnRestart(); });
+    pause->buttons.menu =
+        MakeButton(scene, "Menu", root, {0, -230}, {600, 170}, Look("UI/Home", "MENU", Ink), [pause] { pause->OnMenu(); });
+    ButtonLook settings = Look("UI/Settings", "", Ink);
+    pause->buttons.more = MakeButton(scene, "More", root, {0, -460}, {150, 150}, settings, [pause, controller] {
+        // Until the settings screen exists there is nothing for this button to open.
+        if (controller && controller->screens.more) pause->OnMore();
+    });
+    Seal(scene, root);
+    return pause;
+}
+}  // namespace Content::Screens
