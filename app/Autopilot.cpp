@@ -28,6 +28,7 @@
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/ScreenGame.h"
 #include "game/world/Character.h"
 #include "game/world/ComponentElements.h"
 #include "game/world/Plate.h"
@@ -105,6 +106,17 @@ bool TargetX(GameController& gc, float& out) {
     }
     return false;
 }
+// The finish screen's way back to the menu: through GAME, which resets the world, with the
+// ball taken down and the HUD hidden, so the next run starts from a fresh screen.
+void ReturnToMenu(GameController& gc) {
+    gc.ChangeState(State::GAME);
+    if (gc.character) gc.character->Destroy(true);
+    gc.Resume();
+    if (gc.counter) gc.counter->OnTimeFinish();
+    GameController* controller = &gc;
+    if (gc.screens.game) gc.screens.game->Hide([controller] { controller->ChangeState(State::MENU); });
+    else gc.ChangeState(State::MENU);
+}
 }  // namespace
 
 Autopilot& Autopilot::Of(Engine::Runtime& runtime) {
@@ -137,17 +149,20 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     if (state != lastState) {
         // A run ends when GAME gives way to a loss or a finish.
         if (lastState == static_cast<int>(State::GAME) &&
-            (gc->state == State::LOSE || gc->state == State::FINISH)) {
+            (gc->state == State::LOSE || gc->state == State::FINISH))
             ++tally.runs;
-            if (gc->state == State::FINISH) ++tally.finishes;
-        }
         lastState = state;
         holdFrames = 0;
     }
     ++holdFrames;
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
-    if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>())
-        tally.highestLevel = std::max(tally.highestLevel, prefs->GetInt("levelno", 0));
+    if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
+        // Each finish line crossed adds one to the stored level.
+        const std::int32_t level = prefs->GetInt("levelno", 0);
+        if (lastLevel >= 0 && level > lastLevel) tally.finishes += level - lastLevel;
+        lastLevel = level;
+        tally.highestLevel = std::max(tally.highestLevel, level);
+    }
 
     const float w = gc->GetWidth(), h = gc->GetHeight();
     const float touchY = h * 0.65f;
@@ -204,13 +219,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         case State::FINISH:
             release();
-            if (holdFrames >= FinishWait) {
-                // The finish screen's restart: the ball goes, then through GAME into PREPARE.
-                if (gc->character) gc->character->Destroy(true);
-                gc->state = State::FINISH;
-                gc->ChangeState(State::GAME);
-                gc->ChangeState(State::PREPARE);
-            }
+            if (holdFrames >= FinishWait) ReturnToMenu(*gc);
             break;
         default:
             release();

@@ -19,7 +19,7 @@ class Autopilot {
 public:
     struct Tally {
         int runs = 0;             // runs that reached LOSE or FINISH
-        int finishes = 0;         // runs that crossed a level's finish line
+        int finishes = 0;         // finish lines crossed (levels completed)
         std::int32_t bestScore = 0;
         std::int32_t highestLevel = 0;  // the largest "levelno" seen
         std::int64_t frames = 0;
@@ -45,6 +45,7 @@ private:
     bool on = false;
     Tally tally;
     int lastState = -1;
+    std::int32_t lastLevel = -1;
     int holdFrames = 0;
     bool pointerHeld = false;
     float pointerX = 0;

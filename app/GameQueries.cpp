@@ -7,8 +7,10 @@
 
 #include "app/Autopilot.h"
 #include "app/CommandRegistry.h"
+#include "app/DisplayQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
+#include "app/ScreenQueries.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -103,6 +105,8 @@ void RegisterGameQueries(QueryRegistry& r) {
     r.Add("ball.y", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.GetTransform()->Position().y); }));
     r.Add("ball.z", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.GetTransform()->Position().z); }));
     r.Add("ball.live", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.states.create ? 1 : 0); }));
+    RegisterScreenQueries(r);
+    RegisterDisplayQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {

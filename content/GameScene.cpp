@@ -15,6 +15,7 @@
 #include "content/Tuning.h"
 #include "content/screens/Layouts.h"
 #include "content/Wobble.h"
+#include "content/displays/Displays.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -632,6 +633,11 @@ void BuildGame(Engine::Runtime& runtime) {
     BuildBall(b);
     BuildCanvas(b);
     BuildPools(b);
+    // After the pools: the reward popup brings the elements' gem pool along.
+    GameObject* canvas = b.scene.Find("Canvas");
+    Displays::BuildNotifications(b.scene, canvas, b.gc);
+    Displays::BuildMissionReward(b.scene, canvas, b.gc);
+    Displays::BuildServices(b.scene, b.gc);
 }
 
 Files::App::GameController* FindController(Engine::Runtime& runtime) {

@@ -9,6 +9,7 @@
 #include "content/Art.h"
 #include "content/Library.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -49,8 +50,7 @@ Engine::Resources& Res() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
     Engine::Resources* resources = runtime.Find<Engine::Resources>();
     if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
-    // Both registrations add only what is missing, so building twice costs nothing.
-    Art::Register(*resources);
+    // The game registers its art before it builds; the kit adds only what is missing.
     Ui::Register(*resources);
     return *resources;
 }
@@ -110,7 +110,8 @@ Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& nam
 
 Engine::AudioSource* Sound(GameObject* o, const char* clip, float volume) {
     auto* source = o->AddComponent<Engine::AudioSource>();
-    source->clip = Art::Clip(Res(), clip);
+    // Sounds are rendered once by the game's art; a scene built without them stays silent.
+    source->clip = Res().Get<Engine::AudioClip>(std::string("Sounds/") + clip);
     source->volume = volume;
     return source;
 }
@@ -191,10 +192,12 @@ Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameO
 
     // First, so that the card covers it while the room is closed.
     auto* click = Sound(o, "click", 0.6f);
+    // Hangs on the room's upper edge: as the room opens it rises out from behind the card into
+    // the space the finish screen's buttons leave when they move up.
     Files::Entities::Button* skip =
-        CaptionButton(scene, "Skip", o, Vec2(0, -50), Vec2(440, 100), "SKIP MISSION", kSkip, click);
-    Rect(skip->gameObject)->SetAnchors(Vec2(0.5f, 0), Vec2(0.5f, 0));
-    Rect(skip->gameObject)->SetPivot(Vec2(0.5f, 1));
+        CaptionButton(scene, "Skip", o, Vec2(0, 50), Vec2(440, 100), "SKIP MISSION", kSkip, click);
+    Rect(skip->gameObject)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
+    Rect(skip->gameObject)->SetPivot(Vec2(0.5f, 0));
     skip->gameObject->SetActive(false);
     skip->pointerClick.Subscribe([panel] { panel->OnSkip(); });
     panel->buttons.skip = skip;

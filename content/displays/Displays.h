@@ -4,7 +4,8 @@
 //
 // The mission panel is centred on its own position: a 860 x 300 card, with the skip button
 // hidden behind it until the panel's room opens (its height grows from 0 to 200) and the
-// button comes out 100 units below the card's lower edge.
+// 100-unit button rises out above the card's upper edge, where the finish screen's buttons
+// were before they moved up by 130.
 #pragma once
 
 namespace Engine {

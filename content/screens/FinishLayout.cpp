@@ -119,6 +119,11 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     Engine::GameObject* room = Box(scene, "MissionRoom", root, {0, -560}, {1080, 10});
     finish->missions = Content::Displays::BuildMissionPanel(scene, room, controller);
 
+    Dormant({finish->buttons.restart, finish->buttons.next, finish->buttons.present, finish->buttons.share1,
+             finish->buttons.share, finish->buttons.video, finish->buttons.unlock1, finish->buttons.unlock2,
+             finish->buttons.wheel, finish->buttons.rate, finish->buttons.facebook, finish->buttons.twitter,
+             finish->buttons.instagram, finish->buttons.store, finish->buttons.more});
+
     // The menu's way back: a home button in the top corner.
     ButtonLook home = Look("UI/Home", "", Ink);
     MakeButton(scene, "Menu", root, {-440, -260}, {130, 130}, home, [finish] { finish->OnMenu(); }, Anchor::Top);

@@ -53,12 +53,7 @@ Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameO
     menu->name->autocreate = true;
     Seal(scene, title);
 
-    Engine::GameObject* level = Box(scene, "Level", root, {0, 300}, {360, 100});
-    Picture(level, "UI/Pill", PanelGlass);
-    Label(Box(scene, "Caption", level, {-50, 0}, {200, 70}), "LEVEL", 46, Dim);
-    menu->playerlevel = Label(Box(scene, "Number", level, {90, 0}, {120, 80}), "0", 60, Art::Palette::Accent);
-
-    Engine::GameObject* score = Box(scene, "Score", root, {0, 120}, {560, 170});
+    Engine::GameObject* score = Box(scene, "Score", root, {0, 220}, {560, 170});
     Picture(score, "UI/Panel", PanelGlass);
     Picture(Box(scene, "Crown", score, {-190, 0}, {96, 96}), "UI/Rate", White);
     auto* best = score->AddComponent<BestLabel>();
@@ -113,7 +108,11 @@ Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameO
     games.labelSize = 38;
     MakeButton(scene, "MoreGames", root, {0, -860}, {360, 80}, games, [menu] { menu->MoreGames(); });
 
-    // The gem display of the HUD's corner is the menu's currency; the menu only refers to it.
+    // The level label over the top of every screen shows the player's level; the menu
+    // refreshes it whenever it shows. The gem display beside it is the menu's currency, which
+    // the menu only refers to.
+    if (Engine::GameObject* number = scene.Find(canvas->name + "/LevelLabel/Number"))
+        menu->playerlevel = number->GetComponent<Engine::Text>();
     if (Engine::GameObject* gems = scene.Find(canvas->name + "/Gems"))
         menu->currency = gems->GetComponent<Files::CompnentNode>();
     Seal(scene, root);

@@ -33,6 +33,8 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
     Engine::GameObject* root = Fill(scene, "Pause", canvas);
     auto* pause = root->AddComponent<Files::App::Popups::Pause>();
     pause->controller = controller;
+    // Over the HUD the popup dims what it covers and keeps touches from the play area.
+    Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.55f}, true);
 
     pause->texts.title = TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
     pause->buttons.resume =
@@ -46,6 +48,7 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
         // Until the settings screen exists there is nothing for this button to open.
         if (controller && controller->screens.more) pause->OnMore();
     });
+    Dormant({pause->buttons.resume, pause->buttons.restart, pause->buttons.menu, pause->buttons.more});
     Seal(scene, root);
     return pause;
 }

@@ -31,7 +31,7 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
     revive->sg = controller ? controller->screens.game : nullptr;
 
     revive->texts.decoration =
-        TextNode(scene, "Headline", root, {0, -250}, {1000, 150}, "KEEP ROLLING?", 110, Art::Palette::Accent, Anchor::Top);
+        TextNode(scene, "Headline", root, {0, -330}, {1000, 140}, "KEEP ROLLING?", 96, Art::Palette::Accent, Anchor::Top);
 
     Engine::GameObject* panel = Box(scene, "ScorePanel", root, {0, -700}, {600, 300}, Anchor::Top);
     Picture(Box(scene, "Shadow", panel, {0, -12}, {640, 340}), "UI/Shadow", {0, 0, 0, 0.4f});
@@ -76,6 +76,8 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
     close.label = "NO THANKS";
     close.labelSize = 50;
     revive->buttons.close = MakeButton(scene, "Close", actions, {0, 400}, {420, 110}, close, [revive] { revive->OnClose(); });
+
+    Dormant({revive->buttons.action, revive->buttons.close});
 
     auto* sound = root->AddComponent<Engine::AudioSource>();
     if (Engine::Resources* resources = Engine::Resources::Current()) sound->clip = resources->Get<Engine::AudioClip>("Sounds/revive");

@@ -30,7 +30,7 @@ struct Entry {
 
 // Buttons and panels are nine-sliced so one small picture serves every size.
 constexpr Entry kSprites[] = {
-    {"Button", 46}, {"Panel", 44}, {"Shadow", 56}, {"Vignette", 0}, {"Restart", 0}, {"Next", 0},
+    {"Button", 46}, {"Panel", 44}, {"Shadow", 56}, {"ShadowRound", 0}, {"Vignette", 0}, {"Restart", 0}, {"Next", 0},
     {"Home", 0},    {"Store", 0},  {"Settings", 0}, {"Video", 0},   {"Share", 0},   {"Facebook", 0},
     {"Twitter", 0}, {"Instagram", 0}, {"Rate", 0},  {"Ring", 0},    {"Rays", 0},    {"Close", 0},
     {"Wheel", 0},   {"Unlock", 0}, {"Play", 0},     {"Pause", 0},   {"Gem", 0},     {"Heart", 0},
@@ -96,6 +96,15 @@ Image SoftShadow(int size) {
     Paint::Fill(img, size, size, [&](float x, float y) {
         const float d = Paint::RoundedBoxDistance({x, y}, c, Vec2(size * 0.5f - 18.0f), 30.0f);
         return Color(0, 0, 0, Coverage(d, 22.0f));
+    });
+    return img;
+}
+
+Image SoftDisc(int size) {
+    Image img = Blank(size, size);
+    const Vec2 c(size * 0.5f);
+    Paint::Fill(img, size, size, [&](float x, float y) {
+        return Color(0, 0, 0, Coverage(Paint::CircleDistance({x, y}, c, size * 0.5f - 18.0f), 22.0f));
     });
     return img;
 }
@@ -305,6 +314,7 @@ Image Paint(const std::string& name) {
     if (name == "Button") return RoundedFace(128, 44, true);
     if (name == "Panel") return PanelFace(128, 40);
     if (name == "Shadow") return SoftShadow(128);
+    if (name == "ShadowRound") return SoftDisc(128);
     if (name == "Vignette") return Vignette();
     if (name == "Ring") return CountdownRing();
     if (name == "Rays") return Rays();

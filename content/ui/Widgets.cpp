@@ -100,7 +100,7 @@ Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& nam
     o->AddComponent<Engine::CanvasGroup>();
     if (look.shadow) {
         Engine::GameObject* shadow = Box(scene, "Shadow", o, {0, -10}, size + Engine::Vec2(36, 36));
-        Picture(shadow, "UI/Shadow", {0, 0, 0, 0.45f});
+        Picture(shadow, look.face == "UI/Dot" ? "UI/ShadowRound" : "UI/Shadow", {0, 0, 0, 0.45f});
     }
     Engine::GameObject* face = Fill(scene, "Face", o);
     Picture(face, look.face, look.color, true);
@@ -134,6 +134,11 @@ Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& nam
     if (click) button->pointerClick.Subscribe(std::move(click));
     Seal(scene, o);
     return button;
+}
+
+void Dormant(std::initializer_list<Files::Entities::Button*> buttons) {
+    for (Files::Entities::Button* button : buttons)
+        if (button) button->gameObject->SetActive(false);
 }
 
 Engine::AudioSource* ClickSound(Engine::Scene& scene) {

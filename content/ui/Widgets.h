@@ -3,6 +3,7 @@
 // animatable groups and buttons with press feedback and a click sound.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Types.h"
@@ -66,6 +67,9 @@ struct ButtonLook {
 Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                     Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,
                                     std::function<void()> click, Anchor anchor = Anchor::Centre);
+// Buttons a screen brings in with Create start switched off: a button keeps the activity the
+// scene gives it, and these must only show when their screen asks for them.
+void Dormant(std::initializer_list<Files::Entities::Button*> buttons);
 // The UI's click, shared by every button of the scene.
 Engine::AudioSource* ClickSound(Engine::Scene& scene);
 }  // namespace Content::Ui

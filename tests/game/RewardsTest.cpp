@@ -39,6 +39,7 @@ protected:
             revive = Add<Files::App::Screens::ScreenRevive>("Revive", false, canvas);
             revive->controller = controller;
             revive->sg = game;
+            revive->audio.revive = revive->gameObject->AddComponent<Engine::AudioSource>();
             controller->screens.revive = revive;
             popup = Content::Displays::BuildMissionReward(scene, canvas, controller);
         });
@@ -140,9 +141,14 @@ TEST_F(RewardsTest, TheMissionRewardPaysTheMissionsGemsOnceAndLeadsToFinish) {
     Seconds(0.6);
     EXPECT_EQ(Gems(), gems + reward);
     EXPECT_EQ(controller->elements->currency->Count(), 100) << "with a shower of gems";
-    EXPECT_FALSE(popup->buttons.close->IsInteractable());
-    Seconds(1.2);
-    EXPECT_TRUE(popup->buttons.close->IsInteractable()) << "the close button is usable after 3 s";
+    Files::Entities::Button* close = popup->buttons.close;
+    const auto usable = [close] { return close->gameObject->ActiveInHierarchy() && close->IsInteractable(); };
+    EXPECT_FALSE(usable());
+    Seconds(0.4);
+    EXPECT_TRUE(close->states.create) << "fading in";
+    EXPECT_FALSE(usable());
+    Seconds(0.8);
+    EXPECT_TRUE(usable()) << "the close button is usable after 3 s";
     EXPECT_EQ(controller->elements->currency->Count(), 0) << "every gem went back to its pool";
     Seconds(3);
     EXPECT_EQ(Gems(), gems + reward) << "once";
