@@ -24,7 +24,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "framework/Pool.h"
+#include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
@@ -106,6 +109,28 @@ bool TargetX(GameController& gc, float& out) {
     }
     return false;
 }
+// The first shown, interactable button called `name` under `root` (depth first).
+Engine::GameObject* FindButton(Engine::GameObject* root, const char* name) {
+    if (!root || !root->ActiveInHierarchy()) return nullptr;
+    if (root->name == name) {
+        auto* button = root->GetComponent<Files::Entities::Button>();
+        if (button && button->IsInteractable()) return root;
+    }
+    for (Engine::GameObject* child : root->Children())
+        if (Engine::GameObject* found = FindButton(child, name)) return found;
+    return nullptr;
+}
+
+// The middle of a UI object in drawable pixels.
+Engine::Vec2 ButtonCentre(const Engine::GameObject& object, Engine::Vec2 drawable) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(object.GetTransform());
+    if (!rect) return drawable * 0.5f;
+    Engine::Vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vec3 c = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+    return Engine::UiEventSystem::CanvasToPixels(Engine::Vec2(c.x, c.y), drawable);
+}
+
 // The finish screen's way back to the menu: through GAME, which resets the world, with the
 // ball taken down and the HUD hidden, so the next run starts from a fresh screen.
 void ReturnToMenu(GameController& gc) {
@@ -166,6 +191,12 @@ void Autopilot::Step(Engine::Runtime& runtime) {
 
     const float w = gc->GetWidth(), h = gc->GetHeight();
     const float touchY = h * 0.65f;
+    // A tap is a press on one frame and a release on the next.
+    if (tapPending) {
+        input->SetPointer(tapAt, false);
+        tapPending = false;
+        return;
+    }
     auto release = [&] {
         if (!pointerHeld) return;
         input->SetPointer(Engine::Vec2(pointerX, touchY), false);
@@ -176,17 +207,43 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         input->SetPointer(Engine::Vec2(x, touchY), true);
         pointerHeld = true;
     };
+    // Taps the named button when its screen shows it; false when there is none to tap.
+    auto tap = [&](std::initializer_list<const char*> names) {
+        Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
+        for (const char* name : names) {
+            Engine::GameObject* button = FindButton(canvas, name);
+            if (!button) continue;
+            release();
+            tapAt = ButtonCentre(*button, Engine::Vec2(w, h));
+            input->SetPointer(tapAt, true);
+            tapPending = true;
+            holdFrames = 0;
+            return true;
+        }
+        return false;
+    };
+
+    // A panel over everything asks first: out of lives, a refill by video.
+    if (Engine::GameObject* noLife = runtime.GetScene().Find("Canvas/NoLife"); noLife && noLife->ActiveInHierarchy()) {
+        if (holdFrames >= MenuWait) tap({"Video", "Close"});
+        return;
+    }
 
     switch (gc->state) {
         case State::MENU:
             release();
-            // What the main menu's play button does.
-            if (holdFrames >= MenuWait) gc->ChangeState(State::PREPARE);
+            // The main menu's play button; until there is one, what it does.
+            if (holdFrames >= MenuWait && !tap({"Start"})) gc->ChangeState(State::PREPARE);
             break;
         case State::PREPARE:
             if (holdFrames >= PrepareWait && !pointerHeld) press(w * 0.5f);
             break;
         case State::GAME: {
+            // A pause (the app went to the background) is answered by resuming.
+            if (gc->IsPause()) {
+                if (holdFrames >= MenuWait) tap({"Resume"});
+                break;
+            }
             Files::App::UIComponentControl* control = gc->control;
             if (!control || !gc->character || !gc->character->states.create) break;
             if (!pointerHeld || !control->bind) {
@@ -209,20 +266,23 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         }
         case State::LOSE:
             release();
-            // The mission reward popup would lead on to FINISH; without it the pilot does.
+            // A mission reward popup leads on to FINISH; without one the pilot does.
+            if (holdFrames >= FinishWait && tap({"Claim", "Collect", "Close"})) break;
             if (holdFrames >= StuckLoseWait) gc->ChangeState(State::FINISH);
             break;
         case State::REVIVE:
             release();
-            // Declining the offer, as the revive screen's close button will.
-            if (holdFrames >= FinishWait) gc->ChangeState(State::FINISH);
+            // The offer is declined, as its close button does.
+            if (holdFrames >= FinishWait && !tap({"Close"})) gc->ChangeState(State::FINISH);
             break;
         case State::FINISH:
             release();
-            if (holdFrames >= FinishWait) ReturnToMenu(*gc);
+            if (holdFrames >= FinishWait && !tap({"Next", "Restart"})) ReturnToMenu(*gc);
             break;
         default:
             release();
+            // Screens of other states are left the way they came.
+            if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"})) gc->ChangeState(State::NONE);
             break;
     }
 }

@@ -7,6 +7,8 @@
 #include <iosfwd>
 #include <vector>
 
+#include "engine/core/Types.h"
+
 namespace Engine {
 class Platform;
 class Runtime;
@@ -48,6 +50,8 @@ private:
     std::int32_t lastLevel = -1;
     int holdFrames = 0;
     bool pointerHeld = false;
+    bool tapPending = false;
+    Engine::Vec2 tapAt{0};
     float pointerX = 0;
     double lastFrameSeconds = -1;
 };

@@ -455,7 +455,7 @@ bool Register(Engine::Resources& res) {
         res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));
         res.Add<Engine::Texture>(path, tex);
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i <= 6; ++i) {  // the reward popups draw "present.1" to "present.6"
         const std::string path = "present." + std::to_string(i);
         auto tex = MakeTexture(path, PaintPresent(i));
         res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));

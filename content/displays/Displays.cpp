@@ -3,18 +3,22 @@
 #include "content/displays/Displays.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/Art.h"
 #include "content/Library.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/Widgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -116,20 +120,33 @@ Engine::AudioSource* Sound(GameObject* o, const char* clip, float volume) {
     return source;
 }
 
-// A pill button with a caption; the whole button fades through its canvas group.
+// A button of the kit's look with a caption; the whole button fades through its canvas group.
 Files::Entities::Button* CaptionButton(Engine::Scene& scene, const std::string& name, GameObject* parent,
                                        Vec2 position, Vec2 size, const std::string& caption, Color color,
-                                       Engine::AudioSource* click) {
-    GameObject* o = Ui(scene, name, parent, position, size);
-    o->AddComponent<Engine::CanvasGroup>();
-    Picture(o, "UI/Button", color, true)->raycastTarget = true;
-    Label(Ui(scene, "Caption", o, Vec2(0, 4), size - Vec2(40, 20)), caption, size.y * 0.42f, Color::White());
-    auto* button = o->AddComponent<Files::Entities::Button>();
-    button->buttonScale.onPointerDown = {0.92, 0.06};
-    button->buttonScale.onPointerUp = {1.0, 0.1};
-    button->buttonAudio.onPointerClick = click;
-    Spare(scene, o);
-    return button;
+                                       std::function<void()> click) {
+    Ui::ButtonLook look;
+    look.color = color;
+    look.label = caption;
+    return Ui::MakeButton(scene, name, parent, position, size, look, std::move(click));
+}
+
+// The bar's picture at the bar's own proportions, so that a horizontal fill cuts a clean pill.
+constexpr int kBarWidth = 720;
+constexpr int kBarHeight = 44;
+Engine::Sprite* BarSprite() {
+    Engine::Resources& res = Res();
+    const std::string path = "UI/MissionBar";
+    if (Engine::Sprite* sprite = res.Get<Engine::Sprite>(path)) return sprite;
+    auto texture = std::make_shared<Engine::Texture>();
+    texture->name = path;
+    texture->image = Art::PaintRoundedRect(kBarWidth, kBarHeight, kBarHeight / 2);
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->name = path;
+    sprite->texture = texture.get();
+    sprite->rect = {0, 0, static_cast<float>(kBarWidth), static_cast<float>(kBarHeight)};
+    res.Add<Engine::Texture>(path, texture);
+    res.Add<Engine::Sprite>(path, sprite);
+    return sprite.get();
 }
 
 Files::App::Popups::PushNotification* Banner(Engine::Scene& scene, GameObject* parent, const std::string& name,
@@ -190,16 +207,14 @@ Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameO
     auto* panel = o->AddComponent<Files::App::Misc::DisplayMissions>();
     panel->controller = controller;
 
-    // First, so that the card covers it while the room is closed.
-    auto* click = Sound(o, "click", 0.6f);
-    // Hangs on the room's upper edge: as the room opens it rises out from behind the card into
-    // the space the finish screen's buttons leave when they move up.
-    Files::Entities::Button* skip =
-        CaptionButton(scene, "Skip", o, Vec2(0, 50), Vec2(440, 100), "SKIP MISSION", kSkip, click);
+    // First, so that the card covers it while the room is closed. It hangs on the room's upper
+    // edge: as the room opens it rises out from behind the card into the space the finish
+    // screen's buttons leave when they move up.
+    Files::Entities::Button* skip = CaptionButton(scene, "Skip", o, Vec2(0, 50), Vec2(440, 100), "SKIP MISSION", kSkip,
+                                                  [panel] { panel->OnSkip(); });
     Rect(skip->gameObject)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
     Rect(skip->gameObject)->SetPivot(Vec2(0.5f, 0));
     skip->gameObject->SetActive(false);
-    skip->pointerClick.Subscribe([panel] { panel->OnSkip(); });
     panel->buttons.skip = skip;
 
     GameObject* card = Ui(scene, "Card", o, Vec2(0), Vec2(860, 300));
@@ -210,15 +225,16 @@ Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameO
     panel->texts.description =
         TemplateText(scene, "Description", card, Vec2(0, 18), Vec2(800, 76), "", 44, Color::White());
 
-    GameObject* bar = Ui(scene, "Progress", card, Vec2(0, -84), Vec2(720, 58));
+    GameObject* bar = Ui(scene, "Progress", card, Vec2(0, -84), Vec2(kBarWidth, kBarHeight + 14));
     auto* progress = bar->AddComponent<Files::App::Misc::DisplayMissionsProgress>();
     progress->controller = controller;
     GameObject* back = Stretch(scene, "Background", bar);
     Picture(back, "UI/Pill", kBarBack, true);
     progress->background = back->AddComponent<Files::CompnentNode>();
     progress->background->autocreate = true;
-    GameObject* fill = Stretch(scene, "Foreground", bar);
-    Engine::UiImage* image = Picture(fill, "UI/Pill", Art::Palette::Accent);
+    GameObject* fill = Ui(scene, "Foreground", bar, Vec2(0), Vec2(kBarWidth - 14, kBarHeight));
+    Engine::UiImage* image = Picture(fill, "", Art::Palette::Accent);
+    image->sprite = BarSprite();
     image->type = Engine::UiImage::Type::Filled;
     image->fillMethod = Engine::UiImage::FillMethod::Horizontal;
     image->SetFillAmount(0);
@@ -265,11 +281,9 @@ Files::App::Popups::CurrencyMission* BuildMissionReward(Engine::Scene& scene, Ga
 
     // Its holder is switched on only once the button has faded in.
     GameObject* closeHolder = Stretch(scene, "CloseHolder", o);
-    auto* click = Sound(o, "click", 0.6f);
     Files::Entities::Button* close = CaptionButton(scene, "Close", closeHolder, Vec2(0, 300), Vec2(540, 150),
-                                                   "COLLECT", Art::Palette::Accent, click);
+                                                   "COLLECT", Art::Palette::Accent, [popup] { popup->OnClose(); });
     closeHolder->SetActive(false);
-    close->pointerClick.Subscribe([popup] { popup->OnClose(); });
     popup->buttons.close = close;
     popup->audio.action = Sound(o, "streak", 0.9f);
 
