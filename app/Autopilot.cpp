@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandRegistry.h"
+#include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
 #include "content/Content.h"
 #include "content/Tuning.h"
@@ -88,10 +89,19 @@ bool TargetX(GameController& gc, float& out) {
         for (int i = 0; i <= pool->parameters.index && i < static_cast<int>(pool->elements.size()); ++i)
             trampolines.push_back(pool->elements[static_cast<std::size_t>(i)]);
 
+    // The flight frame by frame as the ball's own rules drive it: forward speed decaying in
+    // the air plus the springboard's fading push, the trampoline's pull, gravity.
     const float radius = Content::Tuning::BallRadius;
-    for (int step = 0; step <= 240; ++step) {
-        const float t = static_cast<float>(step) / 60.0f;
-        const Engine::Vec3 at = p + v * t + g * (0.5f * t * t);
+    const float dt = 1.0f / 60.0f;
+    Engine::Vec3 at = p;
+    float vy = v.y;
+    double speed = ball->speed;
+    for (int k = 0; k <= 240; ++k) {
+        const double spring = std::clamp(ball->springboard - 0.01 * k, 0.0, 1.0);
+        const double pull = std::clamp(ball->trampoline - 0.02 * k, 0.0, 1.0);
+        if (k > 0 || !ball->ground) speed = std::max(ball->speedMin, speed - ball->speedDecreaseFactor);
+        const float vz = static_cast<float>(speed + 80.0 * spring);
+        vy += static_cast<float>(-0.01 * spring - 10.0 * pull) + g.y * dt;
         for (Files::App::Entries::Plate* plate : plates) {
             const Engine::Vec3 local = plate->GetTransform()->InverseTransformPoint(at);
             if (local.z < 0 || local.z > plate->Length()) continue;
@@ -106,6 +116,7 @@ bool TargetX(GameController& gc, float& out) {
             out = c.x;
             return true;
         }
+        at += Engine::Vec3(0, vy, vz) * dt;
     }
     return false;
 }
@@ -247,18 +258,27 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             Files::App::UIComponentControl* control = gc->control;
             if (!control || !gc->character || !gc->character->states.create) break;
             if (!pointerHeld || !control->bind) {
-                press(w * 0.5f);
+                press(pressX > 0 ? pressX : w * 0.5f);
+                pressX = 0;
                 break;
             }
             float target = 0;
             if (!TargetX(*gc, target)) break;
+            lastTarget = target;
             const float limit = Content::Tuning::ElementPositionRange;
             target = std::clamp(target, -limit, limit);
-            const float x = w * 0.5f + (target - control->position) * control->scale;
-            // Out of the screen's reach: lift the finger and touch again near the middle.
-            if (x < w * 0.05f || x > w * 0.95f) {
-                release();
-                break;
+            float x = w * 0.5f + (target - control->position) * control->scale;
+            // Beyond the finger's reach: slide to the edge; once the ball has got there, lift
+            // the finger and touch again on the other side for the rest of the way.
+            const float lo = w * 0.05f, hi = w * 0.95f;
+            if (x < lo || x > hi) {
+                const float edge = std::clamp(x, lo, hi);
+                if (std::fabs(pointerX - edge) < 0.5f && !control->state) {
+                    release();
+                    pressX = x > hi ? w * 0.1f : w * 0.9f;
+                    break;
+                }
+                x = edge;
             }
             pointerX = x;
             input->SetPointer(Engine::Vec2(x, touchY), true);
@@ -321,6 +341,10 @@ void AttachAutopilot(Engine::Runtime& runtime) {
 }
 
 void RegisterAutopilotCommand(ScenarioDriver& driver) {
+    // Where the pilot last steered the ball (world x), for scripts that watch it play.
+    driver.Queries().Add("autopilot.target", [](Engine::Runtime& rt, std::string_view) {
+        return QueryValue::Number(Autopilot::Of(rt).LastTarget());
+    });
     driver.Commands().Add(
         "autopilot",
         [](const ScriptLine& l) {

@@ -38,6 +38,7 @@ public:
     bool report = false;
 
     const Tally& GetTally() const { return tally; }
+    float LastTarget() const { return lastTarget; }
     void WriteReport(std::ostream& out) const;
 
     // Called by the pilot's behaviour each frame.
@@ -51,8 +52,10 @@ private:
     int holdFrames = 0;
     bool pointerHeld = false;
     bool tapPending = false;
+    float lastTarget = 0;
     Engine::Vec2 tapAt{0};
     float pointerX = 0;
+    float pressX = 0;  // where the next touch goes down; 0: the middle
     double lastFrameSeconds = -1;
 };
 

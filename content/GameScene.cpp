@@ -98,7 +98,9 @@ void SetUpWorld(Build& b) {
         settings->fogStart = Tuning::FogStart;
         settings->fogEnd = Tuning::FogEnd;
         settings->fogColor = Art::Palette::Sky;
-        settings->ambientLight = Color(0.46f, 0.46f, 0.52f, 1);
+        // Ambient and sun add up past 1 on the faces turned to the sun, so the scheme's muted
+        // colours still read bright on the plates.
+        settings->ambientLight = Color(0.55f, 0.55f, 0.6f, 1);
     }
     if (auto* physics = b.runtime.Find<Engine::PhysicsWorld>()) {
         physics->SetGravity(Vec3(0, -Tuning::Gravity, 0));
@@ -113,7 +115,7 @@ void SetUpWorld(Build& b) {
     sun->GetTransform()->SetLocalEulerAngles(Vec3(50, 160, 0));
     auto* light = sun->AddComponent<Engine::Light>();
     light->color = Color(1.0f, 0.96f, 0.9f);
-    light->intensity = 0.62f;
+    light->intensity = 0.75f;
     if (auto* settings = b.runtime.Find<Engine::RenderSettings>()) settings->sun = light;
 }
 

@@ -254,8 +254,9 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
             deco->Buildings.push_back(b);
         }
         GameObject* tinted = Child(scene, root, "Skyline");
-        GameObject* tower = Child(scene, tinted, "Tower", Vec3(0.6f, -1.1f, 0.7f));
-        tower->GetTransform()->SetLocalScale(Vec3(0.5f, 3.0f, 0.5f));
+        // Behind the buildings, in the sky's colour, so it fades into the fog like a far block.
+        GameObject* tower = Child(scene, tinted, "Tower", Vec3(0, -1.3f, 1.0f));
+        tower->GetTransform()->SetLocalScale(Vec3(0.55f, 3.0f, 0.55f));
         Draw(lib, tower, "Meshes/BuildingCube", Shaded(lib, "Skyline", Engine::ShaderKind::Lit, Color::White()));
         deco->element = tinted->AddComponent<Files::CompnentNode>();
         Spare(scene, root);

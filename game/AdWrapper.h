@@ -33,7 +33,6 @@ public:
 
     Video video;
     Mobile mobile;
-    bool testMode = false;
     Action actionComplete;       // runs when the current rewarded video completes
     bool rewardPending = false;  // a rewarded video is showing and has not paid yet
     static inline bool initialized = false;  // the services have been asked to start
