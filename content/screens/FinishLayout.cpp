@@ -39,6 +39,9 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     Engine::GameObject* root = Fill(scene, "Finish", canvas);
     auto* finish = root->AddComponent<Files::App::Screens::ScreenFinish>();
     finish->controller = controller;
+    // After a completed level the HUD is still up under the screen: a dimmer pushes it back
+    // and keeps its pause button from being pressed.
+    Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.55f}, true);
     // Nothing increments the counts these are compared with: the share and video offers stay
     // for the builds that count showings.
     finish->counterShareButton = 5;
@@ -80,7 +83,7 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
                                          Look("UI/Unlock", "NEW BALL", Art::Palette::Gem), [finish] { finish->OnUnlock1(); });
     finish->buttons.unlock2 = MakeButton(scene, "Unlock2", offers, {0, -350}, kOfferSize,
                                          Look("UI/Unlock", "NEW PLATE", Art::Palette::Gem), [finish] { finish->OnUnlock2(); });
-    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize, Look("UI/Wheel", "SPIN THE WHEEL", Ink),
+    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize, Look("UI/Wheel", "FREE SPIN", Ink),
                                        [finish, controller] {
                                            if (controller && controller->screens.wheel) finish->OnWheel();
                                        });

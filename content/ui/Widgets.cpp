@@ -125,7 +125,8 @@ Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& nam
             at = Engine::Vec2(0, -h * 0.28f);
             box = Engine::Vec2(size.x * 0.9f, h * 0.3f);
         }
-        Label(Box(scene, "Label", o, at, box), look.label, fontSize, White);
+        // One line: a label too long for its button shrinks instead of wrapping.
+        Label(Box(scene, "Label", o, at, box), look.label, fontSize, White)->wrap = false;
     }
     auto* button = o->AddComponent<Files::Entities::Button>();
     button->buttonScale.onPointerDown = {0.92, 0.06};
