@@ -21,7 +21,8 @@ using Files::App::PanelCalls::Get;
 // A panel whose class this build does not define reads as not live.
 template <typename T>
 bool Live(T* panel) {
-    return Get(panel, [](auto* p) { return p->states.create; }, false);
+    return Get(
+        panel, [](auto* p) { return p->states.create; }, false);
 }
 
 const std::map<std::string, std::function<bool(GameController&)>, std::less<>>& Panels() {

@@ -34,7 +34,8 @@ constexpr Vec2 kOfferSize{560, 120};
 constexpr float kRowSize = 140;
 }  // namespace
 
-Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::GameObject* canvas, GameController* controller) {
+Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::GameObject* canvas,
+                                               GameController* controller) {
     EnsureKit();
     Engine::GameObject* root = Fill(scene, "Finish", canvas);
     auto* finish = root->AddComponent<Files::App::Screens::ScreenFinish>();
@@ -56,7 +57,8 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     finish->score = Group(panel);
     Seal(scene, panel);
     // After the panel so that it draws on top of it.
-    finish->texts.score = TextNode(scene, "Score", root, {0, -300}, {900, 180}, "^1", 150, White, Anchor::Top);
+    finish->texts.score =
+        TextNode(scene, "Score", root, {0, -300}, {900, 180}, "^1", 150, White, Anchor::Top);
 
     ButtonLook restart = Look("UI/Restart", "RESTART", Art::Palette::Accent);
     restart.labelSize = 64;
@@ -64,52 +66,58 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
         MakeButton(scene, "Restart", root, {0, 150}, {520, 160}, restart, [finish] { finish->OnRestart(); });
     ButtonLook next = Look("UI/Next", "NEXT LEVEL", Go);
     next.labelSize = 60;
-    finish->buttons.next = MakeButton(scene, "Next", root, {0, 150}, {520, 160}, next, [finish] { finish->OnRestart(); });
+    finish->buttons.next =
+        MakeButton(scene, "Next", root, {0, 150}, {520, 160}, next, [finish] { finish->OnRestart(); });
     // The timed present and the second share button have no action of their own in this build.
-    finish->buttons.present = MakeButton(scene, "Present", root, {-400, 150}, {140, 140}, Look("present.0", "", Ink), nullptr);
-    finish->buttons.share1 = MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
+    finish->buttons.present =
+        MakeButton(scene, "Present", root, {-400, 150}, {140, 140}, Look("present.0", "", Ink), nullptr);
+    finish->buttons.share1 =
+        MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
 
     // The offers and the bottom row move together when the mission panel needs room.
     Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
-    finish->buttons.share = MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
-    finish->buttons.video = MakeButton(scene, "Video", offers, {0, -350}, kOfferSize, Look("UI/Video", "+100 GEMS", Go),
-                                       [controller] {
+    finish->buttons.share =
+        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
+    finish->buttons.video = MakeButton(scene, "Video", offers, {0, -350}, kOfferSize,
+                                       Look("UI/Video", "+100 GEMS", Go), [controller] {
                                            // Any reward name but the lives' and the revive's pays 100 gems.
                                            if (!controller) return;
                                            controller->CallRewardedAd("coins_reward");
                                            controller->ReviveReward();
                                        });
-    finish->buttons.unlock1 = MakeButton(scene, "Unlock1", offers, {0, -350}, kOfferSize,
-                                         Look("UI/Unlock", "NEW BALL", Art::Palette::Gem), [finish] { finish->OnUnlock1(); });
-    finish->buttons.unlock2 = MakeButton(scene, "Unlock2", offers, {0, -350}, kOfferSize,
-                                         Look("UI/Unlock", "NEW PLATE", Art::Palette::Gem), [finish] { finish->OnUnlock2(); });
-    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize, Look("UI/Wheel", "FREE SPIN", Ink),
-                                       [finish, controller] {
+    finish->buttons.unlock1 =
+        MakeButton(scene, "Unlock1", offers, {0, -350}, kOfferSize,
+                   Look("UI/Unlock", "NEW BALL", Art::Palette::Gem), [finish] { finish->OnUnlock1(); });
+    finish->buttons.unlock2 =
+        MakeButton(scene, "Unlock2", offers, {0, -350}, kOfferSize,
+                   Look("UI/Unlock", "NEW PLATE", Art::Palette::Gem), [finish] { finish->OnUnlock2(); });
+    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize,
+                                       Look("UI/Wheel", "FREE SPIN", Ink), [finish, controller] {
                                            if (controller && controller->screens.wheel) finish->OnWheel();
                                        });
-    finish->buttons.rate = MakeButton(scene, "Rate", offers, {0, -350}, kOfferSize, Look("UI/Rate", "RATE US", Ink),
-                                      [finish] { finish->OnRate(); });
+    finish->buttons.rate = MakeButton(scene, "Rate", offers, {0, -350}, kOfferSize,
+                                      Look("UI/Rate", "RATE US", Ink), [finish] { finish->OnRate(); });
 
     ButtonLook social;
     social.face = "UI/Dot";
     social.color = {1, 1, 1, 0};
     social.shadow = false;
     social.icon = "UI/Facebook";
-    finish->buttons.facebook =
-        MakeButton(scene, "Facebook", offers, {-170, -530}, Vec2(kRowSize), social, [finish] { finish->OnFacebook(); });
+    finish->buttons.facebook = MakeButton(scene, "Facebook", offers, {-170, -530}, Vec2(kRowSize), social,
+                                          [finish] { finish->OnFacebook(); });
     social.icon = "UI/Twitter";
-    finish->buttons.twitter =
-        MakeButton(scene, "Twitter", offers, {-170, -530}, Vec2(kRowSize), social, [finish] { finish->OnTwitter(); });
+    finish->buttons.twitter = MakeButton(scene, "Twitter", offers, {-170, -530}, Vec2(kRowSize), social,
+                                         [finish] { finish->OnTwitter(); });
     social.icon = "UI/Instagram";
-    finish->buttons.instagram =
-        MakeButton(scene, "Instagram", offers, {-170, -530}, Vec2(kRowSize), social, [finish] { finish->OnInstagram(); });
-    finish->buttons.store = MakeButton(scene, "Store", offers, {0, -530}, Vec2(kRowSize), Look("UI/Store", "", Art::Palette::Gem),
-                                       [finish, controller] {
+    finish->buttons.instagram = MakeButton(scene, "Instagram", offers, {-170, -530}, Vec2(kRowSize), social,
+                                           [finish] { finish->OnInstagram(); });
+    finish->buttons.store = MakeButton(scene, "Store", offers, {0, -530}, Vec2(kRowSize),
+                                       Look("UI/Store", "", Art::Palette::Gem), [finish, controller] {
                                            // Until the store screen exists its state would strand the player.
                                            if (controller && controller->screens.store) finish->OnStore();
                                        });
-    finish->buttons.more = MakeButton(scene, "More", offers, {170, -530}, Vec2(kRowSize), Look("UI/Settings", "", Ink),
-                                      [finish, controller] {
+    finish->buttons.more = MakeButton(scene, "More", offers, {170, -530}, Vec2(kRowSize),
+                                      Look("UI/Settings", "", Ink), [finish, controller] {
                                           if (controller && controller->screens.more) finish->OnMore();
                                       });
     Engine::GameObject* badge = Box(scene, "Update", offers, {50, -280}, {56, 56});
@@ -129,7 +137,8 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
 
     // The menu's way back: a home button in the top corner.
     ButtonLook home = Look("UI/Home", "", Ink);
-    MakeButton(scene, "Menu", root, {-440, -260}, {130, 130}, home, [finish] { finish->OnMenu(); }, Anchor::Top);
+    MakeButton(
+        scene, "Menu", root, {-440, -260}, {130, 130}, home, [finish] { finish->OnMenu(); }, Anchor::Top);
     Seal(scene, root);
     return finish;
 }

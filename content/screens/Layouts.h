@@ -30,7 +30,9 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
 Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* canvas,
                                       Files::App::GameController* controller);
 // The lives keeper's no-life panel, when the scene's keeper has none yet.
-Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller);
+Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas,
+                                Files::App::GameController* controller);
 // All of the above, in drawing order, with the controller's references set.
-void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller);
+void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
+                      Files::App::GameController* controller);
 }  // namespace Content::Screens

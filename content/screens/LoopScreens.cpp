@@ -29,7 +29,8 @@ Tallow::Package::TimedRewards* FindKeeper(Engine::Scene& scene) {
 }
 }  // namespace
 
-Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller) {
+Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas,
+                                Files::App::GameController* controller) {
     Tallow::Package::TimedRewards* keeper = FindKeeper(scene);
     if (keeper && keeper->NoLife) return keeper->NoLife;
     EnsureKit();
@@ -66,7 +67,8 @@ Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas
     return root;
 }
 
-void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller) {
+void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
+                      Files::App::GameController* controller) {
     EnsureKit();
     Files::App::Screens::MainMenu* menu = BuildMainMenu(scene, canvas, controller);
     Files::App::Screens::ScreenFinish* finish = BuildFinish(scene, canvas, controller);

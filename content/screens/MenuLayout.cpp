@@ -29,7 +29,8 @@ ButtonLook Round(const std::string& icon, Engine::Color color) {
 }
 }  // namespace
 
-Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameObject* canvas, GameController* controller) {
+Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameObject* canvas,
+                                             GameController* controller) {
     EnsureKit();
     Engine::GameObject* root = Fill(scene, "Menu", canvas);
     // Enabling the menu brings its backdrop; it is the first child so it draws behind.
@@ -67,11 +68,12 @@ Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameO
     play.icon = "UI/Play";
     play.label = "PLAY";
     play.labelSize = 88;
-    menu->buttons.start = MakeButton(scene, "Start", root, {0, -200}, {620, 230}, play, [menu] { menu->OnStart(); });
+    menu->buttons.start =
+        MakeButton(scene, "Start", root, {0, -200}, {620, 230}, play, [menu] { menu->OnStart(); });
 
     const Engine::Color glass = Ink;
-    menu->buttons.store = MakeButton(scene, "Store", root, {-220, -520}, {190, 190}, Round("UI/Store", Art::Palette::Gem),
-                                     [menu, controller] {
+    menu->buttons.store = MakeButton(scene, "Store", root, {-220, -520}, {190, 190},
+                                     Round("UI/Store", Art::Palette::Gem), [menu, controller] {
                                          // Until the store screen exists its state would strand the player.
                                          if (controller && controller->screens.store) menu->OnStore();
                                      });
@@ -93,12 +95,14 @@ Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameO
     social.color = {1, 1, 1, 0};
     social.shadow = false;
     social.icon = "UI/Facebook";
-    menu->buttons.facebook = MakeButton(scene, "Facebook", root, {-170, -730}, {130, 130}, social, [menu] { menu->OnFacebook(); });
+    menu->buttons.facebook =
+        MakeButton(scene, "Facebook", root, {-170, -730}, {130, 130}, social, [menu] { menu->OnFacebook(); });
     social.icon = "UI/Twitter";
-    menu->buttons.twitter = MakeButton(scene, "Twitter", root, {0, -730}, {130, 130}, social, [menu] { menu->OnTwitter(); });
+    menu->buttons.twitter =
+        MakeButton(scene, "Twitter", root, {0, -730}, {130, 130}, social, [menu] { menu->OnTwitter(); });
     social.icon = "UI/Instagram";
-    menu->buttons.instagram =
-        MakeButton(scene, "Instagram", root, {170, -730}, {130, 130}, social, [menu] { menu->OnInstagram(); });
+    menu->buttons.instagram = MakeButton(scene, "Instagram", root, {170, -730}, {130, 130}, social,
+                                         [menu] { menu->OnInstagram(); });
 
     ButtonLook games;
     games.face = "UI/Pill";

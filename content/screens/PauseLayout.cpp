@@ -28,7 +28,8 @@ ButtonLook Look(const std::string& icon, const std::string& label, Engine::Color
 }
 }  // namespace
 
-Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* canvas, GameController* controller) {
+Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* canvas,
+                                      GameController* controller) {
     EnsureKit();
     Engine::GameObject* root = Fill(scene, "PausePopup", canvas);
     auto* pause = root->AddComponent<Files::App::Popups::Pause>();
@@ -36,18 +37,21 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
     // Over the HUD the popup dims what it covers and keeps touches from the play area.
     Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.7f}, true);
 
-    pause->texts.title = TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
-    pause->buttons.resume =
-        MakeButton(scene, "Resume", root, {0, 200}, {600, 190}, Look("UI/Play", "RESUME", Go), [pause] { pause->OnClose(); });
-    pause->buttons.restart = MakeButton(scene, "Restart", root, {0, -20}, {600, 170}, Look("UI/Restart", "RESTART", Art::Palette::Accent),
-                                        [pause] { pause->OnRestart(); });
-    pause->buttons.menu =
-        MakeButton(scene, "Menu", root, {0, -230}, {600, 170}, Look("UI/Home", "MENU", Ink), [pause] { pause->OnMenu(); });
+    pause->texts.title =
+        TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
+    pause->buttons.resume = MakeButton(scene, "Resume", root, {0, 200}, {600, 190},
+                                       Look("UI/Play", "RESUME", Go), [pause] { pause->OnClose(); });
+    pause->buttons.restart =
+        MakeButton(scene, "Restart", root, {0, -20}, {600, 170},
+                   Look("UI/Restart", "RESTART", Art::Palette::Accent), [pause] { pause->OnRestart(); });
+    pause->buttons.menu = MakeButton(scene, "Menu", root, {0, -230}, {600, 170}, Look("UI/Home", "MENU", Ink),
+                                     [pause] { pause->OnMenu(); });
     ButtonLook settings = Look("UI/Settings", "", Ink);
-    pause->buttons.more = MakeButton(scene, "More", root, {0, -460}, {150, 150}, settings, [pause, controller] {
-        // Until the settings screen exists there is nothing for this button to open.
-        if (controller && controller->screens.more) pause->OnMore();
-    });
+    pause->buttons.more =
+        MakeButton(scene, "More", root, {0, -460}, {150, 150}, settings, [pause, controller] {
+            // Until the settings screen exists there is nothing for this button to open.
+            if (controller && controller->screens.more) pause->OnMore();
+        });
     Dormant({pause->buttons.resume, pause->buttons.restart, pause->buttons.menu, pause->buttons.more});
     Seal(scene, root);
     return pause;

@@ -23,15 +23,16 @@ using namespace Content::Ui;
 using Files::App::GameController;
 }  // namespace
 
-Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::GameObject* canvas, GameController* controller) {
+Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::GameObject* canvas,
+                                               GameController* controller) {
     EnsureKit();
     Engine::GameObject* root = Fill(scene, "Revive", canvas);
     auto* revive = root->AddComponent<Files::App::Screens::ScreenRevive>();
     revive->controller = controller;
     revive->sg = controller ? controller->screens.game : nullptr;
 
-    revive->texts.decoration =
-        TextNode(scene, "Headline", root, {0, -330}, {1000, 140}, "KEEP ROLLING?", 96, Art::Palette::Accent, Anchor::Top);
+    revive->texts.decoration = TextNode(scene, "Headline", root, {0, -330}, {1000, 140}, "KEEP ROLLING?", 96,
+                                        Art::Palette::Accent, Anchor::Top);
 
     Engine::GameObject* panel = Box(scene, "ScorePanel", root, {0, -700}, {600, 300}, Anchor::Top);
     Picture(Box(scene, "Shadow", panel, {0, -12}, {640, 340}), "UI/Shadow", {0, 0, 0, 0.4f});
@@ -39,7 +40,8 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
     Label(Box(scene, "Caption", panel, {0, -95}, {500, 70}), "SCORE", 50, Dim);
     revive->score = Group(panel);
     Seal(scene, panel);
-    revive->texts.score = TextNode(scene, "Score", root, {0, -300}, {900, 170}, "^1", 140, White, Anchor::Top);
+    revive->texts.score =
+        TextNode(scene, "Score", root, {0, -300}, {900, 170}, "^1", 140, White, Anchor::Top);
 
     Engine::GameObject* rays = Box(scene, "Rays", root, {0, 0}, {760, 760});
     Picture(rays, "UI/Rays", Art::Palette::Accent);
@@ -75,12 +77,14 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
     close.shadow = false;
     close.label = "NO THANKS";
     close.labelSize = 50;
-    revive->buttons.close = MakeButton(scene, "Close", actions, {0, 400}, {420, 110}, close, [revive] { revive->OnClose(); });
+    revive->buttons.close =
+        MakeButton(scene, "Close", actions, {0, 400}, {420, 110}, close, [revive] { revive->OnClose(); });
 
     Dormant({revive->buttons.action, revive->buttons.close});
 
     auto* sound = root->AddComponent<Engine::AudioSource>();
-    if (Engine::Resources* resources = Engine::Resources::Current()) sound->clip = resources->Get<Engine::AudioClip>("Sounds/revive");
+    if (Engine::Resources* resources = Engine::Resources::Current())
+        sound->clip = resources->Get<Engine::AudioClip>("Sounds/revive");
     sound->volume = 0.7f;
     revive->audio.revive = sound;
     Seal(scene, root);

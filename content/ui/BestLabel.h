@@ -15,7 +15,7 @@ class GameController;
 
 namespace Content::Ui {
 class BestLabel : public Engine::Behaviour {
-public:
+  public:
     Files::App::GameController* controller = nullptr;
     Engine::Text* text = nullptr;
     std::string prefix = "BEST ";
@@ -23,7 +23,7 @@ public:
     void OnEnable() override { Refresh(); }
     void LateUpdate() override { Refresh(); }
 
-private:
+  private:
     void Refresh();
     std::int32_t shown = -1;
 };

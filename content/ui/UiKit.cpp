@@ -30,11 +30,11 @@ struct Entry {
 
 // Buttons and panels are nine-sliced so one small picture serves every size.
 constexpr Entry kSprites[] = {
-    {"Button", 46}, {"Panel", 44}, {"Shadow", 56}, {"ShadowRound", 0}, {"Vignette", 0}, {"Restart", 0}, {"Next", 0},
-    {"Home", 0},    {"Store", 0},  {"Settings", 0}, {"Video", 0},   {"Share", 0},   {"Facebook", 0},
-    {"Twitter", 0}, {"Instagram", 0}, {"Rate", 0},  {"Ring", 0},    {"Rays", 0},    {"Close", 0},
-    {"Wheel", 0},   {"Unlock", 0}, {"Play", 0},     {"Pause", 0},   {"Gem", 0},     {"Heart", 0},
-    {"Dot", 0},
+    {"Button", 46},  {"Panel", 44},  {"Shadow", 56},   {"ShadowRound", 0}, {"Vignette", 0}, {"Restart", 0},
+    {"Next", 0},     {"Home", 0},    {"Store", 0},     {"Settings", 0},    {"Video", 0},    {"Share", 0},
+    {"Facebook", 0}, {"Twitter", 0}, {"Instagram", 0}, {"Rate", 0},        {"Ring", 0},     {"Rays", 0},
+    {"Close", 0},    {"Wheel", 0},   {"Unlock", 0},    {"Play", 0},        {"Pause", 0},    {"Gem", 0},
+    {"Heart", 0},    {"Dot", 0},
 };
 
 Image Blank(int w, int h) {
@@ -164,7 +164,8 @@ Image PaintIcon(const std::string& name) {
         Shape(img, white, [&](Vec2 p) {
             return std::min(Paint::SegmentDistance(p, a, b), Paint::SegmentDistance(p, a, d)) - 5.0f;
         });
-        for (Vec2 dot : {a, b, d}) Shape(img, white, [&](Vec2 p) { return Paint::CircleDistance(p, dot, 15); });
+        for (Vec2 dot : {a, b, d})
+            Shape(img, white, [&](Vec2 p) { return Paint::CircleDistance(p, dot, 15); });
     } else if (name == "Facebook") {
         Shape(img, Color(0.23f, 0.35f, 0.62f), [&](Vec2 p) { return Paint::CircleDistance(p, c, 62); });
         Shape(img, white, [&](Vec2 p) {
@@ -195,7 +196,9 @@ Image PaintIcon(const std::string& name) {
                 const Color g = Paint::Mix(Color(0.99f, 0.75f, 0.25f), Color(0.63f, 0.2f, 0.75f), 1.0f - t);
                 Paint::SetPixel(img, x, y, Color(g.r, g.g, g.b, px.a));
             }
-        Shape(img, white, [&](Vec2 p) { return std::fabs(Paint::RoundedBoxDistance(p, c, {32, 32}, 12)) - 4.0f; });
+        Shape(img, white, [&](Vec2 p) {
+            return std::fabs(Paint::RoundedBoxDistance(p, c, {32, 32}, 12)) - 4.0f;
+        });
         Shape(img, white, [&](Vec2 p) { return Ring(p, c, 14, 7); });
         Shape(img, white, [&](Vec2 p) { return Paint::CircleDistance(p, {84, 44}, 5); });
     } else if (name == "Rate") {
@@ -208,17 +211,20 @@ Image PaintIcon(const std::string& name) {
         Shape(img, Color(1.0f, 0.85f, 0.25f), [&](Vec2 p) {
             float d = 1e9f;
             for (int i = 0; i < 10; i += 2) {
-                d = std::min({d, Triangle(p, c, star[(i + 9) % 10], star[i]), Triangle(p, c, star[i], star[(i + 1) % 10])});
+                d = std::min({d, Triangle(p, c, star[(i + 9) % 10], star[i]),
+                              Triangle(p, c, star[i], star[(i + 1) % 10])});
             }
             return d;
         });
     } else if (name == "Close") {
         Shape(img, white, [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, {36, 36}, {92, 92}), Paint::SegmentDistance(p, {92, 36}, {36, 92})) -
+            return std::min(Paint::SegmentDistance(p, {36, 36}, {92, 92}),
+                            Paint::SegmentDistance(p, {92, 36}, {36, 92})) -
                    8.0f;
         });
     } else if (name == "Wheel") {
-        const Color slices[4] = {{1.0f, 0.62f, 0.18f, 1}, {0.22f, 0.92f, 1.0f, 1}, {1.0f, 0.3f, 0.38f, 1}, {0.45f, 0.9f, 0.4f, 1}};
+        const Color slices[4] = {
+            {1.0f, 0.62f, 0.18f, 1}, {0.22f, 0.92f, 1.0f, 1}, {1.0f, 0.3f, 0.38f, 1}, {0.45f, 0.9f, 0.4f, 1}};
         for (int y = 0; y < Icon; ++y)
             for (int x = 0; x < Icon; ++x) {
                 const Vec2 p(x + 0.5f, y + 0.5f);
@@ -241,7 +247,8 @@ Image PaintIcon(const std::string& name) {
         Shape(img, white, [&](Vec2 p) { return Triangle(p, {44, 30}, {44, 98}, {100, 64}) - 4.0f; });
     } else if (name == "Pause") {
         Shape(img, white, [&](Vec2 p) {
-            return std::min(Paint::RoundedBoxDistance(p, {44, 64}, {12, 38}, 6), Paint::RoundedBoxDistance(p, {84, 64}, {12, 38}, 6));
+            return std::min(Paint::RoundedBoxDistance(p, {44, 64}, {12, 38}, 6),
+                            Paint::RoundedBoxDistance(p, {84, 64}, {12, 38}, 6));
         });
     } else if (name == "Gem") {
         const Vec2 outline[5] = {{64, 118}, {12, 52}, {32, 22}, {96, 22}, {116, 52}};
@@ -298,7 +305,8 @@ void AddSprite(Engine::Resources& res, const std::string& path, Image image, flo
 // A rising arpeggio with a shimmer: the chance to roll on.
 Engine::AudioClip ReviveSound() {
     using namespace Engine::Synth;
-    std::vector<Note> notes = Melody({"C5", "E5", "G5", "C6"}, 0.09f, 0, Wave::Square, 0.22f, {0.004f, 0.05f, 0.6f, 0.12f});
+    std::vector<Note> notes =
+        Melody({"C5", "E5", "G5", "C6"}, 0.09f, 0, Wave::Square, 0.22f, {0.004f, 0.05f, 0.6f, 0.12f});
     notes.push_back(Chirp(1046, 2093, 0.5f, Wave::Sine, 0.18f, 0.3f));
     return Render(notes, 1.0f, 22050, "revive");
 }

@@ -21,7 +21,9 @@
 
 namespace Content::Ui {
 namespace {
-Engine::RectTransform* Rect(Engine::GameObject* o) { return static_cast<Engine::RectTransform*>(o->GetTransform()); }
+Engine::RectTransform* Rect(Engine::GameObject* o) {
+    return static_cast<Engine::RectTransform*>(o->GetTransform());
+}
 
 Engine::Sprite* SpriteAt(const std::string& path) {
     Engine::Resources* resources = Engine::Resources::Current();
@@ -33,8 +35,8 @@ void EnsureKit() {
     if (Engine::Resources* resources = Engine::Resources::Current()) Register(*resources);
 }
 
-Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Engine::Vec2 position,
-                        Engine::Vec2 size, Anchor anchor) {
+Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                        Engine::Vec2 position, Engine::Vec2 size, Anchor anchor) {
     Engine::GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
     Engine::RectTransform* rect = Rect(o);
     if (anchor == Anchor::Top) rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -51,10 +53,12 @@ Engine::GameObject* Fill(Engine::Scene& scene, const std::string& name, Engine::
     return o;
 }
 
-Engine::UiImage* Picture(Engine::GameObject* object, const std::string& sprite, Engine::Color color, bool raycast) {
+Engine::UiImage* Picture(Engine::GameObject* object, const std::string& sprite, Engine::Color color,
+                         bool raycast) {
     auto* image = object->AddComponent<Engine::UiImage>();
     image->sprite = SpriteAt(sprite);
-    image->type = image->sprite && image->sprite->IsSliced() ? Engine::UiImage::Type::Sliced : Engine::UiImage::Type::Simple;
+    image->type = image->sprite && image->sprite->IsSliced() ? Engine::UiImage::Type::Sliced
+                                                             : Engine::UiImage::Type::Simple;
     image->color = color;
     image->raycastTarget = raycast;
     return image;
@@ -75,8 +79,8 @@ Engine::Text* Label(Engine::GameObject* object, const std::string& text, float s
 }
 
 Files::Entities::Text* TextNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-                                Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern, float fontSize,
-                                Engine::Color color, Anchor anchor) {
+                                Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
+                                float fontSize, Engine::Color color, Anchor anchor) {
     Engine::GameObject* o = Box(scene, name, parent, position, size, anchor);
     Label(o, pattern, fontSize, color);
     o->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
@@ -91,7 +95,9 @@ Files::CompnentNode* Group(Engine::GameObject* object) {
     return object->AddComponent<Files::CompnentNode>();
 }
 
-void Seal(Engine::Scene& scene, Engine::GameObject* object) { scene.CreateObject<Engine::RectTransform>("Spare", object); }
+void Seal(Engine::Scene& scene, Engine::GameObject* object) {
+    scene.CreateObject<Engine::RectTransform>("Spare", object);
+}
 
 Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                     Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,
@@ -147,7 +153,8 @@ Engine::AudioSource* ClickSound(Engine::Scene& scene) {
     if (!holder) holder = scene.CreateObject("UiSounds");
     if (auto* source = holder->GetComponent<Engine::AudioSource>()) return source;
     auto* source = holder->AddComponent<Engine::AudioSource>();
-    if (Engine::Resources* resources = Engine::Resources::Current()) source->clip = Art::Clip(*resources, "click");
+    if (Engine::Resources* resources = Engine::Resources::Current())
+        source->clip = Art::Clip(*resources, "click");
     source->volume = 0.6f;
     return source;
 }

@@ -33,22 +33,23 @@ enum class Anchor { Centre, Top, Bottom };
 
 inline constexpr Engine::Color White{1, 1, 1, 1};
 inline constexpr Engine::Color Dim{1, 1, 1, 0.72f};
-inline constexpr Engine::Color Ink{0.10f, 0.12f, 0.22f, 0.92f};        // dark button face
-inline constexpr Engine::Color Go{0.30f, 0.82f, 0.42f, 1.0f};         // resume, continue
+inline constexpr Engine::Color Ink{0.10f, 0.12f, 0.22f, 0.92f};  // dark button face
+inline constexpr Engine::Color Go{0.30f, 0.82f, 0.42f, 1.0f};    // resume, continue
 inline constexpr Engine::Color PanelGlass{0.06f, 0.08f, 0.16f, 0.78f};
 
-Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Engine::Vec2 position,
-                        Engine::Vec2 size, Anchor anchor = Anchor::Centre);
+Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                        Engine::Vec2 position, Engine::Vec2 size, Anchor anchor = Anchor::Centre);
 // A box stretched over its parent.
 Engine::GameObject* Fill(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent);
 // Nine-sliced when the sprite has borders; lets the pointer through unless `raycast`.
 Engine::UiImage* Picture(Engine::GameObject* object, const std::string& sprite, Engine::Color color,
                          bool raycast = false);
-Engine::Text* Label(Engine::GameObject* object, const std::string& text, float size, Engine::Color color = White);
+Engine::Text* Label(Engine::GameObject* object, const std::string& text, float size,
+                    Engine::Color color = White);
 // A text node on a box of its own; the template takes the numbers the game fills in.
 Files::Entities::Text* TextNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-                                Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern, float fontSize,
-                                Engine::Color color = White, Anchor anchor = Anchor::Centre);
+                                Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
+                                float fontSize, Engine::Color color = White, Anchor anchor = Anchor::Centre);
 // Makes `object` an animatable node whose fade covers all it holds.
 Files::CompnentNode* Group(Engine::GameObject* object);
 // A node's Destroy switches its last child off for good; every node the screens build ends
@@ -58,9 +59,9 @@ void Seal(Engine::Scene& scene, Engine::GameObject* object);
 struct ButtonLook {
     std::string face = "UI/Button";
     Engine::Color color{1.0f, 0.62f, 0.18f, 1.0f};
-    std::string icon;       // none: a text-only button
-    std::string label;      // none: an icon-only button
-    float labelSize = 0;    // 0: chosen from the height
+    std::string icon;     // none: a text-only button
+    std::string label;    // none: an icon-only button
+    float labelSize = 0;  // 0: chosen from the height
     bool shadow = true;
 };
 // The button's node sits on the box; its face is a child that catches the pointer.

@@ -520,6 +520,13 @@ void PhysicsWorldImpl::ApplyBodySettings(PhysicsProxy& p) {
         o.setAngularFactor(ToBt(factor));
         o.setAngularVelocity(o.getAngularVelocity() * ToBt(factor));
         o.setSleepingThresholds(kSleepLinear, kSleepAngular);
+        // A body that moves more than half its size in one step is swept instead of placed,
+        // so a fast fall stops on a thin box rather than passing through it.
+        btVector3 centre;
+        btScalar radius = 0;
+        o.getCollisionShape()->getBoundingSphere(centre, radius);
+        o.setCcdMotionThreshold(radius * 0.5f);
+        o.setCcdSweptSphereRadius(radius * 0.8f);
         if (o.getActivationState() == DISABLE_DEACTIVATION) o.forceActivationState(ACTIVE_TAG);
         o.activate(true);
     } else {

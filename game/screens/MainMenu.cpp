@@ -48,14 +48,15 @@ TweenPtr ElasticIn(TweenPtr tween) {
 void PulseBadge(CompnentNode* badge) {
     const Engine::Color white(1, 1, 1, 1);
     const Engine::Color red(1, 0, 0, 1);
-    badge->Spawn({badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                                   Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                                   Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                                   Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
-                  badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                                   Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                                   Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                                   Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
+    badge->Spawn(
+        {badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
+         badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
 }
 
 void Reveal(Button* button) {
@@ -86,14 +87,16 @@ bool MainMenu::CustomShow() {
         Node_Position::SetPositionY(name, titleY + 200);
         name->Spawn({name->Sequence({Tweener_Delay::Delay(name, 0.1),
                                      ElasticOut(Tweener_Move::MoveBy(name, 0.6, 0, -200))}),
-                     name->Sequence({Tweener_Delay::Delay(name, 0.1), ElasticOut(Tweener_Color::Fade(name, 0.6, 1))})});
+                     name->Sequence(
+                         {Tweener_Delay::Delay(name, 0.1), ElasticOut(Tweener_Color::Fade(name, 0.6, 1))})});
     }
     if (score) {
         score->Create(true);
         Node_Color::SetFade(score, 0);
         score->Sequence({ElasticOut(Tweener_Color::Fade(score, 0.6, 1))});
     }
-    for (Button* button : {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
+    for (Button* button :
+         {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
         Reveal(button);
     return true;
 }
@@ -108,7 +111,8 @@ void MainMenu::OnShow() {
         badge->Sequence({Tweener_Delay::Delay(badge, 0.5), Tweener_Scale::Scale(badge, 0.2, 1),
                          Tweener_Misc::Finish(badge, [badge] { PulseBadge(badge); })});
     }
-    if (controller && (controller->p == State::NONE || controller->p == State::GAME || controller->p == State::PROMOTION)) {
+    if (controller &&
+        (controller->p == State::NONE || controller->p == State::GAME || controller->p == State::PROMOTION)) {
         GameController* c = controller;
         Sequence({Tweener_Misc::Finish(this, [c] {
             if (c->environment && c->environment->audio.menu)
@@ -130,7 +134,8 @@ bool MainMenu::CustomHide() {
         panel->Sequence({Tweener_Delay::Delay(panel, 0.1), ElasticIn(Tweener_Color::Fade(panel, 0.2, 0)),
                          Tweener_Misc::Finish(panel, [panel] { panel->Destroy(true); })});
     }
-    for (Button* button : {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
+    for (Button* button :
+         {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
         Silence(button);
     Sequence({Tweener_Delay::Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
                   OnHide();
@@ -143,7 +148,8 @@ void MainMenu::OnHide() {
     Screen::OnHide();
     Dispose(score);
     Dispose(update);
-    for (Button* button : {buttons.start, buttons.rate, buttons.store, buttons.more, buttons.facebook, buttons.instagram})
+    for (Button* button :
+         {buttons.start, buttons.rate, buttons.store, buttons.more, buttons.facebook, buttons.instagram})
         Dispose(button);
 }
 
@@ -213,7 +219,8 @@ void MainMenu::Exit() {
 
 void MainMenu::FreeCoins() {
     ++clicks;
-    if (clicks >= kFreeCoinsClicks && controller && controller->character) controller->character->GiveCoin(kFreeCoins);
+    if (clicks >= kFreeCoinsClicks && controller && controller->character)
+        controller->character->GiveCoin(kFreeCoins);
 }
 
 void MainMenu::Prepare() {

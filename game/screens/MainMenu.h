@@ -20,7 +20,7 @@ class Button;
 
 namespace Files::App::Screens {
 class MainMenu : public Files::App::Screens::Screen {
-public:
+  public:
     struct Buttons {
         Files::Entities::Button* start = nullptr;
         Files::Entities::Button* rate = nullptr;
@@ -32,7 +32,8 @@ public:
     };
 
     // The store's details page of the game's own package is GameSettings::GetStoreLink().
-    static constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Skyroll+Games";
+    static constexpr const char* kDeveloperPage =
+        "https://play.google.com/store/apps/developer?id=Skyroll+Games";
 
     Engine::Text* playerlevel = nullptr;
     Buttons buttons;
@@ -70,7 +71,7 @@ public:
     void CharacterSelect();
     void OnEnable() override;
 
-private:
+  private:
     // True when the lives service has no life and showed its panel instead.
     bool NoLife();
     void RememberTitle();

@@ -67,7 +67,8 @@ void UnderCover(GameController* c, Then&& then) {
     }
     foreground->Create(true);
     foreground->StopTweens(false);
-    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, std::forward<Then>(then))});
+    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
+                          Tweener_Misc::Finish(foreground, std::forward<Then>(then))});
 }
 
 void Uncover(GameController* c) {
@@ -97,7 +98,8 @@ bool Pause::CustomShow() {
     // Under the HUD the popup draws over it and leaves with it.
     if (hud) Node_Misc::SetParent(this, hud, false);
     if (Button* pause = hud ? hud->buttons.pause : nullptr)
-        pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 0), Tweener_Misc::Finish(pause, [pause] { pause->Destroy(true); })});
+        pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 0),
+                         Tweener_Misc::Finish(pause, [pause] { pause->Destroy(true); })});
     FadeIn(buttons.resume, 0);
     FadeIn(buttons.restart, 0.1);
     FadeIn(buttons.menu, 0.2);

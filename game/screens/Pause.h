@@ -11,7 +11,7 @@ class Text;
 
 namespace Files::App::Popups {
 class Pause : public Files::App::Popups::Popup {
-public:
+  public:
     struct Buttons {
         Files::Entities::Button* resume = nullptr;
         Files::Entities::Button* restart = nullptr;

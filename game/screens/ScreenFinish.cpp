@@ -63,20 +63,23 @@ TweenPtr ElasticIn(TweenPtr tween) {
 void PulseBadge(CompnentNode* badge) {
     const Engine::Color white(1, 1, 1, 1);
     const Engine::Color red(1, 0, 0, 1);
-    badge->Spawn({badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                                   Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                                   Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                                   Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
-                  badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                                   Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                                   Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                                   Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
+    badge->Spawn(
+        {badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
+         badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
 }
 
 // Waits, then rises by (0, 200) while fading in: the entrance of the offer and the bottom row.
 void RiseIn(CompnentNode* node, double wait) {
-    node->Spawn({node->Sequence({Tweener_Delay::Delay(node, wait), ElasticOut(Tweener_Move::MoveBy(node, 0.6, 0, 200))}),
-                 node->Sequence({Tweener_Delay::Delay(node, wait), ElasticOut(Tweener_Color::Fade(node, 0.6, 1))})});
+    node->Spawn(
+        {node->Sequence(
+             {Tweener_Delay::Delay(node, wait), ElasticOut(Tweener_Move::MoveBy(node, 0.6, 0, 200))}),
+         node->Sequence({Tweener_Delay::Delay(node, wait), ElasticOut(Tweener_Color::Fade(node, 0.6, 1))})});
 }
 
 // Made live invisible at `(x, y)`, touchable at once, then risen in after `wait`.
@@ -91,8 +94,10 @@ void EnterAt(Button* button, double x, double y, double wait) {
 
 // Waits, then sinks by (0, 100) while fading out.
 void SinkOut(CompnentNode* node, double wait) {
-    node->Spawn({node->Sequence({Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Move::MoveBy(node, 0.2, 0, -100))}),
-                 node->Sequence({Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Color::Fade(node, 0.2, 0))})});
+    node->Spawn(
+        {node->Sequence(
+             {Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Move::MoveBy(node, 0.2, 0, -100))}),
+         node->Sequence({Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Color::Fade(node, 0.2, 0))})});
 }
 
 void LeaveDown(Button* button, double wait) {
@@ -125,17 +130,22 @@ Button* ScreenFinish::ChooseOffer() {
     ControllerStore* store = controller ? controller->controllers.store : nullptr;
     // Each chance is drawn before the catalogue is asked, so the draws are the same whatever
     // the catalogue holds.
-    if (Math::Probably(50) && store && store->GetCurrencyItemsCount(ItemType::BALL, true) >= 1) return buttons.unlock1;
-    if (Math::Probably(50) && store && store->GetCurrencyItemsCount(ItemType::PLATE, true) >= 1) return buttons.unlock2;
+    if (Math::Probably(50) && store && store->GetCurrencyItemsCount(ItemType::BALL, true) >= 1)
+        return buttons.unlock1;
+    if (Math::Probably(50) && store && store->GetCurrencyItemsCount(ItemType::PLATE, true) >= 1)
+        return buttons.unlock2;
     if (Storage::GetInt(kWheelTime) - Times::Now() <= 0) return buttons.wheel;
     return buttons.rate;
 }
 
 Button* ScreenFinish::ChooseSocial() {
     switch (Math::Random(0, 2)) {
-        case 0: return buttons.facebook;
-        case 1: return buttons.twitter;
-        default: return buttons.instagram;
+        case 0:
+            return buttons.facebook;
+        case 1:
+            return buttons.twitter;
+        default:
+            return buttons.instagram;
     }
 }
 
@@ -150,11 +160,13 @@ bool ScreenFinish::CustomShow() {
     if (CompnentNode* panel = missions) {
         panel->Create(true);
         Node_Position::SetPosition(panel, 0, -550);
-        panel->Sequence({Tweener_Delay::Delay(panel, 0.5), ElasticOut(Tweener_Move::Move(panel, 0.6, 0, -60, 0))});
+        panel->Sequence(
+            {Tweener_Delay::Delay(panel, 0.5), ElasticOut(Tweener_Move::Move(panel, 0.6, 0, -60, 0))});
     }
     if (Files::Entities::Text* text = texts.score) {
         text->Create(true);
-        const std::int32_t current = controller && controller->counter ? controller->counter->values.score.current : 0;
+        const std::int32_t current =
+            controller && controller->counter ? controller->counter->values.score.current : 0;
         text->SetData(std::vector<std::int32_t>{current});
         Node_Color::SetFade(text, 1);
         Node_Position::SetPosition(text, 0, -300);
@@ -212,7 +224,8 @@ void ScreenFinish::OnShow() {
     }
     if (!controller) return;
     const State previous = controller->p;
-    if (previous == State::LOSE || previous == State::GAME || previous == State::REVIVE || previous == State::CAPTURE) {
+    if (previous == State::LOSE || previous == State::GAME || previous == State::REVIVE ||
+        previous == State::CAPTURE) {
         GameController* c = controller;
         Sequence({Tweener_Misc::Finish(this, [c] {
             if (c->environment && c->environment->audio.menu)
@@ -240,9 +253,11 @@ bool ScreenFinish::CustomHide() {
     }
     if (CompnentNode* panel = score) {
         panel->StopTweens(false);
-        panel->Spawn({panel->Sequence({Tweener_Delay::Delay(panel, 0.1), ElasticIn(Tweener_Move::MoveBy(panel, 0.2, 0, 100)),
+        panel->Spawn({panel->Sequence({Tweener_Delay::Delay(panel, 0.1),
+                                       ElasticIn(Tweener_Move::MoveBy(panel, 0.2, 0, 100)),
                                        Tweener_Misc::Finish(panel, [panel] { panel->Destroy(true); })}),
-                      panel->Sequence({Tweener_Delay::Delay(panel, 0.1), ElasticIn(Tweener_Color::Fade(panel, 0.2, 0))})});
+                      panel->Sequence({Tweener_Delay::Delay(panel, 0.1),
+                                       ElasticIn(Tweener_Color::Fade(panel, 0.2, 0))})});
     }
     if (Button* present = buttons.present) {
         present->StopTweens(false);
@@ -254,9 +269,11 @@ bool ScreenFinish::CustomHide() {
         main->DisableInteractions();
         main->gameObject->SetActive(false);
     }
-    for (Button* offer : {buttons.rate, buttons.share, buttons.unlock1, buttons.unlock2, buttons.wheel}) LeaveDown(offer, 0.1);
+    for (Button* offer : {buttons.rate, buttons.share, buttons.unlock1, buttons.unlock2, buttons.wheel})
+        LeaveDown(offer, 0.1);
     if (buttons.video) buttons.video->StopTweens(false);
-    for (Button* row : {buttons.facebook, buttons.twitter, buttons.instagram, buttons.store, buttons.more}) LeaveDown(row, 0);
+    for (Button* row : {buttons.facebook, buttons.twitter, buttons.instagram, buttons.store, buttons.more})
+        LeaveDown(row, 0);
     if (Button* share = buttons.share1) {
         share->DisableInteractions();
         share->StopTweens(false);
@@ -275,9 +292,9 @@ void ScreenFinish::OnHide() {
     Dispose(missions);
     Dispose(update);
     Dispose(score);
-    for (Button* button : {buttons.restart, buttons.next, buttons.store, buttons.more, buttons.facebook, buttons.twitter,
-                           buttons.instagram, buttons.rate, buttons.video, buttons.share, buttons.present, buttons.unlock1,
-                           buttons.unlock2, buttons.wheel})
+    for (Button* button : {buttons.restart, buttons.next, buttons.store, buttons.more, buttons.facebook,
+                           buttons.twitter, buttons.instagram, buttons.rate, buttons.video, buttons.share,
+                           buttons.present, buttons.unlock1, buttons.unlock2, buttons.wheel})
         Dispose(button);
     if (controller)
         PanelCalls::Do(controller->screens.capture, [](auto* capture) {
@@ -311,7 +328,8 @@ void ScreenFinish::OnRestart() {
         }
         foreground->Create(true);
         foreground->StopTweens(false);
-        foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, restart),
+        foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
+                              Tweener_Misc::Finish(foreground, restart),
                               Tweener_Color::Fade(foreground, 0.2, 0),
                               Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
     });
@@ -328,8 +346,9 @@ void ScreenFinish::OnMenu() {
     const auto leave = [this, c, foreground] {
         Hide([c, foreground] {
             if (foreground)
-                foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 0),
-                                      Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
+                foreground->Sequence(
+                    {Tweener_Color::Fade(foreground, 0.2, 0),
+                     Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
             if (c->character) c->character->Destroy(true);
             c->Resume();
             if (c->counter) c->counter->OnTimeFinish();
@@ -370,14 +389,18 @@ void ScreenFinish::OnRate() {
 
 void ScreenFinish::OnUnlock1() {
     if (controller)
-        PanelCalls::Do(controller->popups.unlock.random,
-                       [](auto* popup) { popup->Show(ItemType::BALL, [] {}, true); });
+        PanelCalls::Do(controller->popups.unlock.random, [](auto* popup) {
+            popup->Show(
+                ItemType::BALL, [] {}, true);
+        });
 }
 
 void ScreenFinish::OnUnlock2() {
     if (controller)
-        PanelCalls::Do(controller->popups.unlock.random,
-                       [](auto* popup) { popup->Show(ItemType::PLATE, [] {}, true); });
+        PanelCalls::Do(controller->popups.unlock.random, [](auto* popup) {
+            popup->Show(
+                ItemType::PLATE, [] {}, true);
+        });
 }
 
 void ScreenFinish::OnWheel() {
@@ -388,7 +411,8 @@ void ScreenFinish::OnUpdateData() {
     const bool two = buttons.unlock2 && buttons.unlock2->states.create;
     const bool one = buttons.unlock1 && buttons.unlock1->states.create;
     if (!two && !one) return;
-    const float y = two ? Node_Position::GetPositionY(buttons.unlock2) : Node_Position::GetPositionY(buttons.unlock1);
+    const float y =
+        two ? Node_Position::GetPositionY(buttons.unlock2) : Node_Position::GetPositionY(buttons.unlock1);
     for (Button* unlock : {buttons.unlock1, buttons.unlock2}) {
         if (!unlock) continue;
         unlock->DisableInteractions();

@@ -14,7 +14,7 @@ class Text;
 
 namespace Files::App::Screens {
 class ScreenFinish : public Files::App::Screens::Screen {
-public:
+  public:
     struct Buttons {
         Files::Entities::Button* restart = nullptr;
         Files::Entities::Button* next = nullptr;

@@ -54,9 +54,10 @@ void LeaveDown(Button* button, double wait) {
     if (!button) return;
     button->DisableInteractions();
     button->StopTweens(false);
-    button->Spawn(
-        {button->Sequence({Tweener_Delay::Delay(button, wait), ElasticIn(Tweener_Move::MoveBy(button, 0.2, 0, -100))}),
-         button->Sequence({Tweener_Delay::Delay(button, wait), ElasticIn(Tweener_Color::Fade(button, 0.2, 0))})});
+    button->Spawn({button->Sequence({Tweener_Delay::Delay(button, wait),
+                                     ElasticIn(Tweener_Move::MoveBy(button, 0.2, 0, -100))}),
+                   button->Sequence({Tweener_Delay::Delay(button, wait),
+                                     ElasticIn(Tweener_Color::Fade(button, 0.2, 0))})});
 }
 }  // namespace
 
@@ -70,7 +71,8 @@ bool ScreenRevive::CustomShow() {
 
     if (Files::Entities::Text* text = texts.score) {
         text->Create(true);
-        const std::int32_t current = controller && controller->counter ? controller->counter->values.score.current : 0;
+        const std::int32_t current =
+            controller && controller->counter ? controller->counter->values.score.current : 0;
         text->SetData(std::vector<std::int32_t>{current});
         Node_Color::SetFade(text, 1);
         Node_Position::SetPosition(text, 0, -300);
@@ -80,24 +82,27 @@ bool ScreenRevive::CustomShow() {
         headline->Create(true);
         Node_Color::SetFade(headline, 1);
         Node_Scale::SetScale(headline, 0);
-        headline->Sequence({Tweener_Delay::Delay(headline, 0.7), ElasticOut(Tweener_Scale::Scale(headline, 0.6, 1))});
+        headline->Sequence(
+            {Tweener_Delay::Delay(headline, 0.7), ElasticOut(Tweener_Scale::Scale(headline, 0.6, 1))});
     }
     if (CompnentNode* panel = score) {
         panel->Create(true);
         Node_Color::SetFade(panel, 0);
         Node_Position::SetPosition(panel, 0, -700);
-        panel->Spawn(
-            {panel->Sequence({Tweener_Delay::Delay(panel, 0.5), ElasticOut(Tweener_Move::MoveBy(panel, 0.6, 0, 100))}),
-             panel->Sequence({Tweener_Delay::Delay(panel, 0.5), ElasticOut(Tweener_Color::Fade(panel, 0.6, 1))})});
+        panel->Spawn({panel->Sequence({Tweener_Delay::Delay(panel, 0.5),
+                                       ElasticOut(Tweener_Move::MoveBy(panel, 0.6, 0, 100))}),
+                      panel->Sequence({Tweener_Delay::Delay(panel, 0.5),
+                                       ElasticOut(Tweener_Color::Fade(panel, 0.6, 1))})});
     }
     if (Button* video = buttons.action) {
         video->Create(true);
         Node_Color::SetFade(video, 0);
         Node_Position::SetPosition(video, 0, 500);
         video->EnableInteractions();
-        video->Spawn(
-            {video->Sequence({Tweener_Delay::Delay(video, 1.5), ElasticOut(Tweener_Move::MoveBy(video, 0.6, 0, 200))}),
-             video->Sequence({Tweener_Delay::Delay(video, 1.5), ElasticOut(Tweener_Color::Fade(video, 0.6, 1))})});
+        video->Spawn({video->Sequence({Tweener_Delay::Delay(video, 1.5),
+                                       ElasticOut(Tweener_Move::MoveBy(video, 0.6, 0, 200))}),
+                      video->Sequence({Tweener_Delay::Delay(video, 1.5),
+                                       ElasticOut(Tweener_Color::Fade(video, 0.6, 1))})});
     }
     if (Button* close = buttons.close) {
         close->Create(true);
@@ -113,7 +118,8 @@ bool ScreenRevive::CustomShow() {
         rays->Create(true);
         Node_Color::SetFade(rays, 0);
         Node_Rotation::SetRotation(rays, 0);
-        rays->Spawn({rays->Sequence({Tweener_Delay::Delay(rays, 0.5), ElasticOut(Tweener_Color::Fade(rays, 0.6, 0.3))}),
+        rays->Spawn({rays->Sequence(
+                         {Tweener_Delay::Delay(rays, 0.5), ElasticOut(Tweener_Color::Fade(rays, 0.6, 0.3))}),
                      rays->Sequence({Tweener_Rotate::RotateBy(rays, 1, 10),
                                      Tweener_Misc::Loops(rays, -1, Engine::LoopType::Incremental)})});
     }
@@ -127,7 +133,9 @@ bool ScreenRevive::CustomShow() {
     return true;
 }
 
-void ScreenRevive::OnShow() { Screen::OnShow(); }
+void ScreenRevive::OnShow() {
+    Screen::OnShow();
+}
 
 bool ScreenRevive::CustomHide() {
     FadeOut(texts.decoration);
@@ -145,7 +153,8 @@ bool ScreenRevive::CustomHide() {
 
 void ScreenRevive::OnHide() {
     Screen::OnHide();
-    for (CompnentNode* node : {score, static_cast<CompnentNode*>(buttons.action), static_cast<CompnentNode*>(buttons.close)})
+    for (CompnentNode* node :
+         {score, static_cast<CompnentNode*>(buttons.action), static_cast<CompnentNode*>(buttons.close)})
         if (node) node->Destroy(true);
 }
 
@@ -161,8 +170,9 @@ void ScreenRevive::OnAction() {
     ScreenGame* hud = sg;
     const auto resume = [c, environment, foreground, hud] {
         if (foreground)
-            foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 0),
-                                  Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
+            foreground->Sequence(
+                {Tweener_Color::Fade(foreground, 0.2, 0),
+                 Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
         if (environment) environment->Reset();
         if (hud) hud->revived = true;
         // Through GAME the revive is counted and the world laid out afresh; PREPARE then
@@ -181,8 +191,8 @@ void ScreenRevive::OnAction() {
     }
     foreground->Create(true);
     foreground->StopTweens(false);
-    foreground->Sequence(
-        {Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, [this, resume] { Hide(resume); })});
+    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
+                          Tweener_Misc::Finish(foreground, [this, resume] { Hide(resume); })});
 }
 
 void ScreenRevive::OnClose() {

@@ -18,7 +18,7 @@ namespace Files::App::Screens {
 class ScreenGame;
 
 class ScreenRevive : public Files::App::Screens::Screen {
-public:
+  public:
     struct Buttons {
         Files::Entities::Button* action = nullptr;  // asks for the rewarded video
         Files::Entities::Button* close = nullptr;   // declines the revive

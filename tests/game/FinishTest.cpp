@@ -16,7 +16,7 @@ using Files::App::Misc::Item;
 using Files::Entities::Button;
 
 class FinishTest : public MenuLoopFixture {
-protected:
+  protected:
     void SetUp() override {
         BuildLoop();
         // A catalogue of one thing to buy of each kind, switched on per test.
@@ -32,10 +32,13 @@ protected:
         item.type = type;
         item.index = 50;
         item.price = 100;
-        (type == Item::Type::BALL ? store->structure.balls.currency : store->structure.plates.currency).push_back(item);
+        (type == Item::Type::BALL ? store->structure.balls.currency : store->structure.plates.currency)
+            .push_back(item);
     }
 
-    void WheelAfter(std::int32_t seconds) { Files::Storage::SetInt("wheel.time", Files::Times::Now() + seconds); }
+    void WheelAfter(std::int32_t seconds) {
+        Files::Storage::SetInt("wheel.time", Files::Times::Now() + seconds);
+    }
 
     // The share and video offers out of the way: their counts stay below the thresholds.
     void NoShareNorVideo() {
@@ -80,7 +83,8 @@ TEST_F(FinishTest, TheShareAndVideoCountsComeFirstAndAreResetWhenTheyWin) {
 
 TEST_F(FinishTest, WithNothingToUnlockTheWheelIsOfferedFromTheMomentItMaySpinElseRate) {
     NoShareNorVideo();
-    for (const auto& [seconds, expected] : {std::pair{-60, "Wheel"}, std::pair{0, "Wheel"}, std::pair{1, "Rate"}}) {
+    for (const auto& [seconds, expected] :
+         {std::pair{-60, "Wheel"}, std::pair{0, "Wheel"}, std::pair{1, "Rate"}}) {
         WheelAfter(seconds);
         for (int showing = 0; showing < 20; ++showing)
             EXPECT_EQ(finish->ChooseOffer()->gameObject->name, expected) << "wheel.time - now = " << seconds;

@@ -4,7 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "content/Art.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
 #include "engine/prefs/Prefs.h"
@@ -25,7 +24,7 @@
 
 namespace GameTest {
 class MenuLoopFixture : public ControllerFixture {
-protected:
+  protected:
     Files::App::ControllerStore* store = nullptr;
     Files::App::Entries::Character* ball = nullptr;
     Files::App::Screens::MainMenu* menu = nullptr;
@@ -37,10 +36,9 @@ protected:
     Engine::Prefs* prefs = runtime.Find<Engine::Prefs>();
 
     MenuLoopFixture() {
-        if (Engine::Resources* resources = runtime.Find<Engine::Resources>()) {
+        // The store's catalogue is read from the shipped assets.
+        if (Engine::Resources* resources = runtime.Find<Engine::Resources>())
             resources->SetAssetsFolder(std::string(SKYROLL_SOURCE_DIR) + "/assets");
-            Content::Art::Register(*resources);
-        }
     }
 
     // Built and past the start-up: the controller is in MENU with the menu on screen.

@@ -9,7 +9,7 @@
 namespace GameTest {
 namespace {
 class MenuTest : public MenuLoopFixture {
-protected:
+  protected:
     void SetUp() override { BuildLoop(); }
 };
 

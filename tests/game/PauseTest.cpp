@@ -8,7 +8,7 @@
 namespace GameTest {
 namespace {
 class PauseTest : public MenuLoopFixture {
-protected:
+  protected:
     void SetUp() override {
         BuildLoop();
         StartRun();

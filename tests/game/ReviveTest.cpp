@@ -12,7 +12,7 @@
 namespace GameTest {
 namespace {
 class ReviveTest : public MenuLoopFixture {
-protected:
+  protected:
     void SetUp() override {
         BuildLoop();
         StartRun();
