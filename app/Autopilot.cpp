@@ -218,11 +218,10 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         input->SetPointer(Engine::Vec2(x, touchY), true);
         pointerHeld = true;
     };
-    // Taps the named button when its screen shows it; false when there is none to tap.
-    auto tap = [&](std::initializer_list<const char*> names) {
-        Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
+    // Taps the first of the named buttons shown under `root`; false when there is none.
+    auto tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
         for (const char* name : names) {
-            Engine::GameObject* button = FindButton(canvas, name);
+            Engine::GameObject* button = FindButton(root, name);
             if (!button) continue;
             release();
             tapAt = ButtonCentre(*button, Engine::Vec2(w, h));
@@ -233,10 +232,20 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         }
         return false;
     };
+    Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
+    auto tap = [&](std::initializer_list<const char*> names) { return tapIn(canvas, names); };
 
-    // A panel over everything asks first: out of lives, a refill by video.
-    if (Engine::GameObject* noLife = runtime.GetScene().Find("Canvas/NoLife"); noLife && noLife->ActiveInHierarchy()) {
-        if (holdFrames >= MenuWait) tap({"Video", "Close"});
+    // Popups over the game ask first, whatever the state: out of lives (a refill by video),
+    // a mission reward to collect, the pause popup.
+    const struct {
+        const char* path;
+        std::initializer_list<const char*> buttons;
+    } overlays[] = {{"Canvas/NoLife", {"Video", "Close"}}, {"Canvas/MissionReward", {"Close"}}, {"Canvas/Pause", {"Resume"}}};
+    for (const auto& overlay : overlays) {
+        Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
+        if (!root || !root->ActiveInHierarchy()) continue;
+        release();
+        if (holdFrames >= MenuWait) tapIn(root, overlay.buttons);
         return;
     }
 
@@ -250,11 +259,6 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             if (holdFrames >= PrepareWait && !pointerHeld) press(w * 0.5f);
             break;
         case State::GAME: {
-            // A pause (the app went to the background) is answered by resuming.
-            if (gc->IsPause()) {
-                if (holdFrames >= MenuWait) tap({"Resume"});
-                break;
-            }
             Files::App::UIComponentControl* control = gc->control;
             if (!control || !gc->character || !gc->character->states.create) break;
             if (!pointerHeld || !control->bind) {
@@ -286,8 +290,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         }
         case State::LOSE:
             release();
-            // A mission reward popup leads on to FINISH; without one the pilot does.
-            if (holdFrames >= FinishWait && tap({"Claim", "Collect", "Close"})) break;
+            // A popup would lead on from here; when none comes, the pilot does.
             if (holdFrames >= StuckLoseWait) gc->ChangeState(State::FINISH);
             break;
         case State::REVIVE:

@@ -473,7 +473,7 @@ void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     Picture(b, objective, "UI/Rounded", Art::Palette::Panel, true);
     prepare->objectiveStatement = Label(Ui(b, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
 
-    // Last child: the tutorial hint, a node the screen fades in and out as a group.
+    // The tutorial hint, a node the screen fades in and out as a group.
     GameObject* tutorial = Ui(b, "Tutorial", o, Vec2(0, -420), Vec2(900, 500));
     tutorial->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
     GameObject* hand = Ui(b, "Hand", tutorial, Vec2(0, 60), Vec2(220));
@@ -486,6 +486,8 @@ void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     Label(tap, "TOUCH TO START", 62, Art::Palette::Accent);
     tap->AddComponent<Wobble>()->pulse = 0.1f;
     prepare->tutorial = tutorial->AddComponent<Files::CompnentNode>();
+    // The screen's Destroy switches its last child off for good: not the hint.
+    b.scene.CreateObject<Engine::RectTransform>("Spare", o);
 }
 
 void BuildPowerDisplay(Build& b, GameObject* canvas) {
@@ -521,6 +523,7 @@ void BuildGems(Build& b, GameObject* canvas) {
     Picture(b, Ui(b, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
     b.gc->counter->currency = LiveNode(group);
     b.gc->counter->texts.currency = TemplateText(b, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
+    b.scene.CreateObject<Engine::RectTransform>("Spare", group);
     b.gc->counter->texts.time = TemplateText(b, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
 }
 

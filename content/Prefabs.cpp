@@ -259,6 +259,7 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
         tower->GetTransform()->SetLocalScale(Vec3(0.55f, 3.0f, 0.55f));
         Draw(lib, tower, "Meshes/BuildingCube", Shaded(lib, "Skyline", Engine::ShaderKind::Lit, Color::White()));
         deco->element = tinted->AddComponent<Files::CompnentNode>();
+        Spare(scene, tinted);
         Spare(scene, root);
         return root;
     });
