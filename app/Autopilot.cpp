@@ -56,7 +56,7 @@ double NowSeconds() {
 
 // The scene's hook into the pilot: one call per frame.
 class PilotBehaviour : public Engine::Behaviour {
-public:
+  public:
     void Update() override { Autopilot::Of(Engine::Runtime::Current()).Step(Engine::Runtime::Current()); }
     void OnApplicationQuit() override {
         const Autopilot& pilot = Autopilot::Of(Engine::Runtime::Current());
@@ -68,7 +68,8 @@ public:
 // comes down on next. The flight is followed on a plain parabola from the ball's present
 // motion; a ball rolling on a plate meets that plate at once, so the pilot only turns to the
 // next piece once the ball has left the one it is on.
-bool TargetX(GameController& gc, float& out) {
+bool TargetX(GameController& gc, float& out, std::vector<Files::App::Entries::Plate*>& plates,
+             std::vector<Files::CompnentNode*>& trampolines) {
     Files::App::Entries::Character* ball = gc.character;
     if (!ball || !gc.elements) return false;
     const Engine::Vec3 p = ball->GetTransform()->Position();
@@ -77,14 +78,15 @@ bool TargetX(GameController& gc, float& out) {
     const Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Current();
     const Engine::Vec3 g = physics ? physics->Gravity() : Engine::Vec3(0, -9.81f, 0);
 
-    std::vector<Files::App::Entries::Plate*> plates;
+    plates.clear();
+    trampolines.clear();
     if (Files::Pool* pool = gc.elements->plate) {
         for (int i = 0; i <= pool->parameters.index && i < static_cast<int>(pool->elements.size()); ++i) {
-            auto* plate = dynamic_cast<Files::App::Entries::Plate*>(pool->elements[static_cast<std::size_t>(i)]);
+            auto* plate =
+                dynamic_cast<Files::App::Entries::Plate*>(pool->elements[static_cast<std::size_t>(i)]);
             if (plate && plate->collider1 && plate->collider1->IsEnabled()) plates.push_back(plate);
         }
     }
-    std::vector<Files::CompnentNode*> trampolines;
     if (Files::Pool* pool = gc.elements->trampoline)
         for (int i = 0; i <= pool->parameters.index && i < static_cast<int>(pool->elements.size()); ++i)
             trampolines.push_back(pool->elements[static_cast<std::size_t>(i)]);
@@ -150,8 +152,10 @@ void ReturnToMenu(GameController& gc) {
     gc.Resume();
     if (gc.counter) gc.counter->OnTimeFinish();
     GameController* controller = &gc;
-    if (gc.screens.game) gc.screens.game->Hide([controller] { controller->ChangeState(State::MENU); });
-    else gc.ChangeState(State::MENU);
+    if (gc.screens.game)
+        gc.screens.game->Hide([controller] { controller->ChangeState(State::MENU); });
+    else
+        gc.ChangeState(State::MENU);
 }
 }  // namespace
 
@@ -162,10 +166,17 @@ Autopilot& Autopilot::Of(Engine::Runtime& runtime) {
 
 void Autopilot::SetOn(Engine::Runtime& runtime, bool value) {
     if (on && !value && pointerHeld) {
-        if (Engine::Input* input = runtime.Find<Engine::Input>()) input->SetPointer(Engine::Vec2(pointerX, 0), false);
+        if (Engine::Input* input = runtime.Find<Engine::Input>())
+            input->SetPointer(Engine::Vec2(pointerX, 0), false);
         pointerHeld = false;
     }
     on = value;
+    // The report's frame times and the flight search's lists grow once, not every frame.
+    if (on) {
+        tally.frameMilliseconds.reserve(1 << 16);
+        scratchPlates.reserve(256);
+        scratchTrampolines.reserve(64);
+    }
     lastState = -1;
     holdFrames = 0;
     if (on) AttachAutopilot(runtime);
@@ -239,13 +250,16 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     // a mission reward to collect, the pause popup.
     const struct {
         const char* path;
-        std::initializer_list<const char*> buttons;
-    } overlays[] = {{"Canvas/NoLife", {"Video", "Close"}}, {"Canvas/MissionReward", {"Close"}}, {"Canvas/Pause", {"Resume"}}};
+        const char* first;
+        const char* second;
+    } overlays[] = {{"Canvas/NoLife", "Video", "Close"},
+                    {"Canvas/MissionReward", "Close", "Close"},
+                    {"Canvas/Pause", "Resume", "Resume"}};
     for (const auto& overlay : overlays) {
         Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
         if (!root || !root->ActiveInHierarchy()) continue;
         release();
-        if (holdFrames >= MenuWait) tapIn(root, overlay.buttons);
+        if (holdFrames >= MenuWait) tapIn(root, {overlay.first, overlay.second});
         return;
     }
 
@@ -267,7 +281,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
                 break;
             }
             float target = 0;
-            if (!TargetX(*gc, target)) break;
+            if (!TargetX(*gc, target, scratchPlates, scratchTrampolines)) break;
             lastTarget = target;
             const float limit = Content::Tuning::ElementPositionRange;
             target = std::clamp(target, -limit, limit);
@@ -320,11 +334,13 @@ void Autopilot::WriteReport(std::ostream& out) const {
     }
     std::sort(ms.begin(), ms.end());
     const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    };
     out.setf(std::ios::fixed);
     out.precision(3);
-    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << mean << ", p50 " << at(0.5) << ", p95 "
-        << at(0.95) << ", p99 " << at(0.99) << ", max " << ms.back() << "\n";
+    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << mean << ", p50 " << at(0.5)
+        << ", p95 " << at(0.95) << ", p99 " << at(0.99) << ", max " << ms.back() << "\n";
 }
 
 bool StartAutopilot(Engine::Platform& platform) {
@@ -351,7 +367,8 @@ void RegisterAutopilotCommand(ScenarioDriver& driver) {
     driver.Commands().Add(
         "autopilot",
         [](const ScriptLine& l) {
-            if (l.args.size() != 1 || (l.args[0] != "on" && l.args[0] != "off")) return std::string("'autopilot' takes on or off");
+            if (l.args.size() != 1 || (l.args[0] != "on" && l.args[0] != "off"))
+                return std::string("'autopilot' takes on or off");
             return std::string();
         },
         [](ScenarioDriver& d, const ScriptLine& l) {

@@ -13,15 +13,21 @@ namespace Engine {
 class Platform;
 class Runtime;
 }  // namespace Engine
+namespace Files {
+class CompnentNode;
+}
+namespace Files::App::Entries {
+class Plate;
+}
 
 namespace App {
 class ScenarioDriver;
 
 class Autopilot {
-public:
+  public:
     struct Tally {
-        int runs = 0;             // runs that reached LOSE or FINISH
-        int finishes = 0;         // finish lines crossed (levels completed)
+        int runs = 0;      // runs that reached LOSE or FINISH
+        int finishes = 0;  // finish lines crossed (levels completed)
         std::int32_t bestScore = 0;
         std::int32_t highestLevel = 0;  // the largest "levelno" seen
         std::int64_t frames = 0;
@@ -44,7 +50,7 @@ public:
     // Called by the pilot's behaviour each frame.
     void Step(Engine::Runtime& runtime);
 
-private:
+  private:
     bool on = false;
     Tally tally;
     int lastState = -1;
@@ -57,6 +63,8 @@ private:
     float pointerX = 0;
     float pressX = 0;  // where the next touch goes down; 0: the middle
     double lastFrameSeconds = -1;
+    std::vector<Files::App::Entries::Plate*> scratchPlates;
+    std::vector<Files::CompnentNode*> scratchTrampolines;
 };
 
 // For the Launcher's autopilot hook: switches the pilot on for the scene and the report.

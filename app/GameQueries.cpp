@@ -1,12 +1,10 @@
-// The game's scenario queries (state, score, lives, mission, ball) and its commands (`play`,
-// which does what the main menu's play button will do, and the autopilot switch).
+// The game's scenario queries (state, score, lives, mission, ball) and the autopilot switch.
 #include "app/GameQueries.h"
 
 #include <array>
 #include <string>
 
 #include "app/Autopilot.h"
-#include "app/CommandRegistry.h"
 #include "app/DisplayQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
@@ -29,14 +27,16 @@ using State = GameController::State;
 using Engine::Runtime;
 
 const char* StateName(State s) {
-    static constexpr std::array<const char*, 13> names = {"NONE", "LOSE",   "MENU",    "PREPARE", "GAME",
-                                                          "FINISH", "REVIVE", "STORE",  "RENT",    "MORE",
-                                                          "WHEEL", "CAPTURE", "PROMOTION"};
+    static constexpr std::array<const char*, 13> names = {"NONE",   "LOSE",    "MENU",     "PREPARE", "GAME",
+                                                          "FINISH", "REVIVE",  "STORE",    "RENT",    "MORE",
+                                                          "WHEEL",  "CAPTURE", "PROMOTION"};
     const auto i = static_cast<std::size_t>(s);
     return i < names.size() ? names[i] : "UNKNOWN";
 }
 
-QueryValue Missing() { return QueryValue::Word("missing"); }
+QueryValue Missing() {
+    return QueryValue::Word("missing");
+}
 
 // A query of the controller, or "missing" when the scene has none.
 template <typename Read>
@@ -75,21 +75,28 @@ int PrefsInt(Runtime& rt, const char* key) {
 void RegisterGameQueries(QueryRegistry& r) {
     r.Add("state", OfController([](GameController& gc) { return QueryValue::Word(StateName(gc.state)); }));
     r.Add("previous", OfController([](GameController& gc) { return QueryValue::Word(StateName(gc.p)); }));
-    r.Add("paused", OfController([](GameController& gc) { return QueryValue::Number(gc.IsPause() ? 1 : 0); }));
+    r.Add("paused",
+          OfController([](GameController& gc) { return QueryValue::Number(gc.IsPause() ? 1 : 0); }));
     auto counter = [](auto read) {
-        return OfController([read](GameController& gc) { return gc.counter ? QueryValue::Number(read(*gc.counter)) : Missing(); });
+        return OfController([read](GameController& gc) {
+            return gc.counter ? QueryValue::Number(read(*gc.counter)) : Missing();
+        });
     };
     r.Add("score", counter([](Files::App::ComponentCounter& c) { return c.values.score.current; }));
     r.Add("best", counter([](Files::App::ComponentCounter& c) { return c.values.score.best; }));
     r.Add("currency", counter([](Files::App::ComponentCounter& c) { return c.values.currency; }));
-    r.Add("lives", [](Runtime& rt, std::string_view) { return QueryValue::Number(PrefsInt(rt, "TotalLives")); });
+    r.Add("lives",
+          [](Runtime& rt, std::string_view) { return QueryValue::Number(PrefsInt(rt, "TotalLives")); });
     r.Add("level", [](Runtime& rt, std::string_view) { return QueryValue::Number(PrefsInt(rt, "levelno")); });
     r.Add("streak", OfController([](GameController& gc) {
-              return gc.controllers.streak ? QueryValue::Number(gc.controllers.streak->GetIndex()) : Missing();
+              return gc.controllers.streak ? QueryValue::Number(gc.controllers.streak->GetIndex())
+                                           : Missing();
           }));
-    r.Add("mission.index", OfMission([](Files::App::Misc::Mission& m) { return QueryValue::Number(m.GetIndex()); }));
+    r.Add("mission.index",
+          OfMission([](Files::App::Misc::Mission& m) { return QueryValue::Number(m.GetIndex()); }));
     r.Add("mission.type", OfMission([](Files::App::Misc::Mission& m) {
-              static constexpr std::array<const char*, 6> names = {"NONE", "GAMES", "CURRENCY", "SCORE", "JUMP", "BOOST"};
+              static constexpr std::array<const char*, 6> names = {"NONE",  "GAMES", "CURRENCY",
+                                                                   "SCORE", "JUMP",  "BOOST"};
               const auto i = static_cast<std::size_t>(m.type);
               return QueryValue::Word(i < names.size() ? names[i] : "UNKNOWN");
           }));
@@ -101,27 +108,24 @@ void RegisterGameQueries(QueryRegistry& r) {
     r.Add("mission.progress", OfMission([](Files::App::Misc::Mission& m) {
               return QueryValue::Number(m.values.start + m.values.current);
           }));
-    r.Add("ball.x", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.GetTransform()->Position().x); }));
-    r.Add("ball.y", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.GetTransform()->Position().y); }));
-    r.Add("ball.z", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.GetTransform()->Position().z); }));
-    r.Add("ball.live", OfBall([](Files::App::Entries::Character& c) { return QueryValue::Number(c.states.create ? 1 : 0); }));
+    r.Add("ball.x", OfBall([](Files::App::Entries::Character& c) {
+              return QueryValue::Number(c.GetTransform()->Position().x);
+          }));
+    r.Add("ball.y", OfBall([](Files::App::Entries::Character& c) {
+              return QueryValue::Number(c.GetTransform()->Position().y);
+          }));
+    r.Add("ball.z", OfBall([](Files::App::Entries::Character& c) {
+              return QueryValue::Number(c.GetTransform()->Position().z);
+          }));
+    r.Add("ball.live", OfBall([](Files::App::Entries::Character& c) {
+              return QueryValue::Number(c.states.create ? 1 : 0);
+          }));
     RegisterScreenQueries(r);
     RegisterDisplayQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {
     RegisterGameQueries(driver.Queries());
-    // Until the main menu exists, this is its play button: from MENU into PREPARE.
-    driver.Commands().Add(
-        "play", [](const ScriptLine& l) { return CheckArgCount(l, 0, 0); },
-        [](ScenarioDriver& d, const ScriptLine&) {
-            GameController* gc = Content::FindController(d.GetRuntime());
-            if (!gc) return CommandResult::Fail("the scene has no game controller");
-            if (gc->state != State::MENU)
-                return CommandResult::Fail(std::string("'play' needs the MENU state, the game is in ") + StateName(gc->state));
-            gc->ChangeState(State::PREPARE);
-            return CommandResult::Ok();
-        });
     RegisterAutopilotCommand(driver);
 }
 }  // namespace App

@@ -7,6 +7,6 @@ class ScenarioDriver;
 class QueryRegistry;
 
 void RegisterGameQueries(QueryRegistry& registry);
-// The game's queries and commands, for the Launcher's registerScript hook.
+// The game's queries and the autopilot command, for the Launcher's registerScript hook.
 void RegisterGameScript(ScenarioDriver& driver);
 }  // namespace App

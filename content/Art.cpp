@@ -27,7 +27,9 @@ using Paint::Mix;
 constexpr float Pi = 3.14159265358979f;
 constexpr int RandomIndex = 2001;
 
-float Fract(float x) { return x - std::floor(x); }
+float Fract(float x) {
+    return x - std::floor(x);
+}
 float Hash(int a, int b) {
     std::uint32_t h = static_cast<std::uint32_t>(a) * 374761393u + static_cast<std::uint32_t>(b) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
@@ -76,7 +78,8 @@ Color BallShade(int index, float u, float v) {
             return Mix(a, b, Coverage((nearest - 0.26f) * px));
         }
         case 3: {  // checker
-            const bool odd = (static_cast<int>(std::floor(u * 8.0f)) + static_cast<int>(std::floor(v * 4.0f))) % 2;
+            const bool odd =
+                (static_cast<int>(std::floor(u * 8.0f)) + static_cast<int>(std::floor(v * 4.0f))) % 2;
             return odd ? a : b;
         }
         case 4: {  // zigzag band
@@ -114,22 +117,42 @@ Color PlateShade(int index, float x, float y, int size) {
     const float px = static_cast<float>(size);
     float d = 1;  // distance to the pattern in texture units; the pattern is where d < 0
     switch (index % 11) {
-        case 0: d = std::fabs(Fract(v * 4.0f) - 0.5f) * 0.25f - 0.01f; break;  // cross bars
-        case 1: d = std::min(std::fabs(Fract(u * 4.0f) - 0.5f), std::fabs(Fract(v * 4.0f) - 0.5f)) * 0.25f - 0.008f; break;
-        case 2: d = std::fabs(Fract(u * 3.0f + v * 3.0f) - 0.5f) * 0.33f - 0.05f; break;    // diagonal stripes
-        case 3: d = std::fabs(Fract(v * 3.0f + std::fabs(u - 0.5f) * 2.0f) - 0.5f) * 0.33f - 0.05f; break;  // chevrons
-        case 4: d = glm::length(Vec2(Fract(u * 4.0f), Fract(v * 4.0f)) - Vec2(0.5f)) * 0.25f - 0.05f; break;  // dots
-        case 5: {  // bricks
+        case 0:
+            d = std::fabs(Fract(v * 4.0f) - 0.5f) * 0.25f - 0.01f;
+            break;  // cross bars
+        case 1:
+            d = std::min(std::fabs(Fract(u * 4.0f) - 0.5f), std::fabs(Fract(v * 4.0f) - 0.5f)) * 0.25f -
+                0.008f;
+            break;
+        case 2:
+            d = std::fabs(Fract(u * 3.0f + v * 3.0f) - 0.5f) * 0.33f - 0.05f;
+            break;  // diagonal stripes
+        case 3:
+            d = std::fabs(Fract(v * 3.0f + std::fabs(u - 0.5f) * 2.0f) - 0.5f) * 0.33f - 0.05f;
+            break;  // chevrons
+        case 4:
+            d = glm::length(Vec2(Fract(u * 4.0f), Fract(v * 4.0f)) - Vec2(0.5f)) * 0.25f - 0.05f;
+            break;  // dots
+        case 5: {   // bricks
             const float row = std::floor(v * 8.0f);
             const float bu = Fract(u * 4.0f + (static_cast<int>(row) % 2 ? 0.5f : 0.0f));
             d = std::min(std::fabs(Fract(v * 8.0f) - 0.0f), std::fabs(bu - 0.0f)) * 0.12f - 0.006f;
             d = std::min(d, std::min(1.0f - Fract(v * 8.0f), 1.0f - bu) * 0.12f - 0.006f);
             break;
         }
-        case 6: d = std::fabs(Fract(v * 4.0f + 0.12f * std::sin(u * 2.0f * Pi * 2.0f)) - 0.5f) * 0.25f - 0.03f; break;  // waves
-        case 7: d = ((static_cast<int>(std::floor(u * 4.0f)) + static_cast<int>(std::floor(v * 4.0f))) % 2) ? -1.0f : 1.0f; break;
-        case 8: d = std::fabs(glm::length(Vec2(Fract(u * 2.0f), Fract(v * 2.0f)) - Vec2(0.5f)) - 0.3f) * 0.5f - 0.02f; break;  // rings
-        case 9: {  // plus signs
+        case 6:
+            d = std::fabs(Fract(v * 4.0f + 0.12f * std::sin(u * 2.0f * Pi * 2.0f)) - 0.5f) * 0.25f - 0.03f;
+            break;  // waves
+        case 7:
+            d = ((static_cast<int>(std::floor(u * 4.0f)) + static_cast<int>(std::floor(v * 4.0f))) % 2)
+                    ? -1.0f
+                    : 1.0f;
+            break;
+        case 8:
+            d = std::fabs(glm::length(Vec2(Fract(u * 2.0f), Fract(v * 2.0f)) - Vec2(0.5f)) - 0.3f) * 0.5f -
+                0.02f;
+            break;  // rings
+        case 9: {   // plus signs
             const Vec2 c = glm::abs(Vec2(Fract(u * 4.0f), Fract(v * 4.0f)) - Vec2(0.5f));
             d = (std::min(std::max(c.x - 0.25f, c.y - 0.06f), std::max(c.x - 0.06f, c.y - 0.25f))) * 0.25f;
             break;
@@ -154,7 +177,9 @@ Image PaintFacade(int style, int variant) {
         const int cx = static_cast<int>(std::floor(u * cols)), cy = static_cast<int>(std::floor(v * rows));
         const Vec2 cell(Fract(u * cols), Fract(v * rows));
         const bool pane = cell.x > 0.18f && cell.x < 0.82f && cell.y > 0.2f && cell.y < 0.8f;
-        const Color frame = Hsv(0.58f + 0.05f * static_cast<float>(variant), 0.10f, 0.86f);
+        // Pastel fronts, a different hue per style and variant, so the skyline is not grey.
+        const Color frame =
+            Hsv(0.55f + 0.23f * static_cast<float>(style) + 0.09f * static_cast<float>(variant), 0.28f, 0.9f);
         if (!pane) return frame;
         const bool lit = Hash(cx + style * 31, cy + variant * 17) > 0.72f;
         return lit ? Color(1.0f, 0.92f, 0.62f) : Hsv(0.6f, 0.35f, 0.35f + 0.1f * static_cast<float>(variant));
@@ -163,7 +188,8 @@ Image PaintFacade(int style, int variant) {
 }
 
 // A sprite over a whole texture.
-std::shared_ptr<Engine::Sprite> WholeSprite(const std::string& name, Engine::Texture* texture, Engine::Vec4 border = Engine::Vec4(0)) {
+std::shared_ptr<Engine::Sprite> WholeSprite(const std::string& name, Engine::Texture* texture,
+                                            Engine::Vec4 border = Engine::Vec4(0)) {
     auto s = std::make_shared<Engine::Sprite>();
     s->name = name;
     s->texture = texture;
@@ -245,40 +271,50 @@ Image PaintIcon(const std::string& name) {
         arrow(-1);
         arrow(1);
     } else if (name == "Energy") {
-        stamp(Color(0.2f, 0.85f, 0.35f), [&](Vec2 p) { return Paint::RoundedBoxDistance(p, c, {24, 44}, 10); });
+        stamp(Color(0.2f, 0.85f, 0.35f), [&](Vec2 p) {
+            return Paint::RoundedBoxDistance(p, c, {24, 44}, 10);
+        });
         const Vec2 bolt[6] = {{70, 28}, {48, 70}, {62, 70}, {56, 100}, {80, 56}, {66, 56}};
         stamp(Color(1.0f, 0.95f, 0.3f), [&](Vec2 p) {
             const Vec2 a[3] = {bolt[0], bolt[1], bolt[2]};
             const Vec2 b[4] = {bolt[2], bolt[3], bolt[4], bolt[5]};
             const Vec2 m[4] = {bolt[0], bolt[1], bolt[4], bolt[5]};
-            return std::min({Paint::PolygonDistance(p, a, 3), Paint::PolygonDistance(p, b, 4), Paint::PolygonDistance(p, m, 4)});
+            return std::min({Paint::PolygonDistance(p, a, 3), Paint::PolygonDistance(p, b, 4),
+                             Paint::PolygonDistance(p, m, 4)});
         });
     } else if (name == "Multiplier") {
         const Vec2 outline[5] = {{64, 112}, {16, 56}, {34, 26}, {94, 26}, {112, 56}};
         stamp(Palette::Gem, [&](Vec2 p) { return Paint::PolygonDistance(p, outline, 5); });
         stamp(Color(0.05f, 0.2f, 0.35f), [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, {46, 44}, {82, 80}), Paint::SegmentDistance(p, {82, 44}, {46, 80})) - 7.0f;
+            return std::min(Paint::SegmentDistance(p, {46, 44}, {82, 80}),
+                            Paint::SegmentDistance(p, {82, 44}, {46, 80})) -
+                   7.0f;
         });
     } else if (name == "Magnet") {
         stamp(Color(0.9f, 0.15f, 0.2f), [&](Vec2 p) {
             const float ring = std::fabs(Paint::CircleDistance(p, {64, 60}, 32)) - 13.0f;
-            return std::max(ring, -(p.y - 60.0f) * 1.0f) ;
+            return std::max(ring, -(p.y - 60.0f) * 1.0f);
         });
         stamp(Color(0.9f, 0.15f, 0.2f), [&](Vec2 p) {
-            return std::min(Paint::RoundedBoxDistance(p, {32, 38}, {13, 24}, 2), Paint::RoundedBoxDistance(p, {96, 38}, {13, 24}, 2));
+            return std::min(Paint::RoundedBoxDistance(p, {32, 38}, {13, 24}, 2),
+                            Paint::RoundedBoxDistance(p, {96, 38}, {13, 24}, 2));
         });
         stamp(Color(0.92f, 0.92f, 0.95f), [&](Vec2 p) {
-            return std::min(Paint::RoundedBoxDistance(p, {32, 20}, {13, 7}, 2), Paint::RoundedBoxDistance(p, {96, 20}, {13, 7}, 2));
+            return std::min(Paint::RoundedBoxDistance(p, {32, 20}, {13, 7}, 2),
+                            Paint::RoundedBoxDistance(p, {96, 20}, {13, 7}, 2));
         });
     } else if (name == "SlowMo") {
         stamp(Color(0.35f, 0.55f, 1.0f), [&](Vec2 p) { return Paint::CircleDistance(p, c, 50); });
         stamp(Color::White(), [&](Vec2 p) { return Paint::CircleDistance(p, c, 40); });
         stamp(Color(0.1f, 0.15f, 0.3f), [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, c, {64, 34}), Paint::SegmentDistance(p, c, {86, 72})) - 5.0f;
+            return std::min(Paint::SegmentDistance(p, c, {64, 34}), Paint::SegmentDistance(p, c, {86, 72})) -
+                   5.0f;
         });
     } else if (name == "Check") {
         stamp(Color::White(), [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, {30, 66}, {54, 90}), Paint::SegmentDistance(p, {54, 90}, {100, 40})) - 10.0f;
+            return std::min(Paint::SegmentDistance(p, {30, 66}, {54, 90}),
+                            Paint::SegmentDistance(p, {54, 90}, {100, 40})) -
+                   10.0f;
         });
     } else if (name == "Circle") {
         stamp(Color::White(), [&](Vec2 p) { return Paint::CircleDistance(p, c, 62); });
@@ -293,8 +329,12 @@ Image PaintPresent(int index) {
     Paint::Fill(img, n, n, [](float, float) { return Color(1, 1, 1, 0); });
     const Color box = Hsv(0.08f + 0.16f * static_cast<float>(index), 0.7f, 0.95f);
     const Color ribbon = Hsv(0.58f + 0.16f * static_cast<float>(index), 0.6f, 1.0f);
-    Paint::Stamp(img, box, [&](float x, float y) { return Coverage(Paint::RoundedBoxDistance({x, y}, {64, 80}, {44, 36}, 6)); });
-    Paint::Stamp(img, Paint::Scaled(box, 1.1f), [&](float x, float y) { return Coverage(Paint::RoundedBoxDistance({x, y}, {64, 44}, {50, 12}, 5)); });
+    Paint::Stamp(img, box, [&](float x, float y) {
+        return Coverage(Paint::RoundedBoxDistance({x, y}, {64, 80}, {44, 36}, 6));
+    });
+    Paint::Stamp(img, Paint::Scaled(box, 1.1f), [&](float x, float y) {
+        return Coverage(Paint::RoundedBoxDistance({x, y}, {64, 44}, {50, 12}, 5));
+    });
     Paint::Stamp(img, ribbon, [&](float x, float y) {
         return Coverage(std::min(Paint::RoundedBoxDistance({x, y}, {64, 74}, {8, 48}, 2),
                                  Paint::RoundedBoxDistance({x, y}, {64, 44}, {50, 5}, 2)));
@@ -368,7 +408,8 @@ Image PaintBallIcon(int index) {
         const float u = Fract(std::atan2(n3.z, n3.x) / (2.0f * Pi) + 0.1f);
         const float v = 0.5f + std::asin(std::clamp(n3.y, -1.0f, 1.0f)) / Pi;
         Color c = BallShade(index, u, v);
-        const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(Vec3(-0.4f, 0.6f, -0.7f)), Vec3(q.x, q.y, z)));
+        const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(Vec3(-0.4f, 0.6f, -0.7f)),
+                                                                    Vec3(q.x, q.y, z)));
         c = Paint::Scaled(c, light);
         const float spec = std::pow(std::max(0.0f, 1.0f - glm::length(q - Vec2(-0.35f, 0.4f)) * 2.2f), 3.0f);
         c = Mix(c, Color::White(), spec * 0.8f);
@@ -412,7 +453,9 @@ Image PaintRoundedRect(int width, int height, int radius) {
     const Vec2 half(static_cast<float>(width) * 0.5f - 1.0f, static_cast<float>(height) * 0.5f - 1.0f);
     const Vec2 centre(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
     Paint::Fill(img, width, height, [&](float x, float y) {
-        return Color(1, 1, 1, Coverage(Paint::RoundedBoxDistance({x, y}, centre, half, static_cast<float>(radius)), 1.5f));
+        return Color(
+            1, 1, 1,
+            Coverage(Paint::RoundedBoxDistance({x, y}, centre, half, static_cast<float>(radius)), 1.5f));
     });
     return img;
 }
@@ -448,8 +491,8 @@ bool Register(Engine::Resources& res) {
     auto pill = MakeTexture("UI/Pill", PaintRoundedRect(64, 64, 31));
     res.Add<Engine::Sprite>("UI/Pill", WholeSprite("UI/Pill", pill.get(), {31, 31, 31, 31}));
     res.Add<Engine::Texture>("UI/Pill", pill);
-    for (const char* icon : {"Play", "Pause", "Gem", "Heart", "Star", "Hand", "Energy", "Multiplier", "Magnet", "SlowMo",
-                             "Check", "Circle"}) {
+    for (const char* icon : {"Play", "Pause", "Gem", "Heart", "Star", "Hand", "Energy", "Multiplier",
+                             "Magnet", "SlowMo", "Check", "Circle"}) {
         const std::string path = std::string("UI/") + icon;
         auto tex = MakeTexture(path, PaintIcon(icon));
         res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));
@@ -480,12 +523,18 @@ bool Register(Engine::Resources& res) {
     const struct {
         const char* path;
         Engine::Mesh (*make)();
-    } meshes[] = {{"Meshes/Plate", PlateSlab},           {"Meshes/Springboard", Springboard},
-                  {"Meshes/Boost", BoostArrow},          {"Meshes/Trampoline", TrampolinePad},
-                  {"Meshes/Gem", Gem},                   {"Meshes/Hurdle", Hurdle},
-                  {"Meshes/BuildingCylinder", BuildingCylinder}, {"Meshes/BuildingPrism", BuildingPrism},
-                  {"Meshes/BuildingCube", BuildingCube}, {"Meshes/Ball", BallMesh},
-                  {"Meshes/GlowQuad", GlowQuad},         {"Meshes/FinishBand", FinishBand},
+    } meshes[] = {{"Meshes/Plate", PlateSlab},
+                  {"Meshes/Springboard", Springboard},
+                  {"Meshes/Boost", BoostArrow},
+                  {"Meshes/Trampoline", TrampolinePad},
+                  {"Meshes/Gem", Gem},
+                  {"Meshes/Hurdle", Hurdle},
+                  {"Meshes/BuildingCylinder", BuildingCylinder},
+                  {"Meshes/BuildingPrism", BuildingPrism},
+                  {"Meshes/BuildingCube", BuildingCube},
+                  {"Meshes/Ball", BallMesh},
+                  {"Meshes/GlowQuad", GlowQuad},
+                  {"Meshes/FinishBand", FinishBand},
                   {"Meshes/FinishArch", FinishArch}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));
     RegisterSounds(res);

@@ -56,11 +56,11 @@ Engine::AudioClip* Clip(Engine::Resources& resources, const std::string& name);
 
 // The palette the UI and pieces share.
 namespace Palette {
-inline constexpr Engine::Color Accent{1.0f, 0.62f, 0.18f, 1.0f};   // warm orange
-inline constexpr Engine::Color Gem{0.22f, 0.92f, 1.0f, 1.0f};      // cyan
+inline constexpr Engine::Color Accent{1.0f, 0.62f, 0.18f, 1.0f};  // warm orange
+inline constexpr Engine::Color Gem{0.22f, 0.92f, 1.0f, 1.0f};     // cyan
 inline constexpr Engine::Color Heart{1.0f, 0.30f, 0.38f, 1.0f};
 inline constexpr Engine::Color Panel{0.08f, 0.10f, 0.18f, 0.72f};  // dark glass
 inline constexpr Engine::Color Shadow{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr Engine::Color Sky{0.40f, 0.40f, 0.40f, 1.0f};     // the start-of-run sky
+inline constexpr Engine::Color Sky{0.40f, 0.40f, 0.40f, 1.0f};  // the start-of-run sky
 }  // namespace Palette
 }  // namespace Content::Art

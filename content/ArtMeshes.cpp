@@ -1,12 +1,11 @@
 // The meshes of the world pieces, built from flat polygons (flat shading: every face one
 // plane of colour) with vertex colours for the parts a single material cannot tell apart.
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <initializer_list>
 
 #include "content/Art.h"
 #include "engine/render/Mesh.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace Content::Art {
 namespace {
@@ -53,15 +52,16 @@ Mesh Done(Mesh m, const char* name) {
 
 // A prism along y from `y0` to `y1` over a regular polygon of `sides` (radius r), with an
 // optional top colour; side uvs wrap once around, v over the height in units of `vScale`.
-void Column(Mesh& m, int sides, float r, float y0, float y1, const Color& side, const Color& top, float vScale,
-            float phase = 0) {
+void Column(Mesh& m, int sides, float r, float y0, float y1, const Color& side, const Color& top,
+            float vScale, float phase = 0) {
     const Vec3 inside(0, (y0 + y1) * 0.5f, 0);
     for (int i = 0; i < sides; ++i) {
         const float a0 = phase + 2 * Pi * static_cast<float>(i) / static_cast<float>(sides);
         const float a1 = phase + 2 * Pi * static_cast<float>(i + 1) / static_cast<float>(sides);
         const Vec3 p0(r * std::cos(a0), y0, r * std::sin(a0)), p1(r * std::cos(a1), y0, r * std::sin(a1));
         const Vec3 q0(p0.x, y1, p0.z), q1(p1.x, y1, p1.z);
-        const float u0 = static_cast<float>(i) / static_cast<float>(sides), u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
+        const float u0 = static_cast<float>(i) / static_cast<float>(sides),
+                    u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
         const float v = (y1 - y0) / vScale;
         Face(m, {p0, p1, q1, q0}, {{u0, 0}, {u1, 0}, {u1, v}, {u0, v}}, side, inside);
     }
@@ -109,8 +109,13 @@ Mesh PlateSlab() {
     Face(m, {{w, bottom, 0}, {w, top - bevel, 0}, {w, top - bevel, len}, {w, bottom, len}}, {}, side, in);
     Face(m, {{-w, bottom, 0}, {w, bottom, 0}, {w, bottom, len}, {-w, bottom, len}}, {}, under, in);
     for (float z : {0.0f, len}) {
-        Face(m, {{-w, bottom, z}, {w, bottom, z}, {w, top - bevel, z}, {w - bevel, top, z}, {-w + bevel, top, z},
-                 {-w, top - bevel, z}},
+        Face(m,
+             {{-w, bottom, z},
+              {w, bottom, z},
+              {w, top - bevel, z},
+              {w - bevel, top, z},
+              {-w + bevel, top, z},
+              {-w, top - bevel, z}},
              {}, side, in);
     }
     return Done(m, "Plate");
@@ -123,7 +128,8 @@ Mesh Springboard() {
     const Vec3 in(0, base + 0.2f, -len * 0.3f);
     const int stripes = 6;
     for (int i = 0; i < stripes; ++i) {
-        const float z0 = -len + len * static_cast<float>(i) / stripes, z1 = -len + len * static_cast<float>(i + 1) / stripes;
+        const float z0 = -len + len * static_cast<float>(i) / stripes,
+                    z1 = -len + len * static_cast<float>(i + 1) / stripes;
         const float y0 = base + h * (z0 + len) / len, y1 = base + h * (z1 + len) / len;
         const Color c = i % 2 ? Color(1.0f, 0.85f, 0.2f) : Color(1.0f, 0.45f, 0.15f);
         Face(m, {{-w, y0, z0}, {w, y0, z0}, {w, y1, z1}, {-w, y1, z1}}, {}, c, in);
@@ -142,7 +148,8 @@ Mesh BoostArrow() {
     for (int k = 0; k < 2; ++k) {
         const float z = -1.2f + 1.6f * static_cast<float>(k);
         const float y = 0.0f;
-        const Vec3 tip(0, y, z + 1.1f), l0(-1.6f, y, z), l1(-1.6f, y, z + 0.55f), r0(1.6f, y, z), r1(1.6f, y, z + 0.55f);
+        const Vec3 tip(0, y, z + 1.1f), l0(-1.6f, y, z), l1(-1.6f, y, z + 0.55f), r0(1.6f, y, z),
+            r1(1.6f, y, z + 0.55f);
         const Vec3 notch(0, y, z + 0.55f);
         const Color c = Color(0.3f, 1.0f, 0.95f);
         Face(m, {l0, notch, tip, l1}, {}, c, in);
@@ -169,8 +176,10 @@ Mesh Gem() {
     const Vec3 in(0, 0, 0);
     for (int i = 0; i < n; ++i) {
         const float a0 = 2 * Pi * static_cast<float>(i) / n, a1 = 2 * Pi * static_cast<float>(i + 1) / n;
-        const Vec3 g0(r * std::cos(a0), crownY, r * std::sin(a0)), g1(r * std::cos(a1), crownY, r * std::sin(a1));
-        const Vec3 t0(table * std::cos(a0), topY, table * std::sin(a0)), t1(table * std::cos(a1), topY, table * std::sin(a1));
+        const Vec3 g0(r * std::cos(a0), crownY, r * std::sin(a0)),
+            g1(r * std::cos(a1), crownY, r * std::sin(a1));
+        const Vec3 t0(table * std::cos(a0), topY, table * std::sin(a0)),
+            t1(table * std::cos(a1), topY, table * std::sin(a1));
         const float shade = 0.8f + 0.2f * static_cast<float>(i % 2);
         Face(m, {g0, g1, t1, t0}, {}, Color(shade, 1.0f, 1.0f), in);
         Face(m, {g0, g1, Vec3(0, tipY, 0)}, {}, Color(0.55f * shade, 0.85f * shade, 1.0f), in);
@@ -205,8 +214,8 @@ Mesh GlowQuad() {
     // about x) it floats just above the surface, however long the plate stretches it.
     Mesh m;
     const float z = -0.23f;
-    Face(m, {{-0.5f, -0.5f, z}, {0.5f, -0.5f, z}, {0.5f, 0.5f, z}, {-0.5f, 0.5f, z}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-         Color::White(), Vec3(0, 0, 1));
+    Face(m, {{-0.5f, -0.5f, z}, {0.5f, -0.5f, z}, {0.5f, 0.5f, z}, {-0.5f, 0.5f, z}},
+         {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Color::White(), Vec3(0, 0, 1));
     return Done(m, "GlowQuad");
 }
 
@@ -214,7 +223,8 @@ Mesh FinishBand() {
     // A checkered strip across the plate, just above its surface, 2 units deep.
     Mesh m;
     const float y = 0.23f;
-    Face(m, {{-3, y, -1}, {3, y, -1}, {3, y, 1}, {-3, y, 1}}, {{0, 0}, {6, 0}, {6, 2}, {0, 2}}, Color::White(), Vec3(0, -1, 0));
+    Face(m, {{-3, y, -1}, {3, y, -1}, {3, y, 1}, {-3, y, 1}}, {{0, 0}, {6, 0}, {6, 2}, {0, 2}},
+         Color::White(), Vec3(0, -1, 0));
     return Done(m, "FinishBand");
 }
 

@@ -26,7 +26,9 @@ Note Tone(const std::string& name, float start, float duration, Wave wave, float
     return n;
 }
 
-void Add(std::vector<Note>& to, const std::vector<Note>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Add(std::vector<Note>& to, const std::vector<Note>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 Engine::AudioClip Effect(const std::string& name) {
     std::vector<Note> n;
@@ -53,7 +55,8 @@ Engine::AudioClip Effect(const std::string& name) {
         length = 0.45f;
     } else if (name == "trampoline") {
         for (int i = 0; i < 3; ++i) {
-            Note s = Chirp(300.0f + 120.0f * i, 900.0f + 200.0f * i, 0.09f, Wave::Triangle, 0.45f - 0.1f * i, 0.08f * i);
+            Note s = Chirp(300.0f + 120.0f * i, 900.0f + 200.0f * i, 0.09f, Wave::Triangle, 0.45f - 0.1f * i,
+                           0.08f * i);
             n.push_back(s);
         }
         length = 0.45f;
@@ -63,11 +66,13 @@ Engine::AudioClip Effect(const std::string& name) {
         n.push_back(Tone("E7", 0.07f, 0.08f, Wave::Triangle, 0.15f, {0.003f, 0.05f, 0.5f, 0.3f}));
         length = 0.6f;
     } else if (name == "streak.start") {
-        Add(n, Melody({"C5", "E5", "G5", "C6", "E6"}, 0.06f, 0, Wave::Square, 0.22f, {0.003f, 0.04f, 0.6f, 0.12f}));
+        Add(n, Melody({"C5", "E5", "G5", "C6", "E6"}, 0.06f, 0, Wave::Square, 0.22f,
+                      {0.003f, 0.04f, 0.6f, 0.12f}));
         length = 0.6f;
     } else if (name == "streak.loop") {
         // A shimmer that loops: two soft sines a fifth apart, swapping every quarter second.
-        Add(n, Melody({"G5", "D6", "G5", "D6"}, 0.25f, 0, Wave::Sine, 0.18f, {0.05f, 0.1f, 0.7f, 0.1f}, 0.9f));
+        Add(n,
+            Melody({"G5", "D6", "G5", "D6"}, 0.25f, 0, Wave::Sine, 0.18f, {0.05f, 0.1f, 0.7f, 0.1f}, 0.9f));
         return RenderLoop(n, 1.0f, Rate, name);
     } else if (name == "click") {
         n.push_back(Tone("A5", 0, 0.02f, Wave::Square, 0.25f, {0.001f, 0.01f, 0.5f, 0.03f}));
@@ -80,16 +85,19 @@ Engine::AudioClip Effect(const std::string& name) {
 Engine::AudioClip MenuMusic() {
     std::vector<Note> n;
     const float beat = 60.0f / 84.0f;
-    const char* chords[4][3] = {{"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"}};
+    const char* chords[4][3] = {
+        {"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"}};
     const Envelope pad{0.25f, 0.4f, 0.7f, 0.6f};
     for (int bar = 0; bar < 8; ++bar)
-        for (const char* note : chords[bar % 4]) n.push_back(Tone(note, bar * 4 * beat, 4 * beat - 0.3f, Wave::Triangle, 0.09f, pad));
-    const std::vector<std::string> tune = {"E5", "-", "G5", "E5", "D5", "-", "C5", "-", "C5", "-", "E5", "C5",
-                                           "A4", "-", "-", "-", "F5", "-", "E5", "C5", "A4", "-", "C5", "-",
-                                           "D5", "-", "B4", "G4", "D5", "-", "-", "-"};
+        for (const char* note : chords[bar % 4])
+            n.push_back(Tone(note, bar * 4 * beat, 4 * beat - 0.3f, Wave::Triangle, 0.09f, pad));
+    const std::vector<std::string> tune = {"E5", "-",  "G5", "E5", "D5", "-",  "C5", "-",  "C5", "-",  "E5",
+                                           "C5", "A4", "-",  "-",  "-",  "F5", "-",  "E5", "C5", "A4", "-",
+                                           "C5", "-",  "D5", "-",  "B4", "G4", "D5", "-",  "-",  "-"};
     Add(n, Melody(tune, beat, 0, Wave::Sine, 0.16f, {0.02f, 0.2f, 0.5f, 0.4f}, 0.9f));
     Add(n, Melody(tune, beat, 16 * beat, Wave::Sine, 0.12f, {0.02f, 0.2f, 0.5f, 0.4f}, 0.9f));
-    for (int bar = 0; bar < 8; ++bar) n.push_back(Tone(chords[bar % 4][0], bar * 4 * beat, beat * 3.5f, Wave::Sine, 0.12f, pad));
+    for (int bar = 0; bar < 8; ++bar)
+        n.push_back(Tone(chords[bar % 4][0], bar * 4 * beat, beat * 3.5f, Wave::Sine, 0.12f, pad));
     return RenderLoop(n, 32 * beat, Rate, "music.menu");
 }
 
@@ -98,13 +106,17 @@ Engine::AudioClip GameMusic() {
     std::vector<Note> n;
     const float beat = 60.0f / 128.0f;
     const char* roots[4] = {"A2", "F2", "C3", "G2"};
-    const char* arps[4][4] = {{"A4", "C5", "E5", "C5"}, {"F4", "A4", "C5", "A4"}, {"C5", "E5", "G5", "E5"}, {"G4", "B4", "D5", "B4"}};
+    const char* arps[4][4] = {{"A4", "C5", "E5", "C5"},
+                              {"F4", "A4", "C5", "A4"},
+                              {"C5", "E5", "G5", "E5"},
+                              {"G4", "B4", "D5", "B4"}};
     for (int bar = 0; bar < 4; ++bar) {
         const float t0 = bar * 4 * beat;
         for (int b = 0; b < 4; ++b) n.push_back(Thump(75, 0.16f, 0.55f, t0 + b * beat));
         for (int e = 0; e < 8; ++e) {
             n.push_back(NoiseBurst(0.03f, e % 2 ? 0.12f : 0.07f, 9000, t0 + e * beat * 0.5f + beat * 0.25f));
-            n.push_back(Tone(roots[bar], t0 + e * beat * 0.5f, beat * 0.4f, Wave::Square, 0.1f, {0.005f, 0.05f, 0.6f, 0.05f}));
+            n.push_back(Tone(roots[bar], t0 + e * beat * 0.5f, beat * 0.4f, Wave::Square, 0.1f,
+                             {0.005f, 0.05f, 0.6f, 0.05f}));
         }
         for (int s = 0; s < 16; ++s)
             n.push_back(Tone(arps[bar][s % 4], t0 + s * beat * 0.25f, beat * 0.18f, Wave::Square, 0.055f,
@@ -122,7 +134,8 @@ void Put(Engine::Resources& res, Engine::AudioClip clip) {
 
 void RegisterSounds(Engine::Resources& res) {
     if (res.Has<Engine::AudioClip>("Sounds/click")) return;
-    for (const char* name : {"gem", "plate", "boost", "springboard", "trampoline", "streak", "streak.start", "streak.loop", "click"})
+    for (const char* name : {"gem", "plate", "boost", "springboard", "trampoline", "streak", "streak.start",
+                             "streak.loop", "click"})
         Put(res, Effect(name));
     Put(res, MenuMusic());
     Put(res, GameMusic());

@@ -6,7 +6,7 @@
 
 namespace Content {
 class Burst : public Engine::Behaviour {
-public:
+  public:
     int count = 14;
     float lifetime = 0.6f;  // seconds until the object switches itself off
     float age = 0;

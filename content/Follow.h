@@ -9,7 +9,7 @@ class GameObject;
 
 namespace Content {
 class Follow : public Engine::Behaviour {
-public:
+  public:
     Engine::GameObject* target = nullptr;
     float baseScale = 1;
 

@@ -13,9 +13,9 @@
 #include "content/Prefabs.h"
 #include "content/RunnerRig.h"
 #include "content/Tuning.h"
-#include "content/screens/Layouts.h"
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
+#include "content/screens/Layouts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -88,7 +88,9 @@ T* LiveNode(GameObject* o) {
     return node;
 }
 
-Engine::Sprite* SpriteAt(Library& lib, const std::string& path) { return lib.resources.Get<Engine::Sprite>(path); }
+Engine::Sprite* SpriteAt(Library& lib, const std::string& path) {
+    return lib.resources.Get<Engine::Sprite>(path);
+}
 
 // --- The look of the world ------------------------------------------------------------------
 
@@ -180,7 +182,8 @@ void BuildController(Build& b) {
     auto* generator = entity("Generator", static_cast<Files::App::ComponentGenerator*>(nullptr));
     b.gc->generator = generator;
     generator->distance = Tuning::GeneratorDistance;
-    auto* plates = b.scene.CreateObject("PlateGenerator", generator->gameObject)->AddComponent<Files::App::Generators::Plate>();
+    auto* plates = b.scene.CreateObject("PlateGenerator", generator->gameObject)
+                       ->AddComponent<Files::App::Generators::Plate>();
     plates->controller = b.gc;
     plates->active = true;
     plates->settings.plate.active = Tuning::PlateActive;
@@ -193,12 +196,15 @@ void BuildController(Build& b) {
     plates->settings.decoration.space2 = Tuning::DecorationSpace2;
     generator->components.plate = plates;
     const char* styles[3] = {"Cylinder", "Prism", "Cube"};
-    std::vector<Engine::Texture*>* lists[3] = {&generator->cylinderTexture, &generator->polyGoneTexture, &generator->CubeTexture};
-    Engine::Material** materials[3] = {&generator->cylinderBuilding, &generator->polyGoneBuilding, &generator->CubeBuilding};
+    std::vector<Engine::Texture*>* lists[3] = {&generator->cylinderTexture, &generator->polyGoneTexture,
+                                               &generator->CubeTexture};
+    Engine::Material** materials[3] = {&generator->cylinderBuilding, &generator->polyGoneBuilding,
+                                       &generator->CubeBuilding};
     const char* materialNames[3] = {"BuildingCylinder", "BuildingPrism", "BuildingCube"};
     for (int s = 0; s < 3; ++s) {
         for (int v = 0; v < 3; ++v)
-            lists[s]->push_back(b.lib.resources.Get<Engine::Texture>(std::string("Buildings/") + styles[s] + "/" + std::to_string(v)));
+            lists[s]->push_back(b.lib.resources.Get<Engine::Texture>(std::string("Buildings/") + styles[s] +
+                                                                     "/" + std::to_string(v)));
         auto material = b.lib.Material(materialNames[s], [] {
             auto m = Engine::Material::Create(Engine::ShaderKind::Lit);
             m->color = Color(0.95f, 0.95f, 1.0f);
@@ -250,7 +256,8 @@ Engine::AudioSource* Sound(Build& b, GameObject* o, const char* clip, float volu
     return source;
 }
 
-Files::CompnentNode* Emitter(Build& b, GameObject* parent, const char* name, Color from, Color to, float rate, float size) {
+Files::CompnentNode* Emitter(Build& b, GameObject* parent, const char* name, Color from, Color to, float rate,
+                             float size) {
     GameObject* o = b.scene.CreateObject(name, parent);
     auto* e = o->AddComponent<Engine::ParticleEmitter>();
     e->playOnAwake = false;
@@ -263,7 +270,8 @@ Files::CompnentNode* Emitter(Build& b, GameObject* parent, const char* name, Col
     e->endColor = to;
     e->shape = Engine::EmitterShape::Sphere;
     e->radius = Tuning::BallRadius;
-    e->material = b.lib.Material("Spark", [] { return Engine::Material::Create(Engine::ShaderKind::Additive); });
+    e->material =
+        b.lib.Material("Spark", [] { return Engine::Material::Create(Engine::ShaderKind::Additive); });
     e->material->mainTexture = b.lib.resources.Get<Engine::Texture>("FX/Spark");
     return LiveNode(o);
 }
@@ -312,9 +320,12 @@ void BuildBall(Build& b) {
         {Color(0.25f, 0.55f, 1.0f), Color(0.95f, 0.95f, 0.98f), Color(0.85f, 0.62f, 0.45f), 1},
         {Color(0.35f, 0.85f, 0.4f), Color(0.3f, 0.2f, 0.15f), Color(1.0f, 0.78f, 0.6f), 2},
     };
-    for (int i = 0; i < 3; ++i) c->RunCharacter.push_back(RunnerRig::Build(b.scene, b.lib, content, ball, looks[i], i));
-    c->streakAnimation1 = Emitter(b, content, "StreakFlames", Color(1.0f, 0.75f, 0.2f, 1), Color(1.0f, 0.3f, 0.1f, 0), 40, 0.45f);
-    c->streakAnimation2 = Emitter(b, content, "StreakFire", Color(0.4f, 0.9f, 1.0f, 1), Color(1.0f, 0.3f, 1.0f, 0), 90, 0.7f);
+    for (int i = 0; i < 3; ++i)
+        c->RunCharacter.push_back(RunnerRig::Build(b.scene, b.lib, content, ball, looks[i], i));
+    c->streakAnimation1 = Emitter(b, content, "StreakFlames", Color(1.0f, 0.75f, 0.2f, 1),
+                                  Color(1.0f, 0.3f, 0.1f, 0), 40, 0.45f);
+    c->streakAnimation2 =
+        Emitter(b, content, "StreakFire", Color(0.4f, 0.9f, 1.0f, 1), Color(1.0f, 0.3f, 1.0f, 0), 90, 0.7f);
 
     GameObject* splash = b.scene.CreateObject("Splash", content);
     splash->GetTransform()->SetLocalPosition(Vec3(0, -Tuning::BallRadius + 0.05f, 0));
@@ -371,7 +382,8 @@ GameObject* Stretch(Build& b, const std::string& name, GameObject* parent) {
     return o;
 }
 
-Engine::UiImage* Picture(Build& b, GameObject* o, const std::string& sprite, Color color, bool sliced = false) {
+Engine::UiImage* Picture(Build& b, GameObject* o, const std::string& sprite, Color color,
+                         bool sliced = false) {
     auto* image = o->AddComponent<Engine::UiImage>();
     image->sprite = sprite.empty() ? nullptr : SpriteAt(b.lib, sprite);
     image->color = color;
@@ -395,8 +407,9 @@ Engine::Text* Label(GameObject* o, const std::string& text, float size, Color co
 }
 
 // A text node whose template takes the numbers the game fills in.
-Files::Entities::Text* TemplateText(Build& b, const std::string& name, GameObject* parent, Vec2 position, Vec2 size,
-                                    const std::string& pattern, float fontSize, Color color, bool live) {
+Files::Entities::Text* TemplateText(Build& b, const std::string& name, GameObject* parent, Vec2 position,
+                                    Vec2 size, const std::string& pattern, float fontSize, Color color,
+                                    bool live) {
     GameObject* o = Ui(b, name, parent, position, size);
     Label(o, pattern, fontSize, color);
     auto* node = o->AddComponent<Files::Entities::Text>();
@@ -405,8 +418,8 @@ Files::Entities::Text* TemplateText(Build& b, const std::string& name, GameObjec
     return node;
 }
 
-Files::Entities::Button* RoundButton(Build& b, const std::string& name, GameObject* parent, Vec2 position, float size,
-                                     const std::string& icon, Color color) {
+Files::Entities::Button* RoundButton(Build& b, const std::string& name, GameObject* parent, Vec2 position,
+                                     float size, const std::string& icon, Color color) {
     GameObject* o = Ui(b, name, parent, position, Vec2(size));
     auto* face = Picture(b, o, "UI/Rounded", color, true);
     face->raycastTarget = true;
@@ -435,9 +448,12 @@ GameObject* Bar(Build& b, const std::string& name, GameObject* parent, Vec2 posi
 void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud) {
     GameObject* o = hud->gameObject;
     const Color accent = Art::Palette::Accent;
-    hud->texts.score = TemplateText(b, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
-    hud->texts.time = TemplateText(b, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50, Color(0.7f, 0.95f, 1.0f), false);
-    hud->texts.streak = TemplateText(b, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
+    hud->texts.score =
+        TemplateText(b, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
+    hud->texts.time = TemplateText(b, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50,
+                                   Color(0.7f, 0.95f, 1.0f), false);
+    hud->texts.streak =
+        TemplateText(b, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
 
     Engine::Slider* progress = nullptr;
     Bar(b, "Progress", o, Vec2(0, 690), Vec2(560, 34), accent, &progress);
@@ -449,7 +465,8 @@ void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud
     };
     hud->levelText = badge("Level", -335, accent);
     hud->nextlevelText = badge("NextLevel", 335, Color(0.2f, 0.24f, 0.4f, 0.9f));
-    hud->distancetext = Label(Ui(b, "Distance", o, Vec2(0, 630), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
+    hud->distancetext =
+        Label(Ui(b, "Distance", o, Vec2(0, 630), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
 
     hud->buttons.pause = RoundButton(b, "Pause", o, Vec2(-450, 850), 110, "UI/Pause", Art::Palette::Panel);
     Files::App::Screens::ScreenGame* screen = hud;
@@ -471,7 +488,8 @@ void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     GameObject* o = prepare->gameObject;
     GameObject* objective = Ui(b, "Objective", o, Vec2(0, 420), Vec2(920, 220));
     Picture(b, objective, "UI/Rounded", Art::Palette::Panel, true);
-    prepare->objectiveStatement = Label(Ui(b, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
+    prepare->objectiveStatement =
+        Label(Ui(b, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
 
     // The tutorial hint, a node the screen fades in and out as a group.
     GameObject* tutorial = Ui(b, "Tutorial", o, Vec2(0, -420), Vec2(900, 500));
@@ -481,7 +499,8 @@ void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     auto* sway = hand->AddComponent<Wobble>();
     sway->sway = Vec2(150, 0);
     sway->frequency = 0.6f;
-    Label(Ui(b, "Hint", tutorial, Vec2(0, -120), Vec2(900, 70)), "DRAG LEFT AND RIGHT TO STEER", 42, Color::White());
+    Label(Ui(b, "Hint", tutorial, Vec2(0, -120), Vec2(900, 70)), "DRAG LEFT AND RIGHT TO STEER", 42,
+          Color::White());
     GameObject* tap = Ui(b, "Tap", tutorial, Vec2(0, -210), Vec2(900, 90));
     Label(tap, "TOUCH TO START", 62, Art::Palette::Accent);
     tap->AddComponent<Wobble>()->pulse = 0.1f;
@@ -505,7 +524,8 @@ void BuildPowerDisplay(Build& b, GameObject* canvas) {
     slider->fillRect = static_cast<Engine::RectTransform*>(fill->GetTransform());
     bar->SetActive(false);
     c->powerSlider = slider;
-    for (const char* icon : {"UI/Energy", "UI/Multiplier", "UI/Magnet", "UI/SlowMo"}) c->PowerSprites.push_back(SpriteAt(b.lib, icon));
+    for (const char* icon : {"UI/Energy", "UI/Multiplier", "UI/Magnet", "UI/SlowMo"})
+        c->PowerSprites.push_back(SpriteAt(b.lib, icon));
 
     GameObject* anim = Ui(b, "PowerUp", canvas, Vec2(0, -60), Vec2(1000, 120));
     c->powername = Label(anim, "", 70, Color(0.5f, 1.0f, 0.7f));
@@ -522,9 +542,11 @@ void BuildGems(Build& b, GameObject* canvas) {
     Picture(b, group, "UI/Pill", Art::Palette::Panel, true);
     Picture(b, Ui(b, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
     b.gc->counter->currency = LiveNode(group);
-    b.gc->counter->texts.currency = TemplateText(b, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
+    b.gc->counter->texts.currency =
+        TemplateText(b, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
     b.scene.CreateObject<Engine::RectTransform>("Spare", group);
-    b.gc->counter->texts.time = TemplateText(b, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
+    b.gc->counter->texts.time =
+        TemplateText(b, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
 }
 
 void BuildLives(Build& b, GameObject* canvas) {
@@ -542,7 +564,8 @@ void BuildLives(Build& b, GameObject* canvas) {
     auto* panelLives = panel->AddComponent<Tallow::Package::LifeController>();
     panelLives->GiveLife = Tuning::LivesPerPeriod;
     panelLives->livesTxt = Label(Ui(b, "Count", panel, Vec2(-20, 0), Vec2(110, 70)), "", 36, Color::White());
-    panelLives->timer = Label(Ui(b, "Timer", panel, Vec2(78, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
+    panelLives->timer =
+        Label(Ui(b, "Timer", panel, Vec2(78, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
     b.gc->screens.GetLifePanel = panel;
 }
 
@@ -612,7 +635,8 @@ void BuildCanvas(Build& b) {
         e->gravity = 0.15f;
         e->startColor = colours[i];
         e->endColor = Color(colours[i].r, colours[i].g, colours[i].b, 0);
-        e->material = b.lib.Material("Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
+        e->material = b.lib.Material(
+            "Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
         e->SetSeed(7u + static_cast<unsigned>(i));
     }
     confetti->SetActive(false);

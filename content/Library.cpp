@@ -6,13 +6,14 @@
 #include "engine/resources/Resources.h"
 
 namespace Content {
-Engine::Prefab& Library::AddPrefab(std::string name, std::function<Engine::GameObject*(Engine::Scene&)> build) {
+Engine::Prefab& Library::AddPrefab(std::string name,
+                                   std::function<Engine::GameObject*(Engine::Scene&)> build) {
     prefabs.push_back(Engine::Prefab{std::move(name), std::move(build)});
     return prefabs.back();
 }
 
-std::shared_ptr<Engine::Material> Library::Material(const std::string& name,
-                                                    const std::function<std::shared_ptr<Engine::Material>()>& make) {
+std::shared_ptr<Engine::Material> Library::Material(
+    const std::string& name, const std::function<std::shared_ptr<Engine::Material>()>& make) {
     auto it = materials.find(name);
     if (it != materials.end()) return it->second;
     auto material = make();

@@ -21,7 +21,7 @@ class GameController;
 
 namespace Content {
 class Library {
-public:
+  public:
     explicit Library(Engine::Resources& resources) : resources(resources) {}
 
     Engine::Resources& resources;
@@ -30,13 +30,13 @@ public:
     // A template kept at a stable address for as long as the library lives.
     Engine::Prefab& AddPrefab(std::string name, std::function<Engine::GameObject*(Engine::Scene&)> build);
     // A shared material by name, made with `make` the first time.
-    std::shared_ptr<Engine::Material> Material(const std::string& name,
-                                               const std::function<std::shared_ptr<Engine::Material>()>& make);
+    std::shared_ptr<Engine::Material> Material(
+        const std::string& name, const std::function<std::shared_ptr<Engine::Material>()>& make);
     std::shared_ptr<Engine::Material> Material(const std::string& name) const;
     // A generated mesh from the resources, shared with every renderer that draws it.
     std::shared_ptr<Engine::Mesh> Mesh(const std::string& path);
 
-private:
+  private:
     std::deque<Engine::Prefab> prefabs;
     std::map<std::string, std::shared_ptr<Engine::Material>> materials;
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;

@@ -6,7 +6,9 @@
 
 namespace Content::Paint {
 namespace {
-std::uint8_t To8(float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t To8(float f) {
+    return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Engine::Color Hsv(float h, float s, float v, float a) {
@@ -16,18 +18,32 @@ Engine::Color Hsv(float h, float s, float v, float a) {
     const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hp) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     const float m = v - c;
     return {r + m, g + m, b + m, a};
 }
 
-Engine::Color Mix(const Engine::Color& a, const Engine::Color& b, float t) { return Engine::Lerp(a, b, t); }
+Engine::Color Mix(const Engine::Color& a, const Engine::Color& b, float t) {
+    return Engine::Lerp(a, b, t);
+}
 
 Engine::Color Over(const Engine::Color& under, const Engine::Color& top) {
     const float a = top.a + under.a * (1.0f - top.a);
@@ -36,16 +52,22 @@ Engine::Color Over(const Engine::Color& under, const Engine::Color& top) {
     return {ch(top.r, under.r), ch(top.g, under.g), ch(top.b, under.b), a};
 }
 
-Engine::Color Scaled(const Engine::Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Engine::Color Scaled(const Engine::Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
-float Coverage(float d, float softness) { return std::clamp(0.5f - d / std::max(softness, 1e-3f), 0.0f, 1.0f); }
+float Coverage(float d, float softness) {
+    return std::clamp(0.5f - d / std::max(softness, 1e-3f), 0.0f, 1.0f);
+}
 
 float RoundedBoxDistance(Engine::Vec2 p, Engine::Vec2 centre, Engine::Vec2 half, float radius) {
     const Engine::Vec2 q = glm::abs(p - centre) - half + Engine::Vec2(radius);
     return glm::length(glm::max(q, Engine::Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
-float CircleDistance(Engine::Vec2 p, Engine::Vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+float CircleDistance(Engine::Vec2 p, Engine::Vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
 
 float SegmentDistance(Engine::Vec2 p, Engine::Vec2 a, Engine::Vec2 b) {
     const Engine::Vec2 pa = p - a, ba = b - a;
@@ -80,13 +102,16 @@ float PolygonDistance(Engine::Vec2 p, const Engine::Vec2* v, int n) {
     return out ? std::max(outside, inside) : inside;
 }
 
-void Fill(Engine::Image& image, int width, int height, const std::function<Engine::Color(float, float)>& shade) {
+void Fill(Engine::Image& image, int width, int height,
+          const std::function<Engine::Color(float, float)>& shade) {
     image.Resize(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) SetPixel(image, x, y, shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+        for (int x = 0; x < width; ++x)
+            SetPixel(image, x, y, shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
 }
 
-void Stamp(Engine::Image& image, const Engine::Color& color, const std::function<float(float, float)>& coverage) {
+void Stamp(Engine::Image& image, const Engine::Color& color,
+           const std::function<float(float, float)>& coverage) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const float c = coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);

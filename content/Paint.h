@@ -26,9 +26,11 @@ float SegmentDistance(Engine::Vec2 p, Engine::Vec2 a, Engine::Vec2 b);
 float PolygonDistance(Engine::Vec2 p, const Engine::Vec2* corners, int count);
 
 // Fills every pixel from `shade(x + 0.5, y + 0.5)` (pixel centres, y down).
-void Fill(Engine::Image& image, int width, int height, const std::function<Engine::Color(float, float)>& shade);
+void Fill(Engine::Image& image, int width, int height,
+          const std::function<Engine::Color(float, float)>& shade);
 // Blends a shape of the given coverage function over the image.
-void Stamp(Engine::Image& image, const Engine::Color& color, const std::function<float(float, float)>& coverage);
+void Stamp(Engine::Image& image, const Engine::Color& color,
+           const std::function<float(float, float)>& coverage);
 
 void SetPixel(Engine::Image& image, int x, int y, const Engine::Color& c);
 Engine::Color GetPixel(const Engine::Image& image, int x, int y);

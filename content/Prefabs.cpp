@@ -48,13 +48,15 @@ MaterialPtr Shaded(Library& lib, const std::string& name, Engine::ShaderKind kin
     });
 }
 
-GameObject* Child(Engine::Scene& scene, GameObject* parent, const std::string& name, Vec3 position = Vec3(0)) {
+GameObject* Child(Engine::Scene& scene, GameObject* parent, const std::string& name,
+                  Vec3 position = Vec3(0)) {
     GameObject* o = scene.CreateObject(name, parent);
     o->GetTransform()->SetLocalPosition(position);
     return o;
 }
 
-Engine::MeshRenderer* Draw(Library& lib, GameObject* o, const std::string& mesh, const MaterialPtr& material) {
+Engine::MeshRenderer* Draw(Library& lib, GameObject* o, const std::string& mesh,
+                           const MaterialPtr& material) {
     auto* r = o->AddComponent<Engine::MeshRenderer>(lib.Mesh(mesh), material);
     r->castShadows = false;
     return r;
@@ -62,7 +64,9 @@ Engine::MeshRenderer* Draw(Library& lib, GameObject* o, const std::string& mesh,
 
 // The node's Destroy switches its last child off for good; pieces whose children must all
 // show end with this empty one.
-void Spare(Engine::Scene& scene, GameObject* parent) { scene.CreateObject("Spare", parent); }
+void Spare(Engine::Scene& scene, GameObject* parent) {
+    scene.CreateObject("Spare", parent);
+}
 
 template <typename T>
 T* Node(GameObject* o, Files::App::GameController* controller) {
@@ -71,7 +75,8 @@ T* Node(GameObject* o, Files::App::GameController* controller) {
     return node;
 }
 
-Engine::BoxCollider* Box(GameObject* o, Vec3 centre, Vec3 size, bool trigger, float bounce = 0, float friction = 0.6f) {
+Engine::BoxCollider* Box(GameObject* o, Vec3 centre, Vec3 size, bool trigger, float bounce = 0,
+                         float friction = 0.6f) {
     auto* c = o->AddComponent<Engine::BoxCollider>();
     c->center = centre;
     c->size = size;
@@ -81,7 +86,8 @@ Engine::BoxCollider* Box(GameObject* o, Vec3 centre, Vec3 size, bool trigger, fl
     return c;
 }
 
-GameObject* PowerUp(Engine::Scene& scene, Library& lib, GameObject* parent, const char* tag, const char* icon, float z) {
+GameObject* PowerUp(Engine::Scene& scene, Library& lib, GameObject* parent, const char* tag, const char* icon,
+                    float z) {
     GameObject* o = Child(scene, parent, tag, Vec3(0, 1.5f, z));
     o->tag = tag;
     o->layer = Prefabs::PickupLayer;
@@ -110,18 +116,20 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
         GameObject* root = scene.CreateObject("Plate");
         root->tag = "PLATE";
         root->GetTransform()->SetLocalEulerAngles(Vec3(Tuning::PlatePitch, 0, 0));
-        Draw(lib, root, "Meshes/Plate", Shaded(lib, "Plate", Engine::ShaderKind::Lit, Color::White(), "Plates/0"));
+        Draw(lib, root, "Meshes/Plate",
+             Shaded(lib, "Plate", Engine::ShaderKind::Lit, Color::White(), "Plates/0"));
         auto* plate = Node<Files::App::Entries::Plate>(root, gc);
         // The solid box is the lower one; the zone reaches above it so a landing is seen
         // before the ball touches down.
-        plate->collider1 = Box(root, Vec3(0, -0.8f, 7.815f), Vec3(6, 2, 15.63f), false, Tuning::PlateBounciness,
-                               Tuning::PlateFriction);
+        plate->collider1 = Box(root, Vec3(0, -0.8f, 7.815f), Vec3(6, 2, 15.63f), false,
+                               Tuning::PlateBounciness, Tuning::PlateFriction);
         plate->collider2 = Box(root, Vec3(0, 0, 7.815f), Vec3(6, 2, 15.63f), true);
 
         GameObject* glow = Child(scene, root, "Glow");
         glow->GetTransform()->SetLocalEulerAngles(Vec3(90, 0, 0));
-        Draw(lib, glow, "Meshes/GlowQuad",
-             Shaded(lib, "StreakGlow", Engine::ShaderKind::Additive, Color(1.0f, 0.85f, 0.45f, 1), "FX/Glow"));
+        Draw(
+            lib, glow, "Meshes/GlowQuad",
+            Shaded(lib, "StreakGlow", Engine::ShaderKind::Additive, Color(1.0f, 0.85f, 0.45f, 1), "FX/Glow"));
         plate->decoration = glow->AddComponent<Files::CompnentNode>();
 
         GameObject* spring = Child(scene, root, "Springboard", Vec3(0, 0, 15.62f));
@@ -135,7 +143,8 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
         auto* arrowSprite = arrow->AddComponent<Engine::SpriteRenderer>();
         arrowSprite->sprite = lib.resources.Get<Engine::Sprite>("FX/Chevron");
         arrowSprite->size = Engine::Vec2(3, 1);
-        arrowSprite->material = Shaded(lib, "SpringArrow", Engine::ShaderKind::Additive, Color::White(), "FX/Chevron");
+        arrowSprite->material =
+            Shaded(lib, "SpringArrow", Engine::ShaderKind::Additive, Color::White(), "FX/Chevron");
         springboard->element = arrow->AddComponent<Files::CompnentNode>();
         springboard->element->autocreate = true;
         Spare(scene, spring);
@@ -165,8 +174,9 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
             if (s.real) {
                 h->tag = "hurdle";
                 Box(h, Vec3(0, 0.7f, 0), Vec3(1, 1.4f, 1), false);
-                Draw(lib, h, "Meshes/Hurdle", Shaded(lib, "Hurdle", Engine::ShaderKind::Lit, Color::White(), "",
-                                                      Color(0.35f, 0.02f, 0.05f, 1)));
+                Draw(lib, h, "Meshes/Hurdle",
+                     Shaded(lib, "Hurdle", Engine::ShaderKind::Lit, Color::White(), "",
+                            Color(0.35f, 0.02f, 0.05f, 1)));
             }
             h->SetActive(false);
             plate->hurdles.push_back(h);
@@ -183,7 +193,8 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
         Draw(lib, finished, "Meshes/FinishBand",
              Shaded(lib, "FinishBand", Engine::ShaderKind::Unlit, Color::White(), "FX/Checker"));
         Draw(lib, Child(scene, finished, "Arch"), "Meshes/FinishArch",
-             Shaded(lib, "FinishArch", Engine::ShaderKind::Lit, Color(1, 1, 1), "", Color(0.1f, 0.1f, 0.1f, 1)));
+             Shaded(lib, "FinishArch", Engine::ShaderKind::Lit, Color(1, 1, 1), "",
+                    Color(0.1f, 0.1f, 0.1f, 1)));
         plate->Finished = finished;
         plate->mats = Shaded(lib, "FinishGold", Engine::ShaderKind::Lit, Color(1.0f, 0.8f, 0.25f), "",
                              Color(0.55f, 0.35f, 0.05f, 1));
@@ -209,7 +220,8 @@ Engine::Prefab& Prefabs::Gem(Library& lib, Files::App::GameController* gc) {
         visual->GetTransform()->SetLocalScale(Vec3(0.8f));
         visual->AddComponent<Spin>()->degreesPerSecond = 140;
         Draw(lib, visual, "Meshes/Gem",
-             Shaded(lib, "Gem", Engine::ShaderKind::Lit, Art::Palette::Gem, "", Color(0.05f, 0.35f, 0.45f, 1)));
+             Shaded(lib, "Gem", Engine::ShaderKind::Lit, Art::Palette::Gem, "",
+                    Color(0.05f, 0.35f, 0.45f, 1)));
         Spare(scene, root);
         return root;
     });
@@ -221,7 +233,8 @@ Engine::Prefab& Prefabs::Trampoline(Library& lib, Files::App::GameController* gc
         root->tag = "TRAMPOLINE";
         Node<Files::App::Entries::Trampoline>(root, gc);
         Box(root, Vec3(0, -0.2f, 0), Vec3(3, 0.4f, 3), false, 0.2f, 0.5f);
-        Draw(lib, root, "Meshes/Trampoline", Shaded(lib, "Trampoline", Engine::ShaderKind::Lit, Color::White()));
+        Draw(lib, root, "Meshes/Trampoline",
+             Shaded(lib, "Trampoline", Engine::ShaderKind::Lit, Color::White()));
         Spare(scene, root);
         return root;
     });
@@ -243,12 +256,14 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
             // below the track.
             for (int t = 0; t <= v % 3; ++t) {
                 const int kind = style <= 3 ? style - 1 : (v + t) % 3;
-                GameObject* tower = Child(scene, b, "Tower" + std::to_string(t),
-                                          Vec3((static_cast<float>(t) - 0.5f * (v % 3)) * 0.45f,
-                                               -0.8f - 0.3f * static_cast<float>((v + t) % 3), 0.2f * static_cast<float>(t % 2)));
+                GameObject* tower = Child(
+                    scene, b, "Tower" + std::to_string(t),
+                    Vec3((static_cast<float>(t) - 0.5f * (v % 3)) * 0.45f,
+                         -0.8f - 0.3f * static_cast<float>((v + t) % 3), 0.2f * static_cast<float>(t % 2)));
                 const float w = 0.3f + 0.06f * static_cast<float>((v * 3 + t) % 4);
                 tower->GetTransform()->SetLocalScale(Vec3(w, 2.5f + 0.3f * static_cast<float>(v), w));
-                Draw(lib, tower, meshes[kind], Shaded(lib, materials[kind], Engine::ShaderKind::Lit, Color(0.95f, 0.95f, 1.0f)));
+                Draw(lib, tower, meshes[kind],
+                     Shaded(lib, materials[kind], Engine::ShaderKind::Lit, Color(0.95f, 0.95f, 1.0f)));
             }
             b->SetActive(false);
             deco->Buildings.push_back(b);
@@ -257,7 +272,8 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
         // Behind the buildings, in the sky's colour, so it fades into the fog like a far block.
         GameObject* tower = Child(scene, tinted, "Tower", Vec3(0, -1.3f, 1.0f));
         tower->GetTransform()->SetLocalScale(Vec3(0.55f, 3.0f, 0.55f));
-        Draw(lib, tower, "Meshes/BuildingCube", Shaded(lib, "Skyline", Engine::ShaderKind::Lit, Color::White()));
+        Draw(lib, tower, "Meshes/BuildingCube",
+             Shaded(lib, "Skyline", Engine::ShaderKind::Lit, Color::White()));
         deco->element = tinted->AddComponent<Files::CompnentNode>();
         Spare(scene, tinted);
         Spare(scene, root);
@@ -266,12 +282,14 @@ Engine::Prefab& Prefabs::Decoration(Library& lib, Files::App::GameController* gc
 }
 
 Engine::Prefab& Prefabs::CharacterDecoration(Library& lib, Files::App::GameController* gc, int kind) {
-    return lib.AddPrefab("CharacterDecoration" + std::to_string(kind), [&lib, gc, kind](Engine::Scene& scene) {
+    return lib.AddPrefab("CharacterDecoration" + std::to_string(kind), [&lib, gc,
+                                                                        kind](Engine::Scene& scene) {
         GameObject* root = scene.CreateObject("CharacterDecoration" + std::to_string(kind));
         if (kind == 2) {
             // A speed streak: a long thin glow that the environment throws past the camera.
             Node<Files::App::Entries::CharacterDecoration2>(root, gc);
-            Draw(lib, root, "Quad", Shaded(lib, "SpeedStreak", Engine::ShaderKind::Additive, Color::White(), "FX/Streak"));
+            Draw(lib, root, "Quad",
+                 Shaded(lib, "SpeedStreak", Engine::ShaderKind::Additive, Color::White(), "FX/Streak"));
         } else if (kind == 3) {
             // A ground-trail drop: the node stays at the ball, its element falls away.
             auto* piece = Node<Files::App::Entries::CharacterDecoration3>(root, gc);
@@ -280,7 +298,8 @@ Engine::Prefab& Prefabs::CharacterDecoration(Library& lib, Files::App::GameContr
             sprite->sprite = lib.resources.Get<Engine::Sprite>("FX/Spark");
             sprite->size = Engine::Vec2(0.5f, 0.5f);
             sprite->color = Color(1.0f, 0.8f, 0.4f, 0.9f);
-            sprite->material = Shaded(lib, "TrailDrop", Engine::ShaderKind::Additive, Color::White(), "FX/Spark");
+            sprite->material =
+                Shaded(lib, "TrailDrop", Engine::ShaderKind::Additive, Color::White(), "FX/Spark");
             piece->element = drop->AddComponent<Files::CompnentNode>();
             piece->element->autocreate = true;
             Spare(scene, root);

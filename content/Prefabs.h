@@ -14,7 +14,7 @@ namespace Content {
 class Library;
 
 class Prefabs {
-public:
+  public:
     // Physics layers: the magnet zone meets only pick-ups, pick-ups only the ball and the magnet.
     static constexpr int MagnetLayer = 8;
     static constexpr int PickupLayer = 9;
@@ -26,6 +26,7 @@ public:
     // style 1..4: cylinders, prisms, cubes, a mixed skyline.
     static Engine::Prefab& Decoration(Library& library, Files::App::GameController* controller, int style);
     // 1: a spark, 2: a speed streak, 3: a ground-trail drop.
-    static Engine::Prefab& CharacterDecoration(Library& library, Files::App::GameController* controller, int kind);
+    static Engine::Prefab& CharacterDecoration(Library& library, Files::App::GameController* controller,
+                                               int kind);
 };
 }  // namespace Content

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "content/Follow.h"
 #include "content/Library.h"
@@ -78,9 +77,12 @@ void Drive(RigState& s, Engine::Animator& animator, float dt) {
     };
     if (animator.ConsumeTrigger("victory")) start(Clip::Victory);
     if (s.clip != Clip::Victory) {
-        if (animator.ConsumeTrigger("roll")) start(Clip::Roll);
-        else if (animator.ConsumeTrigger("roll1")) start(Clip::RollSide);
-        else if (animator.ConsumeTrigger("roll2")) start(Clip::RollSpin);
+        if (animator.ConsumeTrigger("roll"))
+            start(Clip::Roll);
+        else if (animator.ConsumeTrigger("roll1"))
+            start(Clip::RollSide);
+        else if (animator.ConsumeTrigger("roll2"))
+            start(Clip::RollSpin);
     }
     s.time += dt;
     const float length = RunnerRig::ClipLength(s.clip);
@@ -103,9 +105,12 @@ float RunnerRig::ClipLength(Clip clip) {
     switch (clip) {
         case Clip::Roll:
         case Clip::RollSide:
-        case Clip::RollSpin: return 0.6f;
-        case Clip::Victory: return 3.0f;
-        default: return 0;
+        case Clip::RollSpin:
+            return 0.6f;
+        case Clip::Victory:
+            return 3.0f;
+        default:
+            return 0;
     }
 }
 
@@ -134,9 +139,12 @@ RunnerRig::Pose RunnerRig::PoseFor(Clip clip, float time, float phase) {
         case Clip::RollSpin: {
             const float t = Smooth(time / ClipLength(clip));
             const float turn = 360 * t;
-            if (clip == Clip::Roll) p.pivot = Vec3(turn, 0, 0);
-            else if (clip == Clip::RollSide) p.pivot = Vec3(0, 0, turn);
-            else p.pivot = Vec3(0, turn, 0);
+            if (clip == Clip::Roll)
+                p.pivot = Vec3(turn, 0, 0);
+            else if (clip == Clip::RollSide)
+                p.pivot = Vec3(0, 0, turn);
+            else
+                p.pivot = Vec3(0, turn, 0);
             // Tucked tight in the middle of the flip.
             const float tight = std::sin(Pi * t);
             p.tuck = 70 * tight;
@@ -155,8 +163,8 @@ RunnerRig::Pose RunnerRig::PoseFor(Clip clip, float time, float phase) {
     return p;
 }
 
-GameObject* RunnerRig::Build(Engine::Scene& scene, Library& lib, GameObject* parent, GameObject* ball, const Look& look,
-                             int index) {
+GameObject* RunnerRig::Build(Engine::Scene& scene, Library& lib, GameObject* parent, GameObject* ball,
+                             const Look& look, int index) {
     const std::string id = std::to_string(index);
     GameObject* model = scene.CreateObject("Runner" + id, parent);
     model->layer = MagnetLayer;

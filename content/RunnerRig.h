@@ -16,7 +16,7 @@ namespace Content {
 class Library;
 
 class RunnerRig {
-public:
+  public:
     struct Look {
         Engine::Color suit;
         Engine::Color trim;
@@ -37,10 +37,10 @@ public:
         Engine::Vec3 pivot{0};
         float lift = 0;
         float lean = 0;
-        float shoulderSwing = 0;  // about x, left arm; the right arm mirrors it
-        float shoulderSpread = 0; // about z, outward
-        float hipSwing = 0;       // about x, left leg; the right leg mirrors it
-        float tuck = 0;           // both legs forward, about x
+        float shoulderSwing = 0;   // about x, left arm; the right arm mirrors it
+        float shoulderSpread = 0;  // about z, outward
+        float hipSwing = 0;        // about x, left leg; the right leg mirrors it
+        float tuck = 0;            // both legs forward, about x
     };
     static Pose PoseFor(Clip clip, float time, float phase);
     // How long a clip runs before the driver goes back to running or flying; 0 for the loops.

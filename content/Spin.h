@@ -5,7 +5,7 @@
 
 namespace Content {
 class Spin : public Engine::Behaviour {
-public:
+  public:
     float degreesPerSecond = 120;
     float angle = 0;
 

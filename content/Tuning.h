@@ -16,12 +16,14 @@ inline constexpr float PlatePitch = 39.80557f;
 
 // --- Ball ---------------------------------------------------------------------------------
 inline constexpr float BallRadius = 0.6f;  // a tenth of a plate's width: steering has room
+// The game drives the ball by setting velocities, so its mass only weighs against nothing.
 inline constexpr float BallMass = 1.0f;
 // A lively bounce off the plates (averaged with the plate's own) without pinballing.
 inline constexpr float BallBounciness = 0.35f;
+// Low: the forward speed is set every frame, friction would only fight it on the slope.
 inline constexpr float BallFriction = 0.2f;
-// Forward speed when the run starts: enough to reach the first plate's middle after the
-// 40-unit fall.
+// Forward speed when the run starts: the 40-unit fall then lands in the first third of the
+// first plate, with room to roll on to its springboard.
 inline constexpr double SpeedStart = 14.0;
 // The floor of the airborne decay: a jump always carries the ball on.
 inline constexpr double SpeedMin = 9.0;
@@ -32,6 +34,7 @@ inline constexpr double SpeedDecreaseFactor = 0.04;
 inline constexpr double RotationDecreaseFactor = 0.25;
 
 // --- Plates -------------------------------------------------------------------------------
+// Together with the ball's: a landing bounces a little, a rolling ball stays down.
 inline constexpr float PlateBounciness = 0.3f;
 inline constexpr float PlateFriction = 0.3f;
 
@@ -41,10 +44,11 @@ inline constexpr float PlateFriction = 0.3f;
 inline constexpr float TouchScale = 38.0f;
 // A glide takes this many frames: quick, but soft enough to steer a landing.
 inline constexpr float TouchFactor = 6.0f;
-// The camera looks ahead of the ball: it follows half of the sideways move, up to 4 units.
+// The camera follows half of the ball's sideways move, up to 4 units, so the track stays in
+// the middle of the picture while the ball steers across it.
 inline constexpr float CameraPositionRange = 4.0f;
 inline constexpr float CameraPositionFactor = 0.5f;
-// As far out as the track itself swings, plus the ball's half-width.
+// A little past the track's own sideways bound, so the ball can reach an edge plate's far side.
 inline constexpr float ElementPositionRange = 9.0f;
 
 // --- Generator ----------------------------------------------------------------------------
@@ -83,12 +87,4 @@ inline constexpr std::int32_t TotalLives = 10;
 inline constexpr float LifePeriodSeconds = 180.0f;
 inline constexpr std::int32_t LivesPerPeriod = 1;
 
-// --- Pools --------------------------------------------------------------------------------
-// Clones made before the first frame, so the first run allocates nothing while it plays.
-inline constexpr int PrewarmPlates = 48;
-inline constexpr int PrewarmCoins = 64;
-inline constexpr int PrewarmDecorations = 24;
-inline constexpr int PrewarmTrampolines = 12;
-inline constexpr int PrewarmTrail = 40;
-inline constexpr int PrewarmStreaks = 24;
 }  // namespace Content::Tuning

@@ -6,7 +6,7 @@
 
 namespace Content {
 class Wobble : public Engine::Behaviour {
-public:
+  public:
     Engine::Vec2 sway{0};  // canvas units at the peak
     float pulse = 0;       // scale change at the peak
     float frequency = 1;   // cycles per second
@@ -15,7 +15,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Engine::Vec2 home{0};
     Engine::Vec3 homeScale{1};
 };

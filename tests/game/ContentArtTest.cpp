@@ -5,11 +5,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/Art.h"
 #include "engine/audio/AudioClip.h"
@@ -22,7 +21,7 @@ namespace {
 using Content::Art::Register;
 
 class ContentArt : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         resources = new Engine::Resources(std::string(SKYROLL_SOURCE_DIR) + "/assets");
         Register(*resources);
@@ -49,7 +48,8 @@ std::set<int> CatalogueIndices(int type) {
 
 long long Difference(const Engine::Image& a, const Engine::Image& b) {
     long long d = 0;
-    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) d += std::abs(a.pixels[i] - b.pixels[i]);
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        d += std::abs(a.pixels[i] - b.pixels[i]);
     return d;
 }
 
@@ -75,7 +75,8 @@ TEST_F(ContentArt, EveryCatalogueIndexHasItsSkinAndPicture) {
 
 TEST_F(ContentArt, SkinsOfDifferentIndicesLookDifferent) {
     for (auto paint : {&Content::Art::PaintBall, &Content::Art::PaintPlate}) {
-        const auto indices = paint == &Content::Art::PaintBall ? Content::Art::BallSkinIndices() : Content::Art::PlateSkinIndices();
+        const auto indices = paint == &Content::Art::PaintBall ? Content::Art::BallSkinIndices()
+                                                               : Content::Art::PlateSkinIndices();
         for (std::size_t i = 0; i + 1 < indices.size(); ++i) {
             const Engine::Image a = paint(indices[i]), b = paint(indices[i + 1]);
             EXPECT_GT(Difference(a, b), static_cast<long long>(a.pixels.size()))
@@ -91,7 +92,8 @@ TEST_F(ContentArt, PlateSkinsAreLightSoTheTintShows) {
     for (int index : Content::Art::PlateSkinIndices()) {
         const Engine::Image img = Content::Art::PaintPlate(index);
         double sum = 0;
-        for (std::size_t i = 0; i < img.pixels.size(); i += 4) sum += img.pixels[i] + img.pixels[i + 1] + img.pixels[i + 2];
+        for (std::size_t i = 0; i < img.pixels.size(); i += 4)
+            sum += img.pixels[i] + img.pixels[i + 1] + img.pixels[i + 2];
         const double mean = sum / (3.0 * static_cast<double>(img.pixels.size() / 4) * 255.0);
         EXPECT_GT(mean, 0.7) << "Plates/" << index;
     }
@@ -100,14 +102,15 @@ TEST_F(ContentArt, PlateSkinsAreLightSoTheTintShows) {
 TEST_F(ContentArt, RoundedRectIsOpaqueInsideAndClearInTheCorners) {
     const Engine::Image img = Content::Art::PaintRoundedRect(96, 96, 36);
     EXPECT_EQ(img.At(48, 48)[3], 255);
-    EXPECT_EQ(img.At(48, 2)[3], 255);   // the straight edge reaches the border
-    EXPECT_EQ(img.At(1, 1)[3], 0);      // the corner is cut away
+    EXPECT_EQ(img.At(48, 2)[3], 255);  // the straight edge reaches the border
+    EXPECT_EQ(img.At(1, 1)[3], 0);     // the corner is cut away
     EXPECT_EQ(img.At(94, 94)[3], 0);
 }
 
 TEST_F(ContentArt, UiSpritesAndIconsAreRegistered) {
-    for (const char* path : {"UI/Rounded", "UI/Pill", "UI/Play", "UI/Pause", "UI/Gem", "UI/Heart", "UI/Hand", "UI/Energy",
-                             "UI/Multiplier", "UI/Magnet", "UI/SlowMo", "present.0", "present.5", "FX/Chevron", "FX/Spark"}) {
+    for (const char* path :
+         {"UI/Rounded", "UI/Pill", "UI/Play", "UI/Pause", "UI/Gem", "UI/Heart", "UI/Hand", "UI/Energy",
+          "UI/Multiplier", "UI/Magnet", "UI/SlowMo", "present.0", "present.5", "FX/Chevron", "FX/Spark"}) {
         const Engine::Sprite* s = resources->Get<Engine::Sprite>(path);
         ASSERT_NE(s, nullptr) << path;
         EXPECT_GT(s->rect.z, 0) << path;
@@ -142,7 +145,8 @@ TEST_F(ContentArt, EveryMeshIsValidWithOutwardFaces) {
         // against the vertex normals.
         for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
             const auto a = m->indices[t], b = m->indices[t + 1], c = m->indices[t + 2];
-            const Engine::Vec3 geometric = glm::cross(m->positions[b] - m->positions[a], m->positions[c] - m->positions[a]);
+            const Engine::Vec3 geometric =
+                glm::cross(m->positions[b] - m->positions[a], m->positions[c] - m->positions[a]);
             if (glm::length(geometric) < 1e-9f) continue;
             ASSERT_LE(glm::dot(geometric, m->normals[a]), 1e-6f) << path << " triangle " << t / 3;
         }
@@ -150,8 +154,8 @@ TEST_F(ContentArt, EveryMeshIsValidWithOutwardFaces) {
 }
 
 TEST_F(ContentArt, ClipsAreAudibleAndInRange) {
-    for (const char* name : {"gem", "plate", "boost", "springboard", "trampoline", "streak", "streak.start", "streak.loop",
-                             "click", "music.menu", "music.game"}) {
+    for (const char* name : {"gem", "plate", "boost", "springboard", "trampoline", "streak", "streak.start",
+                             "streak.loop", "click", "music.menu", "music.game"}) {
         const Engine::AudioClip* clip = Content::Art::Clip(*resources, name);
         ASSERT_NE(clip, nullptr) << name;
         ASSERT_GT(clip->Frames(), 0u) << name;

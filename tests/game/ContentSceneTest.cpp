@@ -16,6 +16,8 @@
 #include "engine/platform/Subsystems.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "framework/Pool.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
@@ -35,7 +37,7 @@ using State = GameController::State;
 using Files::App::Entries::Plate;
 
 class ContentScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Files::Audio::Sound::ResetState();
         Files::Audio::Music::ResetState();
@@ -62,10 +64,26 @@ protected:
     void Pointer(float x, bool down) {
         runtime.Find<Engine::Input>()->SetPointer(Engine::Vec2(x, 640.0f), down);
     }
-    // From the menu into a run, the finger kept down on the play area.
+    // A tap where a player taps: down on one frame, up on the next.
+    void Tap(Engine::Vec2 pixels) {
+        runtime.Find<Engine::Input>()->SetPointer(pixels, true);
+        Frames(1);
+        runtime.Find<Engine::Input>()->SetPointer(pixels, false);
+        Frames(1);
+    }
+    // From the menu's play button into a run, the finger kept down on the play area.
     void StartRun() {
         ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
-        gc->ChangeState(State::PREPARE);
+        Frames(40);
+        if (Engine::GameObject* start = runtime.GetScene().Find("Canvas/Menu/Start")) {
+            Engine::Vec3 corners[4];
+            static_cast<Engine::RectTransform*>(start->GetTransform())->GetWorldCorners(corners);
+            const Engine::Vec3 c = (corners[0] + corners[2]) * 0.5f;
+            Tap(Engine::UiEventSystem::CanvasToPixels(Engine::Vec2(c.x, c.y), Engine::Vec2(540, 960)));
+        } else {
+            gc->ChangeState(State::PREPARE);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return gc->state == State::PREPARE; }, 60));
         Frames(5);
         Pointer(270, true);
         ASSERT_TRUE(FramesUntil([&] { return gc->state == State::GAME; }, 60));
@@ -73,7 +91,8 @@ protected:
     std::vector<Plate*> LivePlates() {
         std::vector<Plate*> out;
         Files::Pool* pool = gc->elements->plate;
-        for (int i = 0; i <= pool->parameters.index; ++i) out.push_back(dynamic_cast<Plate*>(pool->elements[static_cast<std::size_t>(i)]));
+        for (int i = 0; i <= pool->parameters.index; ++i)
+            out.push_back(dynamic_cast<Plate*>(pool->elements[static_cast<std::size_t>(i)]));
         return out;
     }
     Engine::Vec3 BallPosition() { return gc->character->GetTransform()->Position(); }
@@ -88,15 +107,17 @@ TEST_F(ContentScene, EveryReferenceOfTheRunIsSet) {
     ASSERT_NE(gc->cameras.main, nullptr);
     EXPECT_EQ(gc->cameras.main->gameObject->tag, "MainCamera");
     EXPECT_EQ(gc->GetCamera(), gc->cameras.main->GetComponent<Engine::Camera>());
-    for (void* ref : {static_cast<void*>(gc->character), static_cast<void*>(gc->control), static_cast<void*>(gc->counter),
-                      static_cast<void*>(gc->generator), static_cast<void*>(gc->environment), static_cast<void*>(gc->elements),
+    for (void* ref : {static_cast<void*>(gc->character), static_cast<void*>(gc->control),
+                      static_cast<void*>(gc->counter), static_cast<void*>(gc->generator),
+                      static_cast<void*>(gc->environment), static_cast<void*>(gc->elements),
                       static_cast<void*>(gc->controllers.streak), static_cast<void*>(gc->controllers.mission),
                       static_cast<void*>(gc->controllers.store), static_cast<void*>(gc->screens.game),
                       static_cast<void*>(gc->screens.prepare), static_cast<void*>(gc->screens.GetLifePanel)})
         EXPECT_NE(ref, nullptr);
     const Files::App::ComponentElements& e = *gc->elements;
-    for (Files::Pool* pool : {e.decoration1, e.decoration2, e.decoration3, e.decoration4, e.plate, e.coin, e.trampoline,
-                              e.characterDecoration1, e.characterDecoration2, e.characterDecoration3}) {
+    for (Files::Pool* pool :
+         {e.decoration1, e.decoration2, e.decoration3, e.decoration4, e.plate, e.coin, e.trampoline,
+          e.characterDecoration1, e.characterDecoration2, e.characterDecoration3}) {
         ASSERT_NE(pool, nullptr);
         EXPECT_NE(pool->reference, nullptr);
     }
@@ -151,7 +172,8 @@ TEST_F(ContentScene, TheMenuLaysStraightPlatesFromTheFirstOne) {
     // ends, so the colliders of the first piece cover the whole plate.
     for (std::size_t i = 1; i < plates.size(); ++i) {
         if (plates[i]->GetIndex() != plates[i - 1]->GetIndex() || plates[i]->collider1->IsEnabled()) continue;
-        const Engine::Vec3 end = plates[i - 1]->GetTransform()->TransformPoint(Engine::Vec3(0, 0, Plate::PieceLength));
+        const Engine::Vec3 end =
+            plates[i - 1]->GetTransform()->TransformPoint(Engine::Vec3(0, 0, Plate::PieceLength));
         const Engine::Vec3 next = plates[i]->GetTransform()->Position();
         EXPECT_NEAR(glm::length(end - next), 0.0f, 0.05f) << "piece " << i;
     }
@@ -199,6 +221,7 @@ TEST_F(ContentScene, ARebuildStartsFromACleanScene) {
     gc = Content::FindController(runtime);
     ASSERT_NE(gc, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+    Frames(2);
     EXPECT_FALSE(gc->character->states.create);
     EXPECT_GT(LivePlates().size(), 10u);
 }
