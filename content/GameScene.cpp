@@ -558,14 +558,14 @@ void BuildLives(Build& b, GameObject* canvas) {
     away->maxTime = static_cast<std::int32_t>(Tuning::LifePeriodSeconds);
     away->TotalLife = Tuning::TotalLives;
 
-    GameObject* panel = Ui(b, "LivesPanel", canvas, Vec2(380, 765), Vec2(260, 80));
+    GameObject* panel = Ui(b, "LivesPanel", canvas, Vec2(370, 765), Vec2(300, 80));
     Picture(b, panel, "UI/Pill", Art::Palette::Panel, true);
-    Picture(b, Ui(b, "Heart", panel, Vec2(-92, 0), Vec2(64)), "UI/Heart", Color::White());
+    Picture(b, Ui(b, "Heart", panel, Vec2(-112, 0), Vec2(64)), "UI/Heart", Color::White());
     auto* panelLives = panel->AddComponent<Tallow::Package::LifeController>();
     panelLives->GiveLife = Tuning::LivesPerPeriod;
-    panelLives->livesTxt = Label(Ui(b, "Count", panel, Vec2(-20, 0), Vec2(110, 70)), "", 36, Color::White());
+    panelLives->livesTxt = Label(Ui(b, "Count", panel, Vec2(-18, 0), Vec2(130, 70)), "", 34, Color::White());
     panelLives->timer =
-        Label(Ui(b, "Timer", panel, Vec2(78, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
+        Label(Ui(b, "Timer", panel, Vec2(92, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
     b.gc->screens.GetLifePanel = panel;
 }
 

@@ -181,6 +181,10 @@ void ScreenGame::FinishGame() {
     if (controller) controller->ChangeState(GameController::State::FINISH, 0);
     if (levelAnim) levelAnim->SetActive(false);
     if (Confetti) Confetti->SetActive(false);
+    // Leave the HUD as a loss does. A HUD still up at FINISH would not be shown anew by the
+    // next run (showing a live screen skips OnShow), so its ResetStats would never clear the
+    // celebration's score freeze and the next run would score nothing.
+    Hide();
 }
 
 bool ScreenGame::CustomHide() {

@@ -129,6 +129,12 @@ TEST_F(HudTest, ACompletedLevelCelebratesAndFinishesFourSecondsLater) {
     EXPECT_EQ(controller->state, State::FINISH);
     EXPECT_FALSE(confettiObject->ActiveSelf());
     EXPECT_FALSE(levelAnimObject->ActiveSelf());
+
+    // The restart idiom after a completed level: the next run scores again.
+    controller->state = State::FINISH;
+    controller->ChangeState(State::GAME);
+    controller->ChangeState(State::PREPARE);
+    EXPECT_FALSE(game->stopscore);
 }
 }  // namespace
 }  // namespace GameTest
