@@ -198,6 +198,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         if (lastState == static_cast<int>(State::GAME) &&
             (gc->state == State::LOSE || gc->state == State::FINISH))
             ++tally.runs;
+        if (lastState >= 0 && state < static_cast<int>(tally.entered.size())) ++tally.entered[state];
         lastState = state;
         holdFrames = 0;
     }
@@ -270,7 +271,10 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             if (holdFrames >= MenuWait && !tap({"Start"})) gc->ChangeState(State::PREPARE);
             break;
         case State::PREPARE:
+            // A touch that did not start the run (it landed while the screen was still coming
+            // in) is lifted and tried again, as a player would.
             if (holdFrames >= PrepareWait && !pointerHeld) press(w * 0.5f);
+            else if (pointerHeld && holdFrames % 90 == 0) release();
             break;
         case State::GAME: {
             Files::App::UIComponentControl* control = gc->control;
@@ -314,7 +318,10 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         case State::FINISH:
             release();
-            if (holdFrames >= FinishWait && !tap({"Next", "Restart"})) ReturnToMenu(*gc);
+            if (holdFrames >= FinishWait) {
+                const bool home = ++finishScreens % 4 == 0;
+                if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) ReturnToMenu(*gc);
+            }
             break;
         default:
             release();
@@ -327,6 +334,13 @@ void Autopilot::Step(Engine::Runtime& runtime) {
 void Autopilot::WriteReport(std::ostream& out) const {
     out << "autopilot: runs " << tally.runs << ", levels finished " << tally.finishes << ", best score "
         << tally.bestScore << ", highest level " << tally.highestLevel << "\n";
+    static constexpr const char* kStateNames[] = {"NONE",  "LOSE",  "MENU",  "PREPARE", "GAME",
+                                                  "FINISH", "REVIVE", "STORE", "RENT",    "MORE",
+                                                  "WHEEL", "CAPTURE", "PROMOTION"};
+    out << "autopilot: states entered";
+    for (std::size_t i = 0; i < tally.entered.size(); ++i)
+        if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
+    out << "\n";
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
+#include <array>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -31,6 +32,7 @@ class Autopilot {
         std::int32_t bestScore = 0;
         std::int32_t highestLevel = 0;  // the largest "levelno" seen
         std::int64_t frames = 0;
+        std::array<int, 13> entered{};  // entries into each game state, by its value
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
     };
 
@@ -56,6 +58,7 @@ class Autopilot {
     int lastState = -1;
     std::int32_t lastLevel = -1;
     int holdFrames = 0;
+    int finishScreens = 0;  // every fourth finish goes home, so the menu loop gets played
     bool pointerHeld = false;
     bool tapPending = false;
     float lastTarget = 0;
