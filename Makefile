@@ -23,7 +23,7 @@ test: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	for b in build/release/bench/bench_*; do echo "== $$b"; SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
+	for b in build/release/bench/bench_*; do echo "== $$b"; SKYROLL_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
 
 clean:
 	rm -rf build
