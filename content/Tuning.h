@@ -70,7 +70,7 @@ inline constexpr std::int32_t DecorationSpace1 = 58;
 inline constexpr std::int32_t DecorationSpace2 = 44;
 
 // --- Camera -------------------------------------------------------------------------------
-// The main camera's place in the rig: the spec's menu and reset spot.
+// The main camera's place in the rig: the menu and reset spot the game uses.
 inline constexpr Engine::Vec3 CameraOffset{0.0f, 9.0f, -2.0f};
 // Steep enough to keep the ball in the lower part of the picture with the downhill track
 // rising ahead of it toward the middle.
