@@ -25,39 +25,15 @@
 #include "game/TimedRewards.h"
 #include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
+#include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Screens {
 namespace {
 using State = GameController::State;
 using Files::Entities::Button;
 
-constexpr float kElasticPeriod = 0.6f;
 constexpr std::int32_t kFreeCoinsClicks = 41;
 constexpr std::int32_t kFreeCoins = 900000;
-
-TweenPtr ElasticOut(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::OutElastic, 0, kElasticPeriod);
-    return tween;
-}
-TweenPtr ElasticIn(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::InElastic, 0, kElasticPeriod);
-    return tween;
-}
-
-// Three quick pulses, then a rest: the badge's endless call for attention.
-void PulseBadge(CompnentNode* badge) {
-    const Engine::Color white(1, 1, 1, 1);
-    const Engine::Color red(1, 0, 0, 1);
-    badge->Spawn(
-        {badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
-         badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
-}
 
 void Reveal(Button* button) {
     if (!button) return;

@@ -21,22 +21,13 @@
 #include "game/screens/ScreenGame.h"
 #include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
+#include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Popups {
 namespace {
 using State = GameController::State;
 using Files::Entities::Button;
 
-constexpr float kElasticPeriod = 0.6f;
-
-TweenPtr ElasticOut(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::OutElastic, 0, kElasticPeriod);
-    return tween;
-}
-TweenPtr ElasticIn(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::InElastic, 0, kElasticPeriod);
-    return tween;
-}
 
 Engine::AudioSource* GameMusic(const GameController* c) {
     return c && c->environment ? c->environment->audio.game : nullptr;

@@ -39,6 +39,7 @@
 #if __has_include("game/store/UnlockRandom.h")
 #include "game/store/UnlockRandom.h"
 #endif
+#include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Screens {
 namespace {
@@ -46,33 +47,9 @@ using State = GameController::State;
 using Files::Entities::Button;
 using ItemType = Misc::Item::Type;
 
-constexpr float kElasticPeriod = 0.6f;
 constexpr const char* kStoreVisited = "update.store.1.1";
 constexpr const char* kWheelTime = "wheel.time";
 constexpr const char* kLives = "TotalLives";
-
-TweenPtr ElasticOut(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::OutElastic, 0, kElasticPeriod);
-    return tween;
-}
-TweenPtr ElasticIn(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::InElastic, 0, kElasticPeriod);
-    return tween;
-}
-
-void PulseBadge(CompnentNode* badge) {
-    const Engine::Color white(1, 1, 1, 1);
-    const Engine::Color red(1, 0, 0, 1);
-    badge->Spawn(
-        {badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
-                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
-         badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
-                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
-}
 
 // Waits, then rises by (0, 200) while fading in: the entrance of the offer and the bottom row.
 void RiseIn(CompnentNode* node, double wait) {

@@ -27,22 +27,13 @@
 #include "game/screens/PanelCalls.h"
 #include "game/screens/ScreenGame.h"
 #include "game/world/CompnentEnvironment.h"
+#include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Screens {
 namespace {
 using State = GameController::State;
 using Files::Entities::Button;
 
-constexpr float kElasticPeriod = 0.6f;
-
-TweenPtr ElasticOut(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::OutElastic, 0, kElasticPeriod);
-    return tween;
-}
-TweenPtr ElasticIn(TweenPtr tween) {
-    if (tween) tween->SetEase(Engine::Ease::InElastic, 0, kElasticPeriod);
-    return tween;
-}
 
 void FadeOut(CompnentNode* node) {
     if (!node) return;

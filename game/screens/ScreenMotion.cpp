@@ -1,0 +1,39 @@
+#include "game/screens/ScreenMotion.h"
+
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "framework/CompnentNode.h"
+#include "framework/nodes/Tweener_Color.h"
+#include "framework/nodes/Tweener_Delay.h"
+#include "framework/nodes/Tweener_Misc.h"
+#include "framework/nodes/Tweener_Scale.h"
+
+namespace Files::App {
+namespace {
+constexpr float kElasticPeriod = 0.6f;
+}
+
+TweenPtr ElasticOut(TweenPtr tween) {
+    if (tween) tween->SetEase(Engine::Ease::OutElastic, 0, kElasticPeriod);
+    return tween;
+}
+
+TweenPtr ElasticIn(TweenPtr tween) {
+    if (tween) tween->SetEase(Engine::Ease::InElastic, 0, kElasticPeriod);
+    return tween;
+}
+
+void PulseBadge(CompnentNode* badge) {
+    const Engine::Color white(1, 1, 1, 1);
+    const Engine::Color red(1, 0, 0, 1);
+    badge->Spawn(
+        {badge->Sequence({Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Scale::Scale(badge, 0.1, 1.1), Tweener_Scale::Scale(badge, 0.1, 1),
+                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)}),
+         badge->Sequence({Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
+                          Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
+}
+}  // namespace Files::App

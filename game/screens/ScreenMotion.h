@@ -1,0 +1,16 @@
+// The motions every screen of the loop shares: the elastic entrances and exits (one period for
+// all, so the screens move as one game) and the update badge's pulse.
+#pragma once
+#include "framework/Tweener.h"
+
+namespace Files {
+class CompnentNode;
+}
+
+namespace Files::App {
+// Give a freshly built step its elastic curve and hand it back, for use inside a braced list.
+TweenPtr ElasticOut(TweenPtr tween);
+TweenPtr ElasticIn(TweenPtr tween);
+// Three quick pulses in scale and colour, then a rest, forever.
+void PulseBadge(CompnentNode* badge);
+}  // namespace Files::App
