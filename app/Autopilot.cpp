@@ -47,6 +47,7 @@ constexpr const char* ObjectName = "Autopilot";
 constexpr int MenuWait = 30;
 constexpr int PrepareWait = 40;
 constexpr int FinishWait = 90;
+constexpr int ReviveWait = 150;  // past the video button's rise (2.1 s) and before the ring runs out
 constexpr int StuckLoseWait = 240;
 
 double NowSeconds() {
@@ -313,8 +314,13 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         case State::REVIVE:
             release();
-            // The offer is declined, as its close button does.
-            if (holdFrames >= FinishWait && !tap({"Close"})) gc->ChangeState(State::FINISH);
+            // Every other offer is taken with a video, the rest declined as the close button does.
+            // The video button rises in after two seconds; the pilot waits for it.
+            if (holdFrames >= ReviveWait) {
+                const bool take = reviveOffers % 2 == 0;
+                if (take ? tap({"Action", "Close"}) : tap({"Close"})) ++reviveOffers;
+                else gc->ChangeState(State::FINISH);
+            }
             break;
         case State::FINISH:
             release();

@@ -187,6 +187,10 @@ void Character::UpdateGame() {
     }
 
     if (!controller || !controller->elements) return;
+    // Past the finish line the level is won and its celebration leads to FINISH by itself; a
+    // fall in those seconds must not start a loss too, whose revive would then run into the
+    // pending finish and leave the finish screen over the next run.
+    if (onetime) return;
     const Engine::Vec3 ball = GetTransform()->Position();
 
     // Lost when the ball has sunk below the plates around it; with no plate start near it in z
@@ -237,7 +241,7 @@ void Character::UpdateContent() {
 
 void Character::HandleContactEnter(const Engine::Collision& collision) {
     if (collision.gameObject && collision.gameObject->CompareTag("hurdle")) {
-        if (controller) controller->ChangeState(State::LOSE, 0);
+        if (controller && !onetime) controller->ChangeState(State::LOSE, 0);
         return;
     }
     Ball::HandleContactEnter(collision);

@@ -104,6 +104,13 @@ TEST_F(CharacterTest, TheBallIsLostOnlyBelowThePlatesStartingNearIt) {
         ball->UpdateGame();
         EXPECT_EQ(controller->state == State::LOSE, c.lost);
     }
+
+    // Once the finish line is crossed the level is won: falling no longer loses the run.
+    controller->state = State::GAME;
+    ball->onetime = true;
+    PlaceBall({0, -101, 15});
+    ball->UpdateGame();
+    EXPECT_EQ(controller->state, State::GAME);
 }
 
 TEST_F(CharacterTest, BoostThenSpringboardThrowsWithTheRaisedSpeed) {
