@@ -39,12 +39,21 @@ void Notify(Scene* scene, const std::vector<std::pair<Behaviour*, bool>>& change
         else b->OnDisable();
     }
 }
+
+// Borrows one of the scene's reusable change buffers for the length of a call.
+struct ChangesLease {
+    explicit ChangesLease(Scene& s) : scene(s), changes(s.AcquireChanges()) {}
+    ~ChangesLease() { scene.ReleaseChanges(); }
+    Scene& scene;
+    std::vector<std::pair<Behaviour*, bool>>& changes;
+};
 }  // namespace
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
-    std::vector<std::pair<Behaviour*, bool>> changes;
+    ChangesLease lease(*scene);
+    auto& changes = lease.changes;
     // Flip the cached flag first so RefreshActivity sees a change to propagate.
     const bool parentActive = parent ? parent->activeInHierarchy : true;
     activeInHierarchy = !(parentActive && activeSelf);
@@ -75,7 +84,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     }
     transform->MarkDirty();
 
-    std::vector<std::pair<Behaviour*, bool>> changes;
+    ChangesLease lease(*scene);
+    auto& changes = lease.changes;
     RefreshActivity(parent ? parent->activeInHierarchy : true, changes);
     for (const auto& [b, enabled] : changes)
         if (enabled) scene->QueueStart(b);

@@ -49,6 +49,13 @@ GameObject* Scene::Clone(const GameObject& original, GameObject* parent) {
     return Instantiate(*original.sourcePrefab, parent);
 }
 
+Scene::ActivityChanges& Scene::AcquireChanges() {
+    if (changeDepth == changeBuffers.size()) changeBuffers.push_back(std::make_unique<ActivityChanges>());
+    ActivityChanges& changes = *changeBuffers[changeDepth++];
+    changes.clear();
+    return changes;
+}
+
 void Scene::Register(Behaviour* behaviour) { pendingAwake.push_back(behaviour); }
 
 void Scene::QueueStart(Behaviour* b) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -51,6 +52,12 @@ public:
     std::size_t ObjectCount() const { return objects.size(); }
     std::size_t BehaviourCount() const { return behaviours.size(); }
 
+    // Activity changes are collected before their hooks run; the buffers are reused (one per
+    // nesting level, since a hook may change activity again) so toggling objects never allocates.
+    using ActivityChanges = std::vector<std::pair<Behaviour*, bool>>;
+    ActivityChanges& AcquireChanges();
+    void ReleaseChanges() { --changeDepth; }
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -58,6 +65,8 @@ private:
     void Register(Behaviour* behaviour);
     void QueueStart(Behaviour* behaviour);
     void DisposeNow(GameObject* object);
+    std::vector<std::unique_ptr<ActivityChanges>> changeBuffers;
+    std::size_t changeDepth = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
