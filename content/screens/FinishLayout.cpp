@@ -21,14 +21,6 @@ using Engine::Vec2;
 using namespace Content::Ui;
 using Files::App::GameController;
 
-ButtonLook Look(const std::string& icon, const std::string& label, Engine::Color color) {
-    ButtonLook look;
-    look.icon = icon;
-    look.label = label;
-    look.color = color;
-    return look;
-}
-
 // Offers enter at (0, -350) and rise to (0, -150): one slot, whichever offer fills it.
 constexpr Vec2 kOfferSize{560, 120};
 constexpr float kRowSize = 140;

@@ -18,13 +18,9 @@ using Engine::Vec2;
 using namespace Content::Ui;
 using Files::App::GameController;
 
-ButtonLook Look(const std::string& icon, const std::string& label, Engine::Color color) {
-    ButtonLook look;
-    look.icon = icon;
-    look.label = label;
-    look.color = color;
-    look.labelSize = 64;
-    return look;
+// Every pause button reads at one size.
+ButtonLook PauseLook(const std::string& icon, const std::string& label, Engine::Color color) {
+    return Look(icon, label, color, 64);
 }
 }  // namespace
 
@@ -40,13 +36,13 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
     pause->texts.title =
         TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
     pause->buttons.resume = MakeButton(scene, "Resume", root, {0, 200}, {600, 190},
-                                       Look("UI/Play", "RESUME", Go), [pause] { pause->OnClose(); });
+                                       PauseLook("UI/Play", "RESUME", Go), [pause] { pause->OnClose(); });
     pause->buttons.restart =
         MakeButton(scene, "Restart", root, {0, -20}, {600, 170},
-                   Look("UI/Restart", "RESTART", Art::Palette::Accent), [pause] { pause->OnRestart(); });
-    pause->buttons.menu = MakeButton(scene, "Menu", root, {0, -230}, {600, 170}, Look("UI/Home", "MENU", Ink),
+                   PauseLook("UI/Restart", "RESTART", Art::Palette::Accent), [pause] { pause->OnRestart(); });
+    pause->buttons.menu = MakeButton(scene, "Menu", root, {0, -230}, {600, 170}, PauseLook("UI/Home", "MENU", Ink),
                                      [pause] { pause->OnMenu(); });
-    ButtonLook settings = Look("UI/Settings", "", Ink);
+    ButtonLook settings = PauseLook("UI/Settings", "", Ink);
     pause->buttons.more =
         MakeButton(scene, "More", root, {0, -460}, {150, 150}, settings, [pause, controller] {
             // Until the settings screen exists there is nothing for this button to open.

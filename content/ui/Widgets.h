@@ -64,6 +64,16 @@ struct ButtonLook {
     float labelSize = 0;  // 0: chosen from the height
     bool shadow = true;
 };
+// The usual look: the default face with an icon, a label and a colour.
+inline ButtonLook Look(const std::string& icon, const std::string& label, Engine::Color color,
+                       float labelSize = 0) {
+    ButtonLook look;
+    look.icon = icon;
+    look.label = label;
+    look.color = color;
+    look.labelSize = labelSize;
+    return look;
+}
 // The button's node sits on the box; its face is a child that catches the pointer.
 Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                     Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,
