@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/Ads.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
@@ -212,6 +213,9 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         lastLevel = level;
         tally.highestLevel = std::max(tally.highestLevel, level);
     }
+
+    // A video on screen is watched to its end, as a player would; nothing under it is touched.
+    if (const Engine::Ads* ads = runtime.Find<Engine::Ads>(); ads && ads->IsShowing()) return;
 
     const float w = gc->GetWidth(), h = gc->GetHeight();
     const float touchY = h * 0.65f;
