@@ -214,8 +214,13 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         tally.highestLevel = std::max(tally.highestLevel, level);
     }
 
-    // A video on screen is watched to its end, as a player would; nothing under it is touched.
-    if (const Engine::Ads* ads = runtime.Find<Engine::Ads>(); ads && ads->IsShowing()) return;
+    // A video on screen is watched to its end, as a player would; nothing under it is touched,
+    // and the wait for the screen underneath starts again once it is gone (a 5 s video must not
+    // count as the pilot having waited on a screen that is still answering it).
+    if (const Engine::Ads* ads = runtime.Find<Engine::Ads>(); ads && ads->IsShowing()) {
+        holdFrames = 0;
+        return;
+    }
 
     const float w = gc->GetWidth(), h = gc->GetHeight();
     const float touchY = h * 0.65f;
@@ -322,8 +327,14 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             // The video button rises in after two seconds; the pilot waits for it.
             if (holdFrames >= ReviveWait) {
                 const bool take = reviveOffers % 2 == 0;
-                if (take ? tap({"Action", "Close"}) : tap({"Close"})) ++reviveOffers;
-                else gc->ChangeState(State::FINISH);
+                if (take ? tap({"Action", "Close"}) : tap({"Close"})) {
+                    ++reviveOffers;
+                    holdFrames = 0;
+                } else if (holdFrames >= StuckLoseWait) {
+                    // Neither button answers (both are switched off while an answer plays out):
+                    // only a screen stuck that long is left by force.
+                    gc->ChangeState(State::FINISH);
+                }
             }
             break;
         case State::FINISH:

@@ -363,8 +363,11 @@ void ScenarioDriver::RegisterEngineCommands() {
     c.Add(
         "ads",
         [](const ScriptLine& l) {
-            auto e = CheckArgCount(l, 1, 1);
-            return e.empty() ? CheckWord(l, 0, {"complete", "skip", "fail", "unavailable"}) : e;
+            auto e = CheckArgCount(l, 1, 2);
+            if (e.empty()) e = CheckWord(l, 0, {"complete", "skip", "fail", "unavailable"});
+            if (e.empty() && l.args.size() > 1)
+                e = CheckInteger(l, 1, 0, std::numeric_limits<int>::max(), "a frame count");
+            return e;
         },
         [](ScenarioDriver& d, const ScriptLine& l) {
             const std::string& w = l.args[0];
@@ -372,8 +375,14 @@ void ScenarioDriver::RegisterEngineCommands() {
                                               : w == "skip"   ? Engine::AdOutcome::Skip
                                               : w == "fail"   ? Engine::AdOutcome::Fail
                                                               : Engine::AdOutcome::Unavailable;
+            // Without a length the videos report on the next frame again.
+            const int length = l.args.size() > 1 ? static_cast<int>(Integer(l.args[1])) : 0;
             d.GetPlatform().Subsystems().adsOutcome = outcome;
-            if (Engine::Ads* ads = d.GetRuntime().Find<Engine::Ads>()) ads->SetOutcome(outcome);
+            d.GetPlatform().Subsystems().adsLength = length;
+            if (Engine::Ads* ads = d.GetRuntime().Find<Engine::Ads>()) {
+                ads->SetOutcome(outcome);
+                ads->SetLength(length);
+            }
             return CommandResult::Ok();
         });
 

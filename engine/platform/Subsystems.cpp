@@ -30,6 +30,7 @@ void ProvideSceneBound(Runtime& runtime, const SubsystemOptions& options) {
     runtime.Provide(std::make_unique<UiSystem>());
     auto ads = std::make_unique<Ads>();
     ads->SetOutcome(options.adsOutcome);
+    ads->SetLength(options.adsLength);
     runtime.Provide(std::move(ads));
     runtime.Provide(std::make_unique<Purchases>());
 }

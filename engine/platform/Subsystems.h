@@ -14,6 +14,7 @@ struct SubsystemOptions {
     // else analytics.jsonl goes beside it.
     std::string prefsPath;
     AdOutcome adsOutcome = AdOutcome::Complete;
+    int adsLength = 0;  // frames a headless video lasts
     // Provide a NullRenderer of this size (headless); the window app provides its own renderer.
     bool nullRenderer = true;
     int width = 540;

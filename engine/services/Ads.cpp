@@ -49,15 +49,23 @@ void Ads::Show(const std::string& placement, Callback onFinish) {
     AdResult result = outcome == AdOutcome::Complete ? AdResult::Completed
                       : outcome == AdOutcome::Skip   ? AdResult::Skipped
                                                      : AdResult::Failed;
-    Queue(std::move(onFinish), result);
+    Queue(std::move(onFinish), result, length);
 }
 
-void Ads::Queue(Callback callback, AdResult result) { pending.push_back({std::move(callback), result}); }
+void Ads::Queue(Callback callback, AdResult result, int framesLeft) {
+    pending.push_back({std::move(callback), result, framesLeft});
+}
 
 void Ads::Update() {
-    // Reports queued by the callbacks themselves (a video shown after another) wait a frame.
+    // Reports queued by the callbacks themselves (a video shown after another) wait a frame;
+    // videos still playing go back to the queue in their order.
     delivering.swap(pending);
     for (Report& report : delivering) {
+        if (report.framesLeft > 0) {
+            --report.framesLeft;
+            pending.push_back(std::move(report));
+            continue;
+        }
         --showing;
         if (report.callback) report.callback(report.result);
     }

@@ -33,6 +33,10 @@ public:
 
     void SetOutcome(AdOutcome value) { outcome = value; }
     AdOutcome Outcome() const { return outcome; }
+    // How many frames a headless video stays on screen before it reports; 0 reports on the
+    // next Update. A real video keeps the game waiting for seconds, and scripts can play that.
+    void SetLength(int frames) { length = frames > 0 ? frames : 0; }
+    int Length() const { return length; }
 
     // A video is being shown and its report has not been delivered yet.
     bool IsShowing() const { return showing > 0; }
@@ -47,12 +51,14 @@ private:
     struct Report {
         Callback callback;
         AdResult result;
+        int framesLeft = 0;  // Updates to wait before this report goes out
     };
-    void Queue(Callback callback, AdResult result);
+    void Queue(Callback callback, AdResult result, int framesLeft = 0);
 
     bool initialized = false;
     std::string appId;
     AdOutcome outcome = AdOutcome::Complete;
+    int length = 0;
     std::set<std::string> loaded;
     std::vector<std::string> shown;
     std::vector<Report> pending;

@@ -77,6 +77,21 @@ TEST_F(AdsFixture, AVideoShownFromAReportIsReportedAFrameLater) {
     EXPECT_EQ(ads.Shown(), (std::vector<std::string>{"interstitial", "rewardedVideo"}));
 }
 
+TEST_F(AdsFixture, AVideoWithALengthStaysOnScreenThatManyFramesAndKeepsItsOrder) {
+    ads.SetLength(3);
+    ads.Show("rewardedVideo", Record());
+    ads.SetOutcome(AdOutcome::Skip);
+    ads.Show("interstitial", Record());
+    for (int frame = 0; frame < 3; ++frame) {
+        ads.Update();
+        EXPECT_TRUE(results.empty()) << "reported after " << frame + 1 << " updates";
+        EXPECT_TRUE(ads.IsShowing());
+    }
+    ads.Update();
+    EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Completed, AdResult::Skipped}));
+    EXPECT_FALSE(ads.IsShowing());
+}
+
 TEST_F(AdsFixture, APresenterDecidesAndItsReportStillWaitsForUpdate) {
     std::vector<std::string> presented;
     Ads::Callback finish;
