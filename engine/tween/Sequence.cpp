@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/tween/Callback.h"
+#include "engine/tween/TweenMemory.h"
 
 namespace Engine {
 namespace {
@@ -61,12 +62,12 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> call) {
-    if (!started && !killed) Add(Placement::AtEnd, 0, std::make_shared<Callback>(std::move(call)));
+    if (!started && !killed) Add(Placement::AtEnd, 0, MakeTween<Callback>(std::move(call)));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> call) {
-    if (!started && !killed) Add(Placement::At, Clean(at), std::make_shared<Callback>(std::move(call)));
+    if (!started && !killed) Add(Placement::At, Clean(at), MakeTween<Callback>(std::move(call)));
     return *this;
 }
 
@@ -126,8 +127,14 @@ void Sequence::Freeze() {
         marks.push_back(steps[i].start);
         marks.push_back(steps[i].start + steps[i].length);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::uint32_t a, std::uint32_t b) { return steps[a].start < steps[b].start; });
+    // Insertion sort: stable like std::stable_sort, but without its scratch buffer, and a
+    // sequence has a handful of steps, mostly in order already.
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const std::uint32_t moving = order[i];
+        std::size_t j = i;
+        for (; j > 0 && steps[moving].start < steps[order[j - 1]].start; --j) order[j] = order[j - 1];
+        order[j] = moving;
+    }
     std::sort(marks.begin(), marks.end());
     marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenMemory.h"
 
 namespace Engine {
 // Steps are taken only until the sequence starts (its first manager update); later calls are
@@ -54,9 +55,10 @@ class Sequence : public Tween {
     void StepBackward(double from, double to, bool silent);
     void RewindSteps();
 
-    mutable std::vector<Step> steps;   // placements are laid out on demand until the start
-    std::vector<std::uint32_t> order;  // steps by start time, then by insertion
-    std::vector<double> marks;         // sorted step starts and ends: where a big frame is cut
+    // The lists live in recycled tween memory, as the sequence itself does.
+    mutable std::vector<Step, TweenAllocator<Step>> steps;   // laid out on demand until the start
+    std::vector<std::uint32_t, TweenAllocator<std::uint32_t>> order;  // by start time, then insertion
+    std::vector<double, TweenAllocator<double>> marks;  // sorted step starts and ends: where a big frame is cut
     mutable double length = 0;
     double playhead = -1;  // below 0: before the first step
 };

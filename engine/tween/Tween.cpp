@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+
+#include "engine/tween/TweenMemory.h"
 
 namespace Engine {
 namespace {
@@ -61,8 +64,13 @@ Tween& Tween::SetTimeScale(float scale) {
     return *this;
 }
 
+void Tween::HooksRelease::operator()(Hooks* hooks) const noexcept {
+    hooks->~Hooks();
+    TweenMemory::Release(hooks, sizeof(Hooks));
+}
+
 Tween::Hooks& Tween::Hooked() {
-    if (!hooks) hooks = std::make_unique<Hooks>();
+    if (!hooks) hooks.reset(new (TweenMemory::Allocate(sizeof(Hooks))) Hooks());
     return *hooks;
 }
 

@@ -104,6 +104,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     struct Hooks {
         std::function<void()> start, update, stepComplete, complete;
     };
+    struct HooksRelease {
+        void operator()(Hooks* hooks) const noexcept;
+    };
     Hooks& Hooked();
     void Notify(std::function<void()> Hooks::*hook);
 
@@ -136,7 +139,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     double cycleTime = 0;
 
   private:
-    std::unique_ptr<Hooks> hooks;
+    std::unique_ptr<Hooks, HooksRelease> hooks;
     const void* target = nullptr;
     std::string id;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/Callback.h"
 #include "engine/tween/Interval.h"
+#include "engine/tween/TweenMemory.h"
 #include "engine/tween/ValueTweener.h"
 
 namespace Engine {
@@ -19,7 +20,7 @@ template <class T>
 std::shared_ptr<Tweener> TweenManager::To(std::type_identity_t<std::function<T()>> getter,
                                           std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                           float duration) {
-    auto tween = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), endValue, duration);
+    auto tween = MakeTween<ValueTweener<T>>(std::move(getter), std::move(setter), endValue, duration);
     Add(tween);
     return tween;
 }
@@ -38,19 +39,19 @@ template std::shared_ptr<Tweener> TweenManager::To<Quat>(std::function<Quat()>, 
                                                          Quat, float);
 
 std::shared_ptr<Sequence> TweenManager::NewSequence() {
-    auto sequence = std::make_shared<Sequence>();
+    auto sequence = MakeTween<Sequence>();
     Add(sequence);
     return sequence;
 }
 
 std::shared_ptr<Tween> TweenManager::Delay(float seconds) {
-    auto wait = std::make_shared<Interval>(seconds);
+    auto wait = MakeTween<Interval>(seconds);
     Add(wait);
     return wait;
 }
 
 std::shared_ptr<Tween> TweenManager::Call(std::function<void()> callback) {
-    auto call = std::make_shared<Callback>(std::move(callback));
+    auto call = MakeTween<Callback>(std::move(callback));
     Add(call);
     return call;
 }

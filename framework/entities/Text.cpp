@@ -1,21 +1,24 @@
 // Template filling for text nodes.
 #include "framework/entities/Text.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 
 namespace Files::Entities {
 namespace {
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
-template <typename Values, typename Format>
-std::string Fill(std::string text, const Values& values, Format format) {
-    for (std::size_t i = 0; i < values.size(); ++i)
-        ReplaceAll(text, "^" + std::to_string(i + 1), format(values[i]));
-    return text;
+// "^N" for the N-th value, written into `out`.
+std::string_view Placeholder(std::size_t number, char (&out)[24]) {
+    out[0] = '^';
+    const auto end = std::to_chars(out + 1, out + sizeof out, number).ptr;
+    return {out, static_cast<std::size_t>(end - out)};
 }
 }  // namespace
 
@@ -29,11 +32,27 @@ void Text::SetValue(const std::string& value) {
     if (components.textMesh) components.textMesh->text = value;
 }
 
-void Text::SetData(const std::vector<std::int32_t>& parameters) {
-    SetValue(Fill(parameter, parameters, [](std::int32_t v) { return std::to_string(v); }));
+// The HUD refills its texts every frame: the result is built in a buffer the node keeps, so a
+// refill allocates nothing once the buffer has grown to the text's size.
+void Text::SetData(std::span<const std::int32_t> parameters) {
+    filled.assign(parameter);
+    char mark[24];
+    char number[16];
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const auto end = std::to_chars(number, number + sizeof number, parameters[i]).ptr;
+        ReplaceAll(filled, Placeholder(i + 1, mark), std::string_view(number, static_cast<std::size_t>(end - number)));
+    }
+    SetValue(filled);
+}
+
+void Text::SetData(std::initializer_list<std::int32_t> parameters) {
+    SetData(std::span<const std::int32_t>(parameters.begin(), parameters.size()));
 }
 
 void Text::SetData(const std::vector<std::string>& parameters) {
-    SetValue(Fill(parameter, parameters, [](const std::string& v) { return v; }));
+    filled.assign(parameter);
+    char mark[24];
+    for (std::size_t i = 0; i < parameters.size(); ++i) ReplaceAll(filled, Placeholder(i + 1, mark), parameters[i]);
+    SetValue(filled);
 }
 }  // namespace Files::Entities

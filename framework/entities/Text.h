@@ -1,6 +1,8 @@
 // A text node with a template into which numbered placeholders "^1", "^2", ... are filled.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,11 @@ public:
     // Replaces "^1" with the first element, then "^2" with the second, and so on, and shows
     // the result. "^1" goes first, so with ten or more values "^10" reads as the first value
     // followed by 0; placeholders beyond the values stay in the text.
-    void SetData(const std::vector<std::int32_t>& parameters);
+    void SetData(std::span<const std::int32_t> parameters);
+    void SetData(std::initializer_list<std::int32_t> parameters);
     void SetData(const std::vector<std::string>& parameters);
+
+  private:
+    std::string filled;  // the last filled-in template, kept for its room
 };
 }  // namespace Files::Entities

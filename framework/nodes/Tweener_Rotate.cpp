@@ -34,7 +34,7 @@ TweenPtr Tweener_Rotate::Rotate(CompnentNode* node, double time, double rotation
 TweenPtr Tweener_Rotate::RotateBy(CompnentNode* node, double time, double x, double y, double z) {
     const Engine::Vec3 by(TweenSteps::F(x), TweenSteps::F(y), TweenSteps::F(z));
     Engine::Transform* transform = node->GetTransform();
-    auto applied = std::make_shared<Engine::Vec3>(0.0f);
+    auto applied = Engine::MakeTween<Engine::Vec3>(0.0f);
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         return tweens.To<Engine::Vec3>([applied] { return *applied; },
                                        [transform, applied](Engine::Vec3 v) {

@@ -99,7 +99,7 @@ void ComponentCounter::OnTimeFinish() {
     Node_Color::SetFade(text, 1.0);
     Node_Scale::SetScale(text, 1.0);
     Node_Rotation::SetRotation(text, static_cast<double>(Math::Random(-5.0f, 5.0f)));
-    text->SetData(std::vector<std::int32_t>{values.time});
+    text->SetData({values.time});
     text->Sequence({Tweener_Scale::Scale(text, 0.1, 1.5), Tweener_Scale::Scale(text, 0.15, 0.8),
                     Tweener_Color::Fade(text, 0.3, 0.0),
                     Tweener_Misc::Finish(text, [text] { text->Destroy(true); })});
@@ -145,7 +145,7 @@ void ComponentCounter::UpdateGame() {
 }
 
 void ComponentCounter::UpdateData() {
-    texts.currency->SetData(std::vector<std::int32_t>{values.currency});
+    texts.currency->SetData({values.currency});
     gamescreen->UpdateData();
 }
 }  // namespace Files::App

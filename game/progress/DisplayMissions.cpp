@@ -31,7 +31,7 @@ void DisplayMissions::OnCreate() {
     ControllerMissions* missions = controller ? controller->controllers.mission : nullptr;
     if (!missions) return;
     if (texts.description) texts.description->SetText(missions->GetCurrentMissionDescription());
-    if (texts.title) texts.title->SetData(std::vector<std::int32_t>{missions->GetCurrentMissionIndex(), 100});
+    if (texts.title) texts.title->SetData({missions->GetCurrentMissionIndex(), 100});
 
     const Mission* mission = missions->GetCurrentMission();
     if (controller->state != GameController::State::FINISH || !mission ||
@@ -73,7 +73,7 @@ void DisplayMissions::OnSkip() {
     }
     // The next mission takes the panel's place at once: its texts and its bar from 0.
     if (texts.description) texts.description->SetText(missions->GetCurrentMissionDescription());
-    if (texts.title) texts.title->SetData(std::vector<std::int32_t>{missions->GetCurrentMissionIndex(), 100});
+    if (texts.title) texts.title->SetData({missions->GetCurrentMissionIndex(), 100});
     if (progress) {
         progress->Destroy(true);
         progress->Create(true);

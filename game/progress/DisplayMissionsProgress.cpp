@@ -57,7 +57,7 @@ void DisplayMissionsProgress::OnCreate() {
 
     if (foreground) Node_Progress::SetProgress(foreground, t != 0.0f ? s / t : 0.0f);
     Files::Entities::Text* counter = text;
-    if (counter) counter->SetData(std::vector<std::int32_t>{static_cast<std::int32_t>(s), complete});
+    if (counter) counter->SetData({static_cast<std::int32_t>(s), complete});
     if (!foreground) return;
 
     CompnentNode* bar = foreground;
@@ -72,7 +72,7 @@ void DisplayMissionsProgress::OnCreate() {
                                         // Counting down after a run-out window names the
                                         // target of the mission as it stands now.
                                         const Mission* now = reset ? CurrentMission(controller) : nullptr;
-                                        counter->SetData(std::vector<std::int32_t>{
+                                        counter->SetData({
                                             static_cast<std::int32_t>(v),
                                             now ? now->values.complete : complete});
                                     }),

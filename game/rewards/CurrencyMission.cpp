@@ -149,7 +149,7 @@ bool CurrencyMission::CustomShow() {
         background->Sequence({Tweener_Delay::Delay(background, 0.05),
                               Tweener_Color::Color(background, 0.3, 0.12, 0.12, 0.12, 1)});
     }
-    if (text) text->SetData(std::vector<std::int32_t>{reward});
+    if (text) text->SetData({reward});
 
     // The gems are paid once the panel has settled in the middle.
     auto pay = [this, reward] {

@@ -144,7 +144,7 @@ bool ScreenFinish::CustomShow() {
         text->Create(true);
         const std::int32_t current =
             controller && controller->counter ? controller->counter->values.score.current : 0;
-        text->SetData(std::vector<std::int32_t>{current});
+        text->SetData({current});
         Node_Color::SetFade(text, 1);
         Node_Position::SetPosition(text, 0, -300);
     }

@@ -87,7 +87,7 @@ void ScreenGame::ResetStats() {
 void ScreenGame::UpdateData() {
     const ComponentCounter* counter = controller ? controller->counter : nullptr;
     if (texts.score && counter)
-        texts.score->SetData(std::vector<std::int32_t>{counter->values.score.current});
+        texts.score->SetData({counter->values.score.current});
     if (_character && progressBar) {
         // Measured straight from the origin: sideways and vertical offsets count as well.
         distnace = glm::length(startingPos - _character->GetTransform()->Position());
@@ -101,7 +101,7 @@ void ScreenGame::UpdateData() {
         }
     }
     if (counter && counter->values.time > 0 && texts.time)
-        texts.time->SetData(std::vector<std::int32_t>{counter->values.time});
+        texts.time->SetData({counter->values.time});
 }
 
 void ScreenGame::OnPerfect() {
@@ -114,7 +114,7 @@ void ScreenGame::OnPerfect() {
     Node_Rotation::SetRotation(streak, 0, 0, Math::Random(-5.0f, 5.0f));
     const std::int32_t i =
         controller && controller->controllers.streak ? controller->controllers.streak->GetIndex() : 0;
-    streak->SetData(std::vector<std::int32_t>{static_cast<std::int32_t>(100.0 * i * i)});
+    streak->SetData({static_cast<std::int32_t>(100.0 * i * i)});
     streak->Sequence({Tweener_Scale::Scale(streak, 0.1, 1.5), Tweener_Scale::Scale(streak, 0.2, 0.8),
                       Tweener_Color::Fade(streak, 0.6, 0),
                       Tweener_Misc::Finish(streak, [streak] { streak->Destroy(true); })});

@@ -18,13 +18,17 @@ void Dress(Engine::Material* material, const std::vector<Engine::Texture*>& text
     material->mainTexture = textures[Files::Math::Random(0, static_cast<std::int32_t>(textures.size()) - 1)];
 }
 
+// `scratch` is the caller's buffer, kept so that the walk done every frame allocates nothing.
 template <typename Action>
-void ForEachGenerator(Engine::GameObject* object, Action action) {
+void ForEachGenerator(Engine::GameObject* object, std::vector<Engine::GameObject*>& scratch, Action action) {
     if (!object) return;
-    // Copied: a generator may lay pieces under the generator's own object.
-    const std::vector<Engine::GameObject*> children = object->Children();
+    // Copied: a generator may lay pieces under the generator's own object. Taken out of the
+    // buffer for the walk, so that a walk started from inside it gets a buffer of its own.
+    std::vector<Engine::GameObject*> children = std::move(scratch);
+    children.assign(object->Children().begin(), object->Children().end());
     for (Engine::GameObject* child : children)
         if (auto* generator = child->GetComponent<Generators::Components>()) action(*generator);
+    scratch = std::move(children);
 }
 }  // namespace
 
@@ -40,7 +44,7 @@ void ComponentGenerator::SetBuildings() {
 }
 
 void ComponentGenerator::Reset() {
-    ForEachGenerator(gameObject, [](Generators::Components& generator) { generator.Reset(); });
+    ForEachGenerator(gameObject, walk, [](Generators::Components& generator) { generator.Reset(); });
     SetBuildings();
 }
 
@@ -70,7 +74,7 @@ void ComponentGenerator::UpdateComponents() {
     while (again) {
         again = false;
         bool moved = false;
-        ForEachGenerator(gameObject, [&](Generators::Components& generator) {
+        ForEachGenerator(gameObject, walk, [&](Generators::Components& generator) {
             const Engine::Vec3 before = generator.GetPosition();
             generator.Create();
             if (generator.GetPosition() != before) moved = true;

@@ -60,5 +60,8 @@ class ComponentGenerator : public Files::App::Entries::Entity {
     virtual void UpdatePromotion() {}
     // Passes over the child generators until none of them wants another step.
     void UpdateComponents();
+
+  private:
+    std::vector<Engine::GameObject*> walk;  // the children being walked, kept for its room
 };
 }  // namespace Files::App

@@ -51,12 +51,11 @@ void Element::UpdateRemoval() {
     const float ballZ = ball->GetTransform()->Position().z;
     if (GetTransform()->Position().z >= ballZ - RemoveDistance) return;
     // Copied: taking a child down must not disturb the walk over the children.
-    const std::vector<Engine::GameObject*> children = gameObject->Children();
-    std::vector<Files::CompnentNode*> nodes;
-    for (Engine::GameObject* child : children) {
-        nodes.clear();
-        child->GetComponents<Files::CompnentNode>(nodes);
-        for (Files::CompnentNode* node : nodes) node->Destroy(true);
+    removalChildren.assign(gameObject->Children().begin(), gameObject->Children().end());
+    for (Engine::GameObject* child : removalChildren) {
+        removalNodes.clear();
+        child->GetComponents<Files::CompnentNode>(removalNodes);
+        for (Files::CompnentNode* node : removalNodes) node->Destroy(true);
     }
     Destroy(true);
 }

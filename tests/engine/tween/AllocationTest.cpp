@@ -110,9 +110,33 @@ TEST(TweenAllocation, SteadyStateUpdatesAllocateNothing) {
     const long before = allocations.load();
     for (int i = 0; i < 600; ++i) manager.Update(i % 50 ? 1 / 60.0f : 0.5f, 1 / 60.0f);
     EXPECT_EQ(allocations.load() - before, 0);
-    // The counter does see the heap: making a tween allocates.
-    manager.Call([] {});
+    // The counter does see the heap: making more tweens than the recycled blocks hold allocates.
+    for (int i = 0; i < 64; ++i) manager.Call([] {});
     EXPECT_GT(allocations.load() - before, 0);
     EXPECT_GT(calls, 100);
-    EXPECT_EQ(manager.ActiveCount(), 38u);
+    EXPECT_EQ(manager.ActiveCount(), 37u + 64u);  // 34 tweens, 3 sequences and the calls
+}
+
+// Effects build short sequences all the time (a particle: wait, fade, move, then a callback);
+// once as many have lived at once as ever will, building and finishing them allocates nothing.
+TEST(TweenAllocation, TweensMadeAndFinishedEveryFrameReuseTheirMemory) {
+    TweenManager manager;
+    float fade = 0;
+    Vec3 position{};
+    int finished = 0;
+    const auto frame = [&] {
+        auto fading = manager.NewSequence();
+        fading->AppendInterval(0.2f).Append(manager.To([&] { return fade; }, [&](float v) { fade = v; }, 1.0f, 0.4f));
+        auto moving = manager.NewSequence();
+        auto move = manager.To([&] { return position; }, [&](Vec3 v) { position = v; }, Vec3(1, 2, 3), 1.0f);
+        move->SetRelative();
+        moving->Append(move).AppendCallback([&] { ++finished; });
+        moving->OnComplete([&] { ++finished; });
+        manager.Update(1 / 60.0f, 1 / 60.0f);
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    const long before = allocations.load();
+    for (int i = 0; i < 600; ++i) frame();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(finished, 1000);
 }
