@@ -12,6 +12,16 @@ void getLevel::Start() {
     // Absent, not merely 0: the store is asked directly.
     const Engine::Prefs* prefs = Engine::Prefs::Current();
     if (prefs && !prefs->HasKey("levelno")) Storage::SetInt("levelno", 1);
-    if (playerLevel) playerLevel->SetText(std::to_string(Storage::GetInt("levelno")));
+    Show();
+}
+
+void getLevel::Update() { Show(); }
+
+void getLevel::Show() {
+    if (!playerLevel) return;
+    const std::int32_t level = Storage::GetInt("levelno");
+    if (level == shown) return;
+    shown = level;
+    playerLevel->SetText(std::to_string(level));
 }
 }  // namespace Files::App::Screens

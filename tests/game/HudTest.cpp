@@ -72,6 +72,20 @@ TEST_F(HudTest, TheLevelLabelMakesTheFirstLevelPlayedLevelOne) {
     ExpectRunOf("Cover 600 distance to complete the level", "1", "2", 600);
 }
 
+TEST_F(HudTest, TheLevelLabelFollowsTheStoredLevel) {
+    Engine::Text* shown = nullptr;
+    Build([&] {
+        shown = UiText("PlayerLevel");
+        scene.CreateObject("LevelLabel")->AddComponent<Files::App::Screens::getLevel>()->playerLevel = shown;
+    });
+    StartUp();
+    EXPECT_EQ(shown->GetText(), "1");
+    // A finished level moves the stored level on while the label is up.
+    Files::Storage::SetInt("levelno", 2);
+    Frame();
+    EXPECT_EQ(shown->GetText(), "2");
+}
+
 TEST_F(HudTest, TheDistanceCountsFromTheOriginInEveryDirectionAndFillsTheBarOnce) {
     BuildHud(false, true);
     int raised = 0;
