@@ -566,7 +566,6 @@ void BuildLives(Build& b, GameObject* canvas) {
     panelLives->livesTxt = Label(Ui(b, "Count", panel, Vec2(-18, 0), Vec2(130, 70)), "", 34, Color::White());
     panelLives->timer =
         Label(Ui(b, "Timer", panel, Vec2(92, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
-    b.gc->screens.GetLifePanel = panel;
 }
 
 void BuildCanvas(Build& b) {

@@ -49,8 +49,9 @@ Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas
     video.label = "10 LIVES";
     video.color = Go;
     video.labelSize = 56;
-    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, [root, controller] {
-        root->SetActive(false);
+    // The panel stays up under the video: a completed one hides it with its reward (the
+    // controller's lives panel is this one), a skipped one leaves the offer standing.
+    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, [controller] {
         if (!controller) return;
         controller->CallRewardedAd("cash_reward");
         controller->ReviveReward();
@@ -74,8 +75,11 @@ void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
     Files::App::Screens::ScreenFinish* finish = BuildFinish(scene, canvas, controller);
     Files::App::Screens::ScreenRevive* revive = BuildRevive(scene, canvas, controller);
     Files::App::Popups::Pause* pause = BuildPause(scene, canvas, controller);
-    BuildNoLife(scene, canvas, controller);
+    Engine::GameObject* noLife = BuildNoLife(scene, canvas, controller);
     if (!controller) return;
+    // The panel a lives video is asked for from, and the one its reward takes down; the lives
+    // counter itself stays on screen.
+    controller->screens.GetLifePanel = noLife;
     controller->screens.menu = menu;
     controller->screens.finish = finish;
     controller->screens.revive = revive;
