@@ -31,7 +31,7 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
     auto* pause = root->AddComponent<Files::App::Popups::Pause>();
     pause->controller = controller;
     // Over the HUD the popup dims what it covers and keeps touches from the play area.
-    Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.7f}, true);
+    Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.86f}, true);
 
     pause->texts.title =
         TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
