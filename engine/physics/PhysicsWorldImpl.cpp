@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -314,11 +315,19 @@ void PhysicsWorldImpl::Sync() {
 
     for (auto& p : proxies)
         if (!p->doomed && p->shapeDirty) RebuildBodyShape(*p);
-    std::erase_if(proxies, [this](const std::unique_ptr<PhysicsProxy>& p) {
-        if (!p->doomed) return false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < proxies.size(); ++i) {
+        std::unique_ptr<PhysicsProxy>& p = proxies[i];
+        if (!p->doomed) {
+            if (kept != i) proxies[kept] = std::move(p);
+            ++kept;
+            continue;
+        }
         RemoveFromWorld(*p);
-        return true;
-    });
+        if (p->isBody) p.reset();
+        else spareProxies.push_back(std::move(p));
+    }
+    proxies.resize(kept);
     if (reinsertAll) {
         reinsertAll = false;
         for (auto& p : proxies) {
@@ -412,11 +421,17 @@ void PhysicsWorldImpl::Detach(Collider& c) {
     c.proxy = nullptr;
 }
 
-ProxyMember PhysicsWorldImpl::MakeMember(Collider& c) {
+ProxyMember PhysicsWorldImpl::MakeMember(Collider& c, std::unique_ptr<btConvexInternalShape> reuse) {
     ProxyMember m;
     m.collider = &c;
     m.dims = ScaledDims(c);
-    m.shape = MakeShape(c.Type(), m.dims);
+    const int kind = c.Type() == Collider::ShapeType::Sphere ? SPHERE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE;
+    if (reuse && reuse->getShapeType() == kind) {
+        Resize(*reuse, c.Type(), m.dims);
+        m.shape = std::move(reuse);
+    } else {
+        m.shape = MakeShape(c.Type(), m.dims);
+    }
     m.sourceCenter = c.center;
     m.sourceSize = SourceSize(c);
     m.version = c.GetTransform()->Version();
@@ -436,16 +451,25 @@ void PhysicsWorldImpl::Attach(Collider& c) {
         c.proxy = &p;
         return;
     }
-    auto p = std::make_unique<PhysicsProxy>();
+    std::unique_ptr<btRigidBody> spareObject;
+    std::unique_ptr<btConvexInternalShape> spareShape;
+    std::unique_ptr<PhysicsProxy> p = TakeSpare(spareObject, spareShape);
     p->trigger = c.isTrigger;
     p->ownerBody = body;
     p->kind = body ? body->proxy->kind : ProxyKind::Static;
     p->anchor = c.GetTransform();
     p->layerObject = c.gameObject;
     p->layer = c.gameObject->layer;
-    p->members.push_back(MakeMember(c));
+    p->members.push_back(MakeMember(c, std::move(spareShape)));
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, p->members[0].shape.get());
-    p->object = std::make_unique<btRigidBody>(info);
+    if (spareObject) {
+        // Built afresh in its own memory: nothing of the object's last life carries over.
+        spareObject->~btRigidBody();
+        new (spareObject.get()) btRigidBody(info);
+        p->object = std::move(spareObject);
+    } else {
+        p->object = std::make_unique<btRigidBody>(info);
+    }
     p->object->setUserPointer(p.get());
     int flags = p->object->getCollisionFlags();
     if (p->kind == ProxyKind::Static) {
@@ -466,6 +490,20 @@ void PhysicsWorldImpl::Attach(Collider& c) {
     c.memberIndex = 0;
     AddToWorld(*p);
     proxies.push_back(std::move(p));
+}
+
+std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,
+                                                         std::unique_ptr<btConvexInternalShape>& shape) {
+    if (spareProxies.empty()) return std::make_unique<PhysicsProxy>();
+    std::unique_ptr<PhysicsProxy> p = std::move(spareProxies.back());
+    spareProxies.pop_back();
+    object = std::move(p->object);
+    if (!p->members.empty()) shape = std::move(p->members.front().shape);
+    std::vector<ProxyMember> members = std::move(p->members);
+    members.clear();
+    *p = PhysicsProxy{};
+    p->members = std::move(members);
+    return p;
 }
 
 void PhysicsWorldImpl::RebuildBodyShape(PhysicsProxy& p) {

@@ -83,7 +83,12 @@ private:
     void RebuildBodyShape(PhysicsProxy& p);
     void ApplyBodySettings(PhysicsProxy& p);
     void ApplyMaterial(PhysicsProxy& p);
-    ProxyMember MakeMember(Collider& c);
+    // `reuse` is a shape from a spare proxy: kept and resized when it is of the collider's kind.
+    ProxyMember MakeMember(Collider& c, std::unique_ptr<btConvexInternalShape> reuse = nullptr);
+    // A fresh single-collider proxy, made from a spare when there is one; `object` and `shape`
+    // then hold the spare's Bullet object and shape, to be built afresh in place.
+    std::unique_ptr<PhysicsProxy> TakeSpare(std::unique_ptr<btRigidBody>& object,
+                                            std::unique_ptr<btConvexInternalShape>& shape);
     bool RefreshMember(PhysicsProxy& p, ProxyMember& m);
     btTransform PoseOf(const PhysicsProxy& p) const;
     void Place(PhysicsProxy& p);
@@ -112,6 +117,9 @@ private:
     std::vector<Collider*> colliders;  // every collider that knows this world
     std::vector<RigidBody*> bodies;
     std::vector<std::unique_ptr<PhysicsProxy>> proxies;
+    // Single-collider proxies that left the world: pooled pieces leave and come back all the
+    // time, and keeping their Bullet objects spares the heap a rebuild each time.
+    std::vector<std::unique_ptr<PhysicsProxy>> spareProxies;
     std::vector<Collider*> dirtyColliders;
     std::vector<RigidBody*> dirtyBodies;
     std::vector<Collider*> scratchColliders;

@@ -133,6 +133,57 @@ TEST_F(Reports, DisablingAColliderReportsItsExitsAtOnceAndItLeaves) {
     EXPECT_EQ(Only("ball."), (Log{"ball.TriggerEnter:zone"}));
 }
 
+// Pooled pieces leave the world and come back changed, while the world keeps what it can of them
+// for the next piece: nothing of a collider's last stay may show in its next one.
+TEST_F(Reports, CollidersThatLeaveAndComeBackAreWhatTheyAreNow) {
+    world->SetGravity({0, 0, 0});
+    GameObject* ball = Ball("ball", {0, 0.5f, 0});
+    GameObject* zone = TriggerBox("zone", {0, 0.5f, 0}, Vec3(2));
+    Record(ball);
+    Step();
+    ASSERT_EQ(Only("ball."), (Log{"ball.TriggerEnter:zone"}));
+
+    // Back small and far away: the old size and place must not reach the ball.
+    zone->SetActive(false);
+    Step();
+    zone->GetComponent<BoxCollider>()->size = Vec3(0.2f);
+    zone->GetTransform()->SetPosition({5, 0.5f, 0});
+    zone->SetActive(true);
+    log.clear();
+    Step(3);
+    EXPECT_TRUE(Only("ball.").empty());
+
+    // Back solid: it now pushes the ball instead of letting it through.
+    zone->SetActive(false);
+    Step();
+    auto* box = zone->GetComponent<BoxCollider>();
+    box->size = Vec3(1);
+    box->isTrigger = false;
+    zone->GetTransform()->SetPosition({0, -0.5f, 0});
+    zone->SetActive(true);
+    log.clear();
+    Body(ball)->SetVelocity({0, -3, 0});
+    Step(30);
+    EXPECT_EQ(Fold(Only("ball.")), (Log{"ball.CollisionEnter:zone", "ball.CollisionStay:zone"}));
+    EXPECT_GT(Y(ball), 0.4f);
+
+    // A sphere taking the place a box left behind has its own shape and radius.
+    zone->SetActive(false);
+    Step();
+    GameObject* orb = Object("orb", {1.2f, 0.5f, 0});
+    auto* sphere = orb->AddComponent<SphereCollider>();
+    sphere->radius = 0.5f;
+    sphere->isTrigger = true;
+    Body(ball)->SetVelocity({0, 0, 0});
+    ball->GetTransform()->SetPosition({0, 0.5f, 0});
+    log.clear();
+    Step(2);
+    EXPECT_TRUE(Only("ball.TriggerEnter").empty()) << "centres 1.2 apart, radii 0.5 each";
+    orb->GetTransform()->SetPosition({0.9f, 0.5f, 0});
+    Step();
+    EXPECT_EQ(Only("ball.TriggerEnter"), (Log{"ball.TriggerEnter:orb"}));
+}
+
 TEST_F(Reports, DestroyedObjectReportsItsExitsBeforeItGoes) {
     Floor();
     GameObject* ball = Ball("ball", {0, 0.5f, 0});
