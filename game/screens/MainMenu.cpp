@@ -8,7 +8,6 @@
 #include "engine/services/Links.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "framework/GameSettings.h"
 #include "framework/Storage.h"
 #include "framework/audio/Music.h"
 #include "framework/entities/Button.h"
@@ -25,6 +24,7 @@
 #include "game/TimedRewards.h"
 #include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
+#include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Screens {
@@ -164,23 +164,11 @@ void MainMenu::OnStartMode(std::int32_t MySky) {
     if (ModeSelection) ModeSelection->SetActive(false);
 }
 
-void MainMenu::OnStore() {
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::STORE);
-    });
-}
+void MainMenu::OnStore() { HideInto(*this, controller, State::STORE); }
 
-void MainMenu::OnMore() {
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::MORE);
-    });
-}
+void MainMenu::OnMore() { HideInto(*this, controller, State::MORE); }
 
-void MainMenu::OnRate() {
-    if (Engine::Links* links = Engine::Links::Current()) links->Open(GameSettings::GetStoreLink());
-}
+void MainMenu::OnRate() { OpenStorePage(); }
 
 void MainMenu::MoreGames() {
     if (Engine::Links* links = Engine::Links::Current()) links->Open(developerPage);

@@ -7,9 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/services/Links.h"
 #include "engine/tween/Tween.h"
-#include "framework/GameSettings.h"
 #include "framework/Math.h"
 #include "framework/Storage.h"
 #include "framework/Times.h"
@@ -39,6 +37,7 @@
 #if __has_include("game/store/UnlockRandom.h")
 #include "game/store/UnlockRandom.h"
 #endif
+#include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Screens {
@@ -346,23 +345,11 @@ void ScreenFinish::OnMenu() {
     foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, leave)});
 }
 
-void ScreenFinish::OnStore() {
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::STORE);
-    });
-}
+void ScreenFinish::OnStore() { HideInto(*this, controller, State::STORE); }
 
-void ScreenFinish::OnMore() {
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::MORE);
-    });
-}
+void ScreenFinish::OnMore() { HideInto(*this, controller, State::MORE); }
 
-void ScreenFinish::OnRate() {
-    if (Engine::Links* links = Engine::Links::Current()) links->Open(GameSettings::GetStoreLink());
-}
+void ScreenFinish::OnRate() { OpenStorePage(); }
 
 void ScreenFinish::OnUnlock1() {
     if (controller)
