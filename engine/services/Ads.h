@@ -36,7 +36,6 @@ public:
     // How many frames a headless video stays on screen before it reports; 0 reports on the
     // next Update. A real video keeps the game waiting for seconds, and scripts can play that.
     void SetLength(int frames) { length = frames > 0 ? frames : 0; }
-    int Length() const { return length; }
 
     // A video is being shown and its report has not been delivered yet.
     bool IsShowing() const { return showing > 0; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenMemory.h"
 #include "framework/nodes/TweenSteps.h"
 
 namespace Files {
