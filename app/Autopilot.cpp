@@ -22,10 +22,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/services/Ads.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/Ads.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "framework/Pool.h"
@@ -283,8 +283,10 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::PREPARE:
             // A touch that did not start the run (it landed while the screen was still coming
             // in) is lifted and tried again, as a player would.
-            if (holdFrames >= PrepareWait && !pointerHeld) press(w * 0.5f);
-            else if (pointerHeld && holdFrames % 90 == 0) release();
+            if (holdFrames >= PrepareWait && !pointerHeld)
+                press(w * 0.5f);
+            else if (pointerHeld && holdFrames % 90 == 0)
+                release();
             break;
         case State::GAME: {
             Files::App::UIComponentControl* control = gc->control;
@@ -355,9 +357,9 @@ void Autopilot::Step(Engine::Runtime& runtime) {
 void Autopilot::WriteReport(std::ostream& out) const {
     out << "autopilot: runs " << tally.runs << ", levels finished " << tally.finishes << ", best score "
         << tally.bestScore << ", highest level " << tally.highestLevel << "\n";
-    static constexpr const char* kStateNames[] = {"NONE",  "LOSE",  "MENU",  "PREPARE", "GAME",
-                                                  "FINISH", "REVIVE", "STORE", "RENT",    "MORE",
-                                                  "WHEEL", "CAPTURE", "PROMOTION"};
+    static constexpr const char* kStateNames[] = {"NONE",   "LOSE",    "MENU",     "PREPARE", "GAME",
+                                                  "FINISH", "REVIVE",  "STORE",    "RENT",    "MORE",
+                                                  "WHEEL",  "CAPTURE", "PROMOTION"};
     out << "autopilot: states entered";
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];

@@ -3,9 +3,9 @@
 // the same pointer input a player uses, and lets each run end by itself. It keeps a tally of
 // the runs it played for the report at the end of a headless run.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <iosfwd>
-#include <array>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -32,7 +32,7 @@ class Autopilot {
         std::int32_t bestScore = 0;
         std::int32_t highestLevel = 0;  // the largest "levelno" seen
         std::int64_t frames = 0;
-        std::array<int, 13> entered{};  // entries into each game state, by its value
+        std::array<int, 13> entered{};          // entries into each game state, by its value
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
     };
 

@@ -1,9 +1,10 @@
 // Command lookup and the argument checks commands share.
 #include "app/CommandRegistry.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace App {
 void CommandRegistry::Add(std::string name, Check check, Run run) {
@@ -25,7 +26,8 @@ const CommandRegistry::Entry* CommandRegistry::Find(std::string_view name) const
 std::string CheckArgCount(const ScriptLine& line, std::size_t min, std::size_t max) {
     const std::size_t n = line.args.size();
     if (n >= min && n <= max) return {};
-    if (min == max) return fmt::format("'{}' takes {} argument{}, not {}", line.name, min, min == 1 ? "" : "s", n);
+    if (min == max)
+        return fmt::format("'{}' takes {} argument{}, not {}", line.name, min, min == 1 ? "" : "s", n);
     return fmt::format("'{}' takes {} to {} arguments, not {}", line.name, min, max, n);
 }
 

@@ -26,7 +26,7 @@ struct CommandResult {
 };
 
 class CommandRegistry {
-public:
+  public:
     // Empty when the line is well-formed, else what is wrong with it (the script exits 2).
     using Check = std::function<std::string(const ScriptLine& line)>;
     using Run = std::function<CommandResult(ScenarioDriver& driver, const ScriptLine& line)>;
@@ -40,7 +40,7 @@ public:
     };
     const Entry* Find(std::string_view name) const;
 
-private:
+  private:
     std::vector<Entry> entries;
 };
 

@@ -44,8 +44,8 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
             platform = std::move(window);
         } else if (std::getenv("SDL_VIDEODRIVER")) {
             // A video driver was asked for by name: falling back would hide the problem.
-            std::cerr << "skyroll: the window could not be opened with SDL_VIDEODRIVER=" << std::getenv("SDL_VIDEODRIVER")
-                      << "\n";
+            std::cerr << "skyroll: the window could not be opened with SDL_VIDEODRIVER="
+                      << std::getenv("SDL_VIDEODRIVER") << "\n";
             return 1;
         } else {
             std::cerr << "skyroll: no window can be opened here (no display); running headless\n";
@@ -68,7 +68,8 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
         ScenarioDriver driver(*platform, std::cout, std::cerr);
         if (extensions.registerScript) extensions.registerScript(driver);
         status = driver.RunFile(options.script);
-        if (status == 0 && !options.screenshot.empty() && !platform->Screenshot(options.screenshot)) status = 1;
+        if (status == 0 && !options.screenshot.empty() && !platform->Screenshot(options.screenshot))
+            status = 1;
         platform->Quit();
     } else {
         status = platform->Run();

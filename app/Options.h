@@ -12,8 +12,8 @@ struct Options {
     bool autopilot = false;
     bool sandbox = false;
     std::optional<std::uint32_t> seed;
-    std::string prefs;              // empty: SKYROLL_PREFS, else SDL's preference folder
-    std::optional<double> clock;    // unix seconds
+    std::string prefs;            // empty: SKYROLL_PREFS, else SDL's preference folder
+    std::optional<double> clock;  // unix seconds
     std::string screenshot;
     int fps = 60;
 };

@@ -1,10 +1,10 @@
 // Query names, values and comparisons, and the engine's own queries.
 #include "app/QueryRegistry.h"
 
-#include <algorithm>
-
-#include <cmath>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/CommandRegistry.h"
 #include "engine/core/GameObject.h"
@@ -42,12 +42,18 @@ namespace {
 template <typename T>
 bool Apply(const T& a, CompareOp op, const T& b) {
     switch (op) {
-    case CompareOp::Equal: return a == b;
-    case CompareOp::NotEqual: return a != b;
-    case CompareOp::Less: return a < b;
-    case CompareOp::LessEqual: return a <= b;
-    case CompareOp::Greater: return a > b;
-    case CompareOp::GreaterEqual: return a >= b;
+        case CompareOp::Equal:
+            return a == b;
+        case CompareOp::NotEqual:
+            return a != b;
+        case CompareOp::Less:
+            return a < b;
+        case CompareOp::LessEqual:
+            return a <= b;
+        case CompareOp::Greater:
+            return a > b;
+        case CompareOp::GreaterEqual:
+            return a >= b;
     }
     return false;
 }
@@ -147,7 +153,8 @@ void RegisterEngineQueries(QueryRegistry& registry) {
         const Engine::Analytics* analytics = rt.Find<Engine::Analytics>();
         return QueryValue::Number(analytics ? static_cast<double>(analytics->Events().size()) : 0);
     });
-    registry.Add("timescale", [](Runtime& rt, std::string_view) { return QueryValue::Number(rt.time.timeScale); });
+    registry.Add("timescale",
+                 [](Runtime& rt, std::string_view) { return QueryValue::Number(rt.time.timeScale); });
     registry.Add("clock", [](Runtime& rt, std::string_view) {
         return QueryValue::Number(std::floor(rt.clock.UnixSeconds()));
     });

@@ -31,7 +31,7 @@ std::optional<CompareOp> ParseCompareOp(std::string_view op);
 bool Compare(const QueryValue& actual, CompareOp op, const QueryValue& expected);
 
 class QueryRegistry {
-public:
+  public:
     // `match` is what the `*` stood for ("" for an exact name).
     using Query = std::function<QueryValue(Engine::Runtime& runtime, std::string_view match)>;
 
@@ -40,7 +40,7 @@ public:
     bool Knows(std::string_view name) const;
     std::optional<QueryValue> Evaluate(Engine::Runtime& runtime, std::string_view name) const;
 
-private:
+  private:
     struct Entry {
         std::string prefix, suffix;
         bool pattern;

@@ -25,9 +25,12 @@ namespace {
 constexpr long long DefaultUntilFrames = 36000;  // ten minutes of play at 60 frames a second
 constexpr long long DefaultDragFrames = 10;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-std::string CheckInteger(const ScriptLine& line, std::size_t index, long long min, long long max, const char* what) {
+std::string CheckInteger(const ScriptLine& line, std::size_t index, long long min, long long max,
+                         const char* what) {
     long long v = 0;
     if (!ParseInteger(line.args[index], v) || v < min || v > max)
         return fmt::format("'{}' is not {}", line.args[index], what);
@@ -93,14 +96,19 @@ bool SplitScriptLine(const std::string& text, int number, ScriptLine& line) {
     return true;
 }
 
-ScenarioDriver::ScenarioDriver(Engine::Platform& p, std::ostream& o, std::ostream& e) : platform(p), out(o), err(e) {
+ScenarioDriver::ScenarioDriver(Engine::Platform& p, std::ostream& o, std::ostream& e)
+    : platform(p), out(o), err(e) {
     RegisterEngineQueries(queries);
     RegisterEngineCommands();
 }
 
-Engine::Runtime& ScenarioDriver::GetRuntime() { return platform.GetRuntime(); }
+Engine::Runtime& ScenarioDriver::GetRuntime() {
+    return platform.GetRuntime();
+}
 
-bool ScenarioDriver::HasQuit() const { return platform.HasQuit(); }
+bool ScenarioDriver::HasQuit() const {
+    return platform.HasQuit();
+}
 
 bool ScenarioDriver::RunFrames(long long count) {
     for (long long i = 0; i < count; ++i) {
@@ -127,7 +135,8 @@ void ScenarioDriver::SetPointer(Engine::Vec2 canvas, bool down) {
     pointer = canvas;
     pointerKnown = true;
     pointerDown = down;
-    if (Engine::Input* input = GetRuntime().Find<Engine::Input>()) input->SetPointer(CanvasToPixels(canvas), down);
+    if (Engine::Input* input = GetRuntime().Find<Engine::Input>())
+        input->SetPointer(CanvasToPixels(canvas), down);
 }
 
 bool ScenarioDriver::Evaluate(const std::string& name, QueryValue& value, std::string& error) {
@@ -221,7 +230,8 @@ void ScenarioDriver::RegisterEngineCommands() {
         "seed",
         [](const ScriptLine& l) {
             auto e = CheckArgCount(l, 1, 1);
-            return e.empty() ? CheckInteger(l, 0, 0, std::numeric_limits<std::uint32_t>::max(), "a seed (0 to 4294967295)")
+            return e.empty() ? CheckInteger(l, 0, 0, std::numeric_limits<std::uint32_t>::max(),
+                                            "a seed (0 to 4294967295)")
                              : e;
         },
         [](ScenarioDriver& d, const ScriptLine& l) {
@@ -239,8 +249,10 @@ void ScenarioDriver::RegisterEngineCommands() {
         },
         [](ScenarioDriver& d, const ScriptLine& l) {
             Engine::Clock& clock = d.GetRuntime().clock;
-            if (l.args[0] == "set") clock.Set(Number(l.args[1]));
-            else clock.Advance(Number(l.args[1]));
+            if (l.args[0] == "set")
+                clock.Set(Number(l.args[1]));
+            else
+                clock.Advance(Number(l.args[1]));
             return CommandResult::Ok();
         });
 
@@ -251,11 +263,12 @@ void ScenarioDriver::RegisterEngineCommands() {
             const std::string& sub = l.args[0];
             if (sub == "set") {
                 auto e = CheckArgCount(l, 3, 3);
-                return e.empty() ? CheckInteger(l, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                                "a 32-bit integer")
+                return e.empty() ? CheckInteger(l, 2, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max(), "a 32-bit integer")
                                  : e;
             }
-            if (sub == "set-string") return l.args.size() >= 2 ? std::string() : std::string("'prefs set-string' needs a key");
+            if (sub == "set-string")
+                return l.args.size() >= 2 ? std::string() : std::string("'prefs set-string' needs a key");
             if (sub == "delete") return CheckArgCount(l, 2, 2);
             return CheckWord(l, 0, {"set", "set-string", "delete"});
         },
@@ -263,9 +276,12 @@ void ScenarioDriver::RegisterEngineCommands() {
             Engine::Prefs* prefs = d.GetRuntime().Find<Engine::Prefs>();
             if (!prefs) return CommandResult::Fail("no preferences store is running");
             const std::string& sub = l.args[0];
-            if (sub == "set") prefs->SetInt(l.args[1], static_cast<int>(Integer(l.args[2])));
-            else if (sub == "set-string") prefs->SetString(l.args[1], TextFrom(l, 2));
-            else prefs->DeleteKey(l.args[1]);
+            if (sub == "set")
+                prefs->SetInt(l.args[1], static_cast<int>(Integer(l.args[2])));
+            else if (sub == "set-string")
+                prefs->SetString(l.args[1], TextFrom(l, 2));
+            else
+                prefs->DeleteKey(l.args[1]);
             return CommandResult::Ok();
         });
 
@@ -297,7 +313,8 @@ void ScenarioDriver::RegisterEngineCommands() {
         [](const ScriptLine& l) {
             auto e = CheckArgCount(l, 1, 2);
             if (e.empty()) e = CheckNumber(l, 0, false, "a distance in canvas units");
-            if (e.empty() && l.args.size() == 2) e = CheckInteger(l, 1, 1, 36000, "a frame count (1 or more)");
+            if (e.empty() && l.args.size() == 2)
+                e = CheckInteger(l, 1, 1, 36000, "a frame count (1 or more)");
             return e;
         },
         [](ScenarioDriver& d, const ScriptLine& l) {
@@ -400,7 +417,8 @@ void ScenarioDriver::RegisterEngineCommands() {
         if (!e.empty()) return e;
         if (!queries.Knows(l.args[0])) return fmt::format("no query named '{}'", l.args[0]);
         if (!ParseCompareOp(l.args[1])) return fmt::format("'{}' is not one of == != < <= > >=", l.args[1]);
-        if (l.args.size() == 4) return CheckInteger(l, 3, 0, std::numeric_limits<int>::max(), "a frame count");
+        if (l.args.size() == 4)
+            return CheckInteger(l, 3, 0, std::numeric_limits<int>::max(), "a frame count");
         return std::string();
     };
     const auto describe = [](const ScriptLine& l, const QueryValue& seen) {
@@ -413,7 +431,8 @@ void ScenarioDriver::RegisterEngineCommands() {
             QueryValue seen;
             std::string error;
             if (!d.Evaluate(l.args[0], seen, error)) return CommandResult::Fail(error);
-            if (Compare(seen, *ParseCompareOp(l.args[1]), QueryValue::Parse(l.args[2]))) return CommandResult::Ok();
+            if (Compare(seen, *ParseCompareOp(l.args[1]), QueryValue::Parse(l.args[2])))
+                return CommandResult::Ok();
             return CommandResult::Fail(describe(l, seen));
         });
 
@@ -428,9 +447,11 @@ void ScenarioDriver::RegisterEngineCommands() {
             for (long long frame = 0;; ++frame) {
                 if (!d.Evaluate(l.args[0], seen, error)) return CommandResult::Fail(error);
                 if (Compare(seen, op, expected)) return CommandResult::Ok();
-                if (frame == limit) return CommandResult::Fail(fmt::format("{} after {} frames", describe(l, seen), limit));
+                if (frame == limit)
+                    return CommandResult::Fail(fmt::format("{} after {} frames", describe(l, seen), limit));
                 if (!d.RunFrames(1))
-                    return CommandResult::Fail(fmt::format("{} when the application quit", describe(l, seen)));
+                    return CommandResult::Fail(
+                        fmt::format("{} when the application quit", describe(l, seen)));
             }
         });
 
@@ -447,10 +468,12 @@ void ScenarioDriver::RegisterEngineCommands() {
             if (!d.Evaluate(l.args[0], seen, error)) return CommandResult::Fail(error);
             nlohmann::json line;
             line["query"] = l.args[0];
-            if (!seen.isNumber) line["value"] = seen.text;
+            if (!seen.isNumber)
+                line["value"] = seen.text;
             else if (seen.ToString().find_first_of(".e") == std::string::npos)
                 line["value"] = static_cast<long long>(seen.number);
-            else line["value"] = seen.number;
+            else
+                line["value"] = seen.number;
             d.Out() << line.dump() << std::endl;
             return CommandResult::Ok();
         });
@@ -462,7 +485,8 @@ void ScenarioDriver::RegisterEngineCommands() {
         },
         [](ScenarioDriver& d, const ScriptLine& l) {
             const std::string path = TextFrom(l, 0);
-            if (!d.GetPlatform().Screenshot(path)) return CommandResult::Fail(fmt::format("could not write '{}'", path));
+            if (!d.GetPlatform().Screenshot(path))
+                return CommandResult::Fail(fmt::format("could not write '{}'", path));
             return CommandResult::Ok();
         });
 

@@ -18,7 +18,7 @@ class Runtime;
 
 namespace App {
 class ScenarioDriver {
-public:
+  public:
     // `out` receives the `print` lines; `err` the failure messages.
     ScenarioDriver(Engine::Platform& platform, std::ostream& out, std::ostream& err);
 
@@ -44,7 +44,7 @@ public:
     // The value of a query, or a failure naming it.
     bool Evaluate(const std::string& name, QueryValue& value, std::string& error);
 
-private:
+  private:
     void RegisterEngineCommands();
 
     Engine::Platform& platform;

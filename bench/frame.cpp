@@ -23,8 +23,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 struct Ticker : Engine::Behaviour {
@@ -57,16 +61,21 @@ void RunFrames(benchmark::State& state, bool subsystems) {
         ++frames;
     }
     const long long allocated = allocations.load() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
     if (count > 0)
         state.counters["per_behaviour"] =
-            benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+            benchmark::Counter(static_cast<double>(count),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Engine::SetLogEnabled(true);
 }
 
-void BM_BareFrame(benchmark::State& state) { RunFrames(state, false); }
-void BM_HeadlessFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_BareFrame(benchmark::State& state) {
+    RunFrames(state, false);
+}
+void BM_HeadlessFrame(benchmark::State& state) {
+    RunFrames(state, true);
+}
 }  // namespace
 
 BENCHMARK(BM_BareFrame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -24,8 +24,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 using State = Files::App::GameController::State;
@@ -68,9 +72,14 @@ void BM_GameFrame(benchmark::State& state) {
         allocated += allocations.load(std::memory_order_relaxed) - before;
         ++frames;
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(frames));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(frames));
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GameFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_GamePhysicsStep(benchmark::State& state) {
     Game game;

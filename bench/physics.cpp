@@ -24,8 +24,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 using namespace Engine;
@@ -84,8 +88,8 @@ void BM_StepRunScene(benchmark::State& state) {
     RunScene scene(true);
     long before = allocations.load();
     for (auto _ : state) scene.Step();
-    state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
+                                                           static_cast<double>(state.iterations()));
     state.counters["bodies"] = static_cast<double>(scene.world->BodyCount());
 }
 BENCHMARK(BM_StepRunScene);

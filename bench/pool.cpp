@@ -1,5 +1,7 @@
 // Cost of a pool hand-out and release with a node taken from the middle of the live block,
 // at three pool sizes: the ratio between sizes shows whether the pair stays constant-time.
+#include "framework/Pool.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/CompnentNode.h"
-#include "framework/Pool.h"
 
 namespace {
 struct Piece : Files::CompnentNode {};

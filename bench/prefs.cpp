@@ -1,7 +1,8 @@
 // Cost of committing preferences: one save of 200 changed keys against a save of one key, on
 // disk (one transaction, synced) and in memory (the SQL work alone).
-#include <benchmark/benchmark.h>
+#include "engine/prefs/Prefs.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
 
 namespace {
 std::string TempStore() {
-    return (std::filesystem::temp_directory_path() / ("skyroll-bench-prefs-" + std::to_string(getpid()) + ".sqlite3"))
+    return (std::filesystem::temp_directory_path() /
+            ("skyroll-bench-prefs-" + std::to_string(getpid()) + ".sqlite3"))
         .string();
 }
 
@@ -37,8 +38,12 @@ void Save(benchmark::State& state, const std::string& path) {
     Engine::SetLogEnabled(true);
 }
 
-void BM_PrefsSaveToDisk(benchmark::State& state) { Save(state, TempStore()); }
-void BM_PrefsSaveInMemory(benchmark::State& state) { Save(state, ":memory:"); }
+void BM_PrefsSaveToDisk(benchmark::State& state) {
+    Save(state, TempStore());
+}
+void BM_PrefsSaveInMemory(benchmark::State& state) {
+    Save(state, ":memory:");
+}
 }  // namespace
 
 BENCHMARK(BM_PrefsSaveToDisk)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -43,7 +43,8 @@ struct BenchScene {
         }
         for (int i = 0; i < meshes; ++i) {
             GameObject* o = scene.CreateObject("Piece");
-            o->GetTransform()->SetLocalPosition({static_cast<float>(i % 15 - 7) * 1.6f, 0, static_cast<float>(i / 15) * 2.5f});
+            o->GetTransform()->SetLocalPosition(
+                {static_cast<float>(i % 15 - 7) * 1.6f, 0, static_cast<float>(i / 15) * 2.5f});
             o->AddComponent<MeshRenderer>(Mesh::Builtin(shapes[i % 4]), materials[i % 6]);
         }
         scene.FlushAwake();
@@ -71,10 +72,17 @@ void Frame(benchmark::State& state, int meshes, int quads) {
     state.counters["draws"] = s.gl->LastDrawCalls();
 }
 
-void BM_Frame(benchmark::State& state) { Frame(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))); }
+void BM_Frame(benchmark::State& state) {
+    Frame(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
 // The full frame, then each half alone, then an empty frame: the ratios show what meshes
 // and UI quads cost on top of clearing and reading out a 540 x 960 picture.
-BENCHMARK(BM_Frame)->Args({300, 200})->Args({300, 0})->Args({0, 200})->Args({0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->Args({300, 200})
+    ->Args({300, 0})
+    ->Args({0, 200})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Visibility(benchmark::State& state) {
     BenchScene s(static_cast<int>(state.range(0)), 0);

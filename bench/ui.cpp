@@ -28,13 +28,19 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace Engine;
 
 namespace {
-RectTransform* Rect(GameObject* o) { return static_cast<RectTransform*>(o->GetTransform()); }
+RectTransform* Rect(GameObject* o) {
+    return static_cast<RectTransform*>(o->GetTransform());
+}
 
 // Forty buttons, each a sliced panel, a radial progress ring and a shadowed label: more than
 // any screen of the game shows at once.
@@ -88,8 +94,8 @@ void BM_BuildDrawList(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
     state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
-    state.counters["quads/s"] =
-        benchmark::Counter(frames * static_cast<double>(list.vertices.size() / 4), benchmark::Counter::kIsRate);
+    state.counters["quads/s"] = benchmark::Counter(frames * static_cast<double>(list.vertices.size() / 4),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BuildDrawList);
 

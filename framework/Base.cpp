@@ -35,5 +35,7 @@ void Base::Awake() {
     components.button = o->GetComponent<Engine::Selectable>();
 }
 
-Base::Components Base::GetComponents() const { return components; }
+Base::Components Base::GetComponents() const {
+    return components;
+}
 }  // namespace Files

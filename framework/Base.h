@@ -22,7 +22,7 @@ class Selectable;
 
 namespace Files {
 class Base : public Engine::Behaviour {
-public:
+  public:
     // Slots are empty when the object has no component of that kind; children are not searched.
     struct Components {
         Engine::Camera* camera = nullptr;

@@ -36,24 +36,34 @@ void Capture::LateUpdate() {
 
 void Capture::SetState(bool value) {
     state = value;
-    if (state) OnStart();
-    else OnFinish();
+    if (state)
+        OnStart();
+    else
+        OnFinish();
 }
 
-void Capture::OnStart() { Reset(); }
+void Capture::OnStart() {
+    Reset();
+}
 
 void Capture::OnFinish() {}
 
-void Capture::Reset() { count = 0; }
+void Capture::Reset() {
+    count = 0;
+}
 
 void Capture::Swap() {
     if (!textures.empty()) std::rotate(textures.begin(), textures.end() - 1, textures.end());
     count = std::min(count + 1, size);
 }
 
-std::int32_t Capture::GetCount() const { return count - 1; }
+std::int32_t Capture::GetCount() const {
+    return count - 1;
+}
 
-std::int32_t Capture::GetFrames() const { return frames; }
+std::int32_t Capture::GetFrames() const {
+    return frames;
+}
 
 Engine::RenderTexture* Capture::GetTexture(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= textures.size()) return nullptr;

@@ -13,11 +13,11 @@ class RenderTexture;
 
 namespace Files {
 class Capture : public Engine::Behaviour {
-public:
+  public:
     static constexpr float kCaptureFieldOfView = 45;
     static constexpr float kViewFieldOfView = 68;
 
-    bool state = false;      // recording
+    bool state = false;       // recording
     std::int32_t frames = 0;  // frames per second kept
     std::int32_t time = 0;    // seconds kept
     std::int32_t size = 0;    // frames * time, computed before the first frame
@@ -25,8 +25,8 @@ public:
     std::int32_t height = 0;
     // Position 0 is the next to be overwritten, position 1 the newest frame, older ones behind.
     std::vector<std::unique_ptr<Engine::RenderTexture>> textures;
-    std::int32_t count = 0;   // frames recorded since the last reset, at most size
-    bool preview = false;     // stored only
+    std::int32_t count = 0;  // frames recorded since the last reset, at most size
+    bool preview = false;    // stored only
 
     Capture();
     ~Capture() override;

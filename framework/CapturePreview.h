@@ -9,7 +9,7 @@ namespace Files {
 class Capture;
 
 class CapturePreview : public Engine::Behaviour {
-public:
+  public:
     Capture* capture = nullptr;  // set in the scene
     std::int32_t index = 0;      // the frame shown next
 

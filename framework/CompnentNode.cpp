@@ -38,9 +38,13 @@ void CompnentNode::Awake() {
 }
 
 void CompnentNode::Start() {
-    if (states.create || autocreate) Create(true);
-    else Destroy(false);
+    if (states.create || autocreate)
+        Create(true);
+    else
+        Destroy(false);
 }
 
-void CompnentNode::OnDisable() { StopTweens(false); }
+void CompnentNode::OnDisable() {
+    StopTweens(false);
+}
 }  // namespace Files

@@ -15,7 +15,7 @@ namespace Files {
 class Pool;
 
 class CompnentNode : public Tweener {
-public:
+  public:
     struct Pause {
         bool state = false;  // the node is paused
         Engine::Vec3 velocity{0};

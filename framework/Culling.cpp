@@ -15,9 +15,13 @@ Engine::Mat4 Culling::Matrix(const Engine::Camera& camera) {
     return box * back * camera.ViewMatrix();
 }
 
-void Culling::OnEnable() { Apply(); }
+void Culling::OnEnable() {
+    Apply();
+}
 
-void Culling::LateUpdate() { Apply(); }
+void Culling::LateUpdate() {
+    Apply();
+}
 
 void Culling::OnDisable() {
     if (Engine::Camera* camera = GetComponent<Engine::Camera>()) camera->ResetCullingMatrix();

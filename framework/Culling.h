@@ -10,7 +10,7 @@ class Camera;
 
 namespace Files {
 class Culling : public Engine::Behaviour {
-public:
+  public:
     static constexpr float kExtent = 99999.0f;
     static constexpr float kNear = 0.01f;
 
@@ -23,7 +23,7 @@ public:
     // Gives the camera its own culling back.
     void OnDisable() override;
 
-private:
+  private:
     void Apply();
 };
 }  // namespace Files

@@ -43,7 +43,9 @@ float GameSettings::GetDesignResolutionHeight() {
     return instance ? instance->designResolutionHeight : kDesignResolutionHeight;
 }
 
-bool GameSettings::IsApplicationLogsDisabled() { return instance && instance->disableApplicationLogs; }
+bool GameSettings::IsApplicationLogsDisabled() {
+    return instance && instance->disableApplicationLogs;
+}
 
 std::string GameSettings::GetApplicationID() {
     return instance ? instance->applicationIDAndroid : std::string();

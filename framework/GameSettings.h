@@ -12,7 +12,7 @@ class Controller;
 
 namespace Files {
 class GameSettings : public Engine::Behaviour {
-public:
+  public:
     enum class Publisher : std::int32_t { NONE = 0, TOLVEN = 1, BRACKSEN = 2 };
     enum class Vendor : std::int32_t { NONE = 0, ADVERTISING = 1 };
 

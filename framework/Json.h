@@ -10,7 +10,7 @@
 
 namespace Files {
 class Json {
-public:
+  public:
     Json() = delete;
 
     // The resource ships with the game; a missing or malformed one is reported with its path

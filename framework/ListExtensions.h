@@ -6,7 +6,7 @@
 
 namespace Files {
 class ListExtensions {
-public:
+  public:
     ListExtensions() = delete;
 
     // Never called with an empty list.

@@ -6,7 +6,7 @@
 
 namespace Files {
 class Math {
-public:
+  public:
     Math() = delete;
 
     // Both ends included.

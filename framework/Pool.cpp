@@ -53,18 +53,26 @@ void Pool::Swap(std::int32_t index1, std::int32_t index2) {
     std::swap(elements[static_cast<std::size_t>(index1)], elements[static_cast<std::size_t>(index2)]);
 }
 
-CompnentNode* Pool::Element() { return Element(parameters.index); }
+CompnentNode* Pool::Element() {
+    return Element(parameters.index);
+}
 
 CompnentNode* Pool::Element(std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(elements.size())) return nullptr;
     return elements[static_cast<std::size_t>(index)];
 }
 
-std::int32_t Pool::Count() { return parameters.count; }
+std::int32_t Pool::Count() {
+    return parameters.count;
+}
 
-std::vector<CompnentNode*>& Pool::GetElements() { return elements; }
+std::vector<CompnentNode*>& Pool::GetElements() {
+    return elements;
+}
 
-Engine::GameObject* Pool::GetReference() { return reference; }
+Engine::GameObject* Pool::GetReference() {
+    return reference;
+}
 
 void Pool::Clear() {
     for (CompnentNode* node : elements) {

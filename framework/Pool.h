@@ -14,11 +14,11 @@ namespace Files {
 class CompnentNode;
 
 class Pool : public Engine::Behaviour {
-public:
+  public:
     struct Parameters {
         std::int32_t count = 0;
-        std::int32_t index = -1;   // position of the last live element
-        std::int32_t capacity = 0; // clones made so far
+        std::int32_t index = -1;    // position of the last live element
+        std::int32_t capacity = 0;  // clones made so far
     };
 
     // The template; it must have been built from a prefab so the scene can clone it. Clones

@@ -7,7 +7,9 @@ namespace Files {
 namespace {
 // The store is provided by the platform before any game code runs; without one (a bare tool
 // or test runtime) reads give 0 and writes vanish rather than crash.
-Engine::Prefs* Store() { return Engine::Prefs::Current(); }
+Engine::Prefs* Store() {
+    return Engine::Prefs::Current();
+}
 }  // namespace
 
 std::int32_t Storage::GetInt(const std::string& index) {
@@ -19,9 +21,13 @@ void Storage::SetInt(const std::string& index, std::int32_t value) {
     if (Engine::Prefs* store = Store()) store->SetInt(index, value);
 }
 
-bool Storage::GetBool(const std::string& index) { return GetInt(index) == 1; }
+bool Storage::GetBool(const std::string& index) {
+    return GetInt(index) == 1;
+}
 
-void Storage::SetBool(const std::string& index, bool value) { SetInt(index, value ? 1 : 0); }
+void Storage::SetBool(const std::string& index, bool value) {
+    SetInt(index, value ? 1 : 0);
+}
 
 void Storage::IncreaseInt(const std::string& index, std::int32_t value) {
     // Unsigned arithmetic wraps by definition; signed overflow would be undefined.

@@ -6,7 +6,7 @@
 
 namespace Files {
 class Storage {
-public:
+  public:
     Storage() = delete;
 
     // 0 when the key was never written.

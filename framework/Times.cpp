@@ -23,7 +23,9 @@ bool Elapsed(const std::string& index, std::int64_t span) {
     return elapsed > span;
 }
 
-std::int64_t Left(std::int32_t value) { return static_cast<std::int64_t>(value) - Times::Now(); }
+std::int64_t Left(std::int32_t value) {
+    return static_cast<std::int64_t>(value) - Times::Now();
+}
 }  // namespace
 
 std::int32_t Times::Now() {
@@ -33,12 +35,22 @@ std::int32_t Times::Now() {
     return static_cast<std::int32_t>(seconds);
 }
 
-std::int32_t Times::Seconds(std::int32_t count) { return count; }
-std::int32_t Times::Minutes(std::int32_t count) { return Wrap(std::int64_t{count} * 60); }
-std::int32_t Times::Hours(std::int32_t count) { return Wrap(std::int64_t{count} * 3600); }
-std::int32_t Times::Days(std::int32_t count) { return Wrap(std::int64_t{count} * 86400); }
+std::int32_t Times::Seconds(std::int32_t count) {
+    return count;
+}
+std::int32_t Times::Minutes(std::int32_t count) {
+    return Wrap(std::int64_t{count} * 60);
+}
+std::int32_t Times::Hours(std::int32_t count) {
+    return Wrap(std::int64_t{count} * 3600);
+}
+std::int32_t Times::Days(std::int32_t count) {
+    return Wrap(std::int64_t{count} * 86400);
+}
 
-bool Times::SecondsElapsedSince(const std::string& index, std::int32_t count) { return Elapsed(index, count); }
+bool Times::SecondsElapsedSince(const std::string& index, std::int32_t count) {
+    return Elapsed(index, count);
+}
 bool Times::MinutesElapsedSince(const std::string& index, std::int32_t count) {
     return Elapsed(index, std::int64_t{count} * 60);
 }
@@ -51,7 +63,9 @@ bool Times::DaysElapsedSince(const std::string& index, std::int32_t count) {
 
 // C++ division truncates toward zero and % takes the dividend's sign, which is the split the
 // countdown displays want. |d| < 2^32, so every part fits in 32 bits.
-std::int32_t Times::HoursLeft(std::int32_t value) { return static_cast<std::int32_t>(Left(value) / 3600); }
+std::int32_t Times::HoursLeft(std::int32_t value) {
+    return static_cast<std::int32_t>(Left(value) / 3600);
+}
 std::int32_t Times::MinutesLeft(std::int32_t value) {
     return static_cast<std::int32_t>((Left(value) % 3600) / 60);
 }

@@ -6,7 +6,7 @@
 
 namespace Files {
 class Times {
-public:
+  public:
     Times() = delete;
 
     // Local seconds since 1970, truncated toward zero. Past 2038 the value saturates at

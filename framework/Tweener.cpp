@@ -14,7 +14,8 @@ Tweener::~Tweener() {
     // Tween setters point into this object's components, which are freed with it.
     for (const SequencePtr& seq : sequences)
         if (seq) seq->Kill(false);
-    if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->KillByTarget(TweenTarget(), false);
+    if (Engine::TweenManager* tweens = Engine::TweenManager::Current())
+        tweens->KillByTarget(TweenTarget(), false);
 }
 
 TweenPtr Tweener::SetTween(TweenPtr value) {
@@ -22,7 +23,9 @@ TweenPtr Tweener::SetTween(TweenPtr value) {
     return tween;
 }
 
-TweenPtr Tweener::GetTween() { return tween; }
+TweenPtr Tweener::GetTween() {
+    return tween;
+}
 
 SequencePtr Tweener::CreateSequence() {
     Engine::TweenManager* tweens = Engine::TweenManager::Current();
@@ -49,7 +52,9 @@ void Tweener::ResumeSequence(const SequencePtr& seq) {
     if (seq) seq->Play();
 }
 
-TweenPtr Tweener::Spawn(std::initializer_list<TweenPtr>) { return nullptr; }
+TweenPtr Tweener::Spawn(std::initializer_list<TweenPtr>) {
+    return nullptr;
+}
 
 TweenPtr Tweener::Sequence(std::initializer_list<TweenPtr>) {
     sequence = nullptr;
@@ -68,7 +73,8 @@ void Tweener::StopTweens(bool reset) {
         if (reset || !seq || seq->Id() != kButtonAnimation) DestroySequence(seq);
     }
     if (reset)
-        if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->KillByTarget(TweenTarget(), false);
+        if (Engine::TweenManager* tweens = Engine::TweenManager::Current())
+            tweens->KillByTarget(TweenTarget(), false);
 }
 
 void Tweener::PauseTweens() {
@@ -87,7 +93,9 @@ void Tweener::StopTween(const std::string& name) {
     }
 }
 
-std::vector<SequencePtr>& Tweener::GetTweens() { return sequences; }
+std::vector<SequencePtr>& Tweener::GetTweens() {
+    return sequences;
+}
 
 SequencePtr Tweener::GetTween(const std::string& name) {
     for (std::size_t i = sequences.size(); i-- > 0;) {

@@ -25,11 +25,11 @@ using TweenPtr = std::shared_ptr<Engine::Tween>;
 using SequencePtr = std::shared_ptr<Engine::Sequence>;
 
 class Tweener : public Base {
-public:
+  public:
     // Oldest first. Finished sequences stay until StopTween/StopTweens removes them.
     std::vector<SequencePtr> sequences;
-    TweenPtr tween;         // the last tween built on this node
-    SequencePtr sequence;   // the open sequence, or empty
+    TweenPtr tween;        // the last tween built on this node
+    SequencePtr sequence;  // the open sequence, or empty
 
     Tweener() = default;
     // Kills what is still listed so no tween outlives the components it animates.

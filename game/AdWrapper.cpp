@@ -13,7 +13,9 @@
 #include "engine/services/Ads.h"
 
 namespace Files::App {
-AdWrapper* AdWrapper::Instance() { return instance; }
+AdWrapper* AdWrapper::Instance() {
+    return instance;
+}
 
 void AdWrapper::Awake() {
     if (instance && instance != this) {
@@ -36,7 +38,8 @@ void AdWrapper::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     if (frozen)
-        if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->time.timeScale = frozenTimeScale;
+        if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
+            runtime->time.timeScale = frozenTimeScale;
     frozen = false;
 }
 

@@ -14,7 +14,7 @@ enum class AdResult;
 
 namespace Files::App {
 class AdWrapper : public Engine::Behaviour {
-public:
+  public:
     using Action = std::function<void()>;
 
     // Settings: identifiers of the publisher's accounts. They never go to the log.
@@ -33,8 +33,8 @@ public:
 
     Video video;
     Mobile mobile;
-    Action actionComplete;       // runs when the current rewarded video completes
-    bool rewardPending = false;  // a rewarded video is showing and has not paid yet
+    Action actionComplete;                   // runs when the current rewarded video completes
+    bool rewardPending = false;              // a rewarded video is showing and has not paid yet
     static inline bool initialized = false;  // the services have been asked to start
 
     // The application's wrapper, or nullptr before one was created.
@@ -56,7 +56,7 @@ public:
     static constexpr const char* UserConsentKey = "UserConsent";
     static constexpr const char* CcpaConsentKey = "CcpaConsent";
 
-private:
+  private:
     void Present(const std::string& placement);
 
     // Reports of videos shown by a wrapper that is gone find this expired.

@@ -11,19 +11,32 @@ namespace Files::App {
 namespace {
 const char* StateName(GameController::State state) {
     switch (state) {
-        case GameController::State::NONE: return "NONE";
-        case GameController::State::LOSE: return "LOSE";
-        case GameController::State::MENU: return "MENU";
-        case GameController::State::PREPARE: return "PREPARE";
-        case GameController::State::GAME: return "GAME";
-        case GameController::State::FINISH: return "FINISH";
-        case GameController::State::REVIVE: return "REVIVE";
-        case GameController::State::STORE: return "STORE";
-        case GameController::State::RENT: return "RENT";
-        case GameController::State::MORE: return "MORE";
-        case GameController::State::WHEEL: return "WHEEL";
-        case GameController::State::CAPTURE: return "CAPTURE";
-        case GameController::State::PROMOTION: return "PROMOTION";
+        case GameController::State::NONE:
+            return "NONE";
+        case GameController::State::LOSE:
+            return "LOSE";
+        case GameController::State::MENU:
+            return "MENU";
+        case GameController::State::PREPARE:
+            return "PREPARE";
+        case GameController::State::GAME:
+            return "GAME";
+        case GameController::State::FINISH:
+            return "FINISH";
+        case GameController::State::REVIVE:
+            return "REVIVE";
+        case GameController::State::STORE:
+            return "STORE";
+        case GameController::State::RENT:
+            return "RENT";
+        case GameController::State::MORE:
+            return "MORE";
+        case GameController::State::WHEEL:
+            return "WHEEL";
+        case GameController::State::CAPTURE:
+            return "CAPTURE";
+        case GameController::State::PROMOTION:
+            return "PROMOTION";
     }
     return "";
 }

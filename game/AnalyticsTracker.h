@@ -9,8 +9,8 @@ namespace Files::App {
 class GameController;
 
 class AnalyticsTracker : public Engine::Behaviour {
-public:
-    std::string token = "sk7r0l";  // the event token (6 characters), a setting
+  public:
+    std::string token = "sk7r0l";                      // the event token (6 characters), a setting
     Files::App::GameController* controller = nullptr;  // names the state in the record; may be absent
 
     // Sends one event with the token and no purchase receipt.

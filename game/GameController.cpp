@@ -41,7 +41,8 @@ GameController::~GameController() {
     // The placement window's routines call back into this node.
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->scheduler.CancelOwner(this);
     if (restoreToken != 0)
-        if (Engine::Purchases* purchases = Engine::Purchases::Current()) purchases->onRestore.Unsubscribe(restoreToken);
+        if (Engine::Purchases* purchases = Engine::Purchases::Current())
+            purchases->onRestore.Unsubscribe(restoreToken);
 }
 
 void GameController::OnStart() {
@@ -65,8 +66,8 @@ void GameController::OnStart() {
 }
 
 bool GameController::IsPromotionDue() {
-    return PanelCalls::Get(screens.promotion, [](auto* promotion) { return static_cast<bool>(promotion->State()); },
-                           false);
+    return PanelCalls::Get(
+        screens.promotion, [](auto* promotion) { return static_cast<bool>(promotion->State()); }, false);
 }
 
 void GameController::ChangeState(State value, std::int32_t parameter) {
@@ -77,19 +78,44 @@ void GameController::ChangeState(State value, std::int32_t parameter) {
     if (Tracked(state))
         if (AnalyticsTracker* tracker = AnalyticsTracker::Find()) tracker->TrackEvent();
     switch (state) {
-        case State::NONE: break;
-        case State::LOSE: OnLose(parameter); break;
-        case State::MENU: OnMenu(parameter); break;
-        case State::PREPARE: OnPrepare(parameter); break;
-        case State::GAME: OnGame(parameter); break;
-        case State::FINISH: OnFinish(parameter); break;
-        case State::REVIVE: OnRevive(parameter); break;
-        case State::STORE: OnStore(parameter); break;
-        case State::RENT: OnRent(parameter); break;
-        case State::MORE: OnMore(parameter); break;
-        case State::WHEEL: OnWheel(parameter); break;
-        case State::CAPTURE: OnCapture(parameter); break;
-        case State::PROMOTION: OnPromotion(parameter); break;
+        case State::NONE:
+            break;
+        case State::LOSE:
+            OnLose(parameter);
+            break;
+        case State::MENU:
+            OnMenu(parameter);
+            break;
+        case State::PREPARE:
+            OnPrepare(parameter);
+            break;
+        case State::GAME:
+            OnGame(parameter);
+            break;
+        case State::FINISH:
+            OnFinish(parameter);
+            break;
+        case State::REVIVE:
+            OnRevive(parameter);
+            break;
+        case State::STORE:
+            OnStore(parameter);
+            break;
+        case State::RENT:
+            OnRent(parameter);
+            break;
+        case State::MORE:
+            OnMore(parameter);
+            break;
+        case State::WHEEL:
+            OnWheel(parameter);
+            break;
+        case State::CAPTURE:
+            OnCapture(parameter);
+            break;
+        case State::PROMOTION:
+            OnPromotion(parameter);
+            break;
     }
 }
 
@@ -171,23 +197,46 @@ void GameController::UpdatePromotion() {
 void GameController::UpdateStates() {
     // LOSE, MORE, PROMOTION and NONE have no per-frame work.
     switch (state) {
-        case State::MENU: UpdateMenu(); break;
-        case State::PREPARE: UpdatePrepare(); break;
-        case State::GAME: UpdateGame(); break;
-        case State::FINISH: UpdateFinish(); break;
-        case State::REVIVE: UpdateRevive(); break;
-        case State::STORE: UpdateStore(); break;
-        case State::RENT: UpdateRent(); break;
-        case State::WHEEL: UpdateWheel(); break;
-        case State::CAPTURE: UpdateCapture(); break;
-        default: break;
+        case State::MENU:
+            UpdateMenu();
+            break;
+        case State::PREPARE:
+            UpdatePrepare();
+            break;
+        case State::GAME:
+            UpdateGame();
+            break;
+        case State::FINISH:
+            UpdateFinish();
+            break;
+        case State::REVIVE:
+            UpdateRevive();
+            break;
+        case State::STORE:
+            UpdateStore();
+            break;
+        case State::RENT:
+            UpdateRent();
+            break;
+        case State::WHEEL:
+            UpdateWheel();
+            break;
+        case State::CAPTURE:
+            UpdateCapture();
+            break;
+        default:
+            break;
     }
 }
 
 // Runs paused or not: what must stand still while paused asks IsPause() itself.
-void GameController::Update() { UpdateStates(); }
+void GameController::Update() {
+    UpdateStates();
+}
 
-Engine::Camera* GameController::GetCamera() { return cameras.main ? cameras.main->components.camera : nullptr; }
+Engine::Camera* GameController::GetCamera() {
+    return cameras.main ? cameras.main->components.camera : nullptr;
+}
 
 void GameController::ApplicationPause() {
     if (state == State::GAME) Pause();
@@ -202,7 +251,9 @@ void GameController::OnResume() {
 }
 
 void GameController::CallRewardedAd(const std::string& str) {
-    const int reward = str == "cash_reward" ? kRewardLives : str == "revive_reward" ? kRewardRevive : kRewardCoins;
+    const int reward = str == "cash_reward"     ? kRewardLives
+                       : str == "revive_reward" ? kRewardRevive
+                                                : kRewardCoins;
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(RewardAwardKey, reward);
 }
 
@@ -246,6 +297,7 @@ void GameController::SpawnPowerup() {
 }
 
 void GameController::spawndelay(float seconds) {
-    Engine::Runtime::Current().scheduler.WaitSeconds(seconds, [this] { spawn = false; }, this);
+    Engine::Runtime::Current().scheduler.WaitSeconds(
+        seconds, [this] { spawn = false; }, this);
 }
 }  // namespace Files::App

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Event.h"
-
 #include "framework/controllers/Controller.h"
 
 namespace Engine {
@@ -57,7 +56,7 @@ class UnlockRandom;
 
 namespace Files::App {
 class GameController : public Files::Controllers::Controller {
-public:
+  public:
     enum class State : std::int32_t {
         NONE = 0,
         LOSE = 1,
@@ -196,7 +195,7 @@ public:
     // The promotion screen's answer; false while the game has no promotion screen.
     bool IsPromotionDue();
 
-private:
+  private:
     Engine::Event<std::string>::Token restoreToken = 0;
 
     // Closes the window after `seconds` of game time. Each call is its own routine, so an

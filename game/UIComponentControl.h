@@ -6,7 +6,7 @@
 
 namespace Files::App {
 class UIComponentControl : public Files::App::Entries::Entity {
-public:
+  public:
     bool bind = false;        // a touch is held that began in PREPARE or GAME
     bool state = false;       // a glide is under way
     bool direction = false;   // the target lies at a larger x than the glide's start
@@ -51,7 +51,7 @@ public:
     virtual void UpdateCapture() {}
     virtual void UpdatePromotion() {}
 
-private:
+  private:
     // The pointer's x in world units from the screen's centre.
     float PointerUnits();
 };

@@ -59,7 +59,9 @@ Engine::Resources& Res() {
     return *resources;
 }
 
-Engine::RectTransform* Rect(GameObject* o) { return static_cast<Engine::RectTransform*>(o->GetTransform()); }
+Engine::RectTransform* Rect(GameObject* o) {
+    return static_cast<Engine::RectTransform*>(o->GetTransform());
+}
 
 GameObject* Ui(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
     GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
@@ -76,7 +78,9 @@ GameObject* Stretch(Engine::Scene& scene, const std::string& name, GameObject* p
 }
 
 // The node's Destroy switches its last child off for good: every node here ends with this.
-void Spare(Engine::Scene& scene, GameObject* parent) { scene.CreateObject("Spare", parent); }
+void Spare(Engine::Scene& scene, GameObject* parent) {
+    scene.CreateObject("Spare", parent);
+}
 
 Engine::UiImage* Picture(GameObject* o, const std::string& sprite, Color color, bool sliced = false) {
     auto* image = o->AddComponent<Engine::UiImage>();
@@ -102,8 +106,9 @@ Engine::Text* Label(GameObject* o, const std::string& text, float size, Color co
     return t;
 }
 
-Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position,
-                                    Vec2 size, const std::string& pattern, float fontSize, Color color) {
+Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& name, GameObject* parent,
+                                    Vec2 position, Vec2 size, const std::string& pattern, float fontSize,
+                                    Color color) {
     GameObject* o = Ui(scene, name, parent, position, size);
     Label(o, pattern, fontSize, color);
     auto* node = o->AddComponent<Files::Entities::Text>();
@@ -149,9 +154,10 @@ Engine::Sprite* BarSprite() {
     return sprite.get();
 }
 
-Files::App::Popups::PushNotification* Banner(Engine::Scene& scene, GameObject* parent, const std::string& name,
-                                             Color color, const std::string& icon, const std::string& title,
-                                             const std::string& line, GameController* controller) {
+Files::App::Popups::PushNotification* Banner(Engine::Scene& scene, GameObject* parent,
+                                             const std::string& name, Color color, const std::string& icon,
+                                             const std::string& title, const std::string& line,
+                                             GameController* controller) {
     // Hangs from the top edge by its lower edge: at (0, 100) it waits just out of sight.
     GameObject* o = Ui(scene, name, parent, Vec2(0, 100), Vec2(860, 150));
     Rect(o)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
@@ -188,12 +194,12 @@ Files::App::ControllerNotifications* BuildNotifications(Engine::Scene& scene, Ga
     auto* notifications = o->AddComponent<Files::App::ControllerNotifications>();
     notifications->controller = controller;
     notifications->autocreate = true;
-    notifications->score =
-        Banner(scene, o, "Score", kScoreBanner, "UI/Star", "NEW BEST SCORE!", "EVERY METRE NOW IS A RECORD", controller);
+    notifications->score = Banner(scene, o, "Score", kScoreBanner, "UI/Star", "NEW BEST SCORE!",
+                                  "EVERY METRE NOW IS A RECORD", controller);
     notifications->color =
         Banner(scene, o, "Color", kColorBanner, "UI/Dot", "NEW COLOURS!", "THE SKY HAS TURNED", controller);
-    notifications->mission =
-        Banner(scene, o, "Mission", kMissionBanner, "UI/Check", "MISSION COMPLETE!", "YOUR REWARD WAITS", controller);
+    notifications->mission = Banner(scene, o, "Mission", kMissionBanner, "UI/Check", "MISSION COMPLETE!",
+                                    "YOUR REWARD WAITS", controller);
     Spare(scene, o);
     if (controller) controller->controllers.notifications = notifications;
     return notifications;
@@ -210,8 +216,8 @@ Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameO
     // First, so that the card covers it while the room is closed. It hangs on the room's upper
     // edge: as the room opens it rises out from behind the card into the space the finish
     // screen's buttons leave when they move up.
-    Files::Entities::Button* skip = CaptionButton(scene, "Skip", o, Vec2(0, 50), Vec2(440, 100), "SKIP MISSION", kSkip,
-                                                  [panel] { panel->OnSkip(); });
+    Files::Entities::Button* skip = CaptionButton(scene, "Skip", o, Vec2(0, 50), Vec2(440, 100),
+                                                  "SKIP MISSION", kSkip, [panel] { panel->OnSkip(); });
     Rect(skip->gameObject)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
     Rect(skip->gameObject)->SetPivot(Vec2(0.5f, 0));
     skip->gameObject->SetActive(false);
@@ -240,7 +246,8 @@ Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameO
     image->SetFillAmount(0);
     progress->foreground = fill->AddComponent<Files::CompnentNode>();
     progress->foreground->autocreate = true;
-    progress->text = TemplateText(scene, "Counter", bar, Vec2(0, 2), Vec2(700, 56), "^1 / ^2", 36, Color::White());
+    progress->text =
+        TemplateText(scene, "Counter", bar, Vec2(0, 2), Vec2(700, 56), "^1 / ^2", 36, Color::White());
     Spare(scene, bar);
     panel->progress = progress;
     Spare(scene, o);
@@ -273,16 +280,19 @@ Files::App::Popups::CurrencyMission* BuildMissionReward(Engine::Scene& scene, Ga
     GameObject* badge = Ui(scene, "Reward", o, Vec2(0, 40), Vec2(640, 230));
     badge->AddComponent<Engine::CanvasGroup>();
     Picture(Stretch(scene, "Face", badge), "UI/Panel", Color(0.05f, 0.07f, 0.16f, 0.9f), true);
-    Label(Ui(scene, "Caption", badge, Vec2(0, 66), Vec2(560, 60)), "MISSION REWARD", 42, Color(1, 1, 1, 0.9f));
+    Label(Ui(scene, "Caption", badge, Vec2(0, 66), Vec2(560, 60)), "MISSION REWARD", 42,
+          Color(1, 1, 1, 0.9f));
     Picture(Ui(scene, "Icon", badge, Vec2(-130, -30), Vec2(120)), "UI/Gem", Color::White());
-    popup->text = TemplateText(scene, "Amount", badge, Vec2(60, -30), Vec2(340, 120), "+^1", 96, Art::Palette::Gem);
+    popup->text =
+        TemplateText(scene, "Amount", badge, Vec2(60, -30), Vec2(340, 120), "+^1", 96, Art::Palette::Gem);
     Spare(scene, badge);
     popup->currency = badge->AddComponent<Files::CompnentNode>();
 
     // Its holder is switched on only once the button has faded in.
     GameObject* closeHolder = Stretch(scene, "CloseHolder", o);
-    Files::Entities::Button* close = CaptionButton(scene, "Close", closeHolder, Vec2(0, 300), Vec2(540, 150),
-                                                   "COLLECT", Art::Palette::Accent, [popup] { popup->OnClose(); });
+    Files::Entities::Button* close =
+        CaptionButton(scene, "Close", closeHolder, Vec2(0, 300), Vec2(540, 150), "COLLECT",
+                      Art::Palette::Accent, [popup] { popup->OnClose(); });
     closeHolder->SetActive(false);
     popup->buttons.close = close;
     popup->audio.action = Sound(o, "streak", 0.9f);

@@ -40,8 +40,8 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
     pause->buttons.restart =
         MakeButton(scene, "Restart", root, {0, -20}, {600, 170},
                    PauseLook("UI/Restart", "RESTART", Art::Palette::Accent), [pause] { pause->OnRestart(); });
-    pause->buttons.menu = MakeButton(scene, "Menu", root, {0, -230}, {600, 170}, PauseLook("UI/Home", "MENU", Ink),
-                                     [pause] { pause->OnMenu(); });
+    pause->buttons.menu = MakeButton(scene, "Menu", root, {0, -230}, {600, 170},
+                                     PauseLook("UI/Home", "MENU", Ink), [pause] { pause->OnMenu(); });
     ButtonLook settings = PauseLook("UI/Settings", "", Ink);
     pause->buttons.more =
         MakeButton(scene, "More", root, {0, -460}, {150, 150}, settings, [pause, controller] {

@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 
 namespace Engine {
-bool Behaviour::IsActiveAndEnabled() const { return enabled && gameObject && gameObject->ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled && gameObject && gameObject->ActiveInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;

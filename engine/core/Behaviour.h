@@ -9,7 +9,7 @@ namespace Engine {
 class Collider;
 
 class Behaviour : public Component {
-public:
+  public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
@@ -36,7 +36,7 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
     bool enabled = true;

@@ -15,7 +15,9 @@ void Clock::Simulate(double unixSeconds) {
     simulated = unixSeconds;
 }
 
-void Clock::Set(double unixSeconds) { Simulate(unixSeconds); }
+void Clock::Set(double unixSeconds) {
+    Simulate(unixSeconds);
+}
 
 void Clock::Advance(double seconds) {
     if (mode == Mode::System) Simulate(SystemUnixSeconds());
@@ -26,7 +28,9 @@ void Clock::Tick(double unscaledDelta) {
     if (mode == Mode::Simulated) simulated += unscaledDelta;
 }
 
-double Clock::UnixSeconds() const { return mode == Mode::System ? SystemUnixSeconds() : simulated; }
+double Clock::UnixSeconds() const {
+    return mode == Mode::System ? SystemUnixSeconds() : simulated;
+}
 
 double Clock::LocalSeconds() const {
     const double u = UnixSeconds();

@@ -6,7 +6,7 @@
 
 namespace Engine {
 class Clock {
-public:
+  public:
     enum class Mode { System, Simulated };
 
     Mode GetMode() const { return mode; }
@@ -24,7 +24,7 @@ public:
     static std::int64_t LocalOffsetSeconds(double unixSeconds);
     static double SystemUnixSeconds();
 
-private:
+  private:
     Mode mode = Mode::System;
     double simulated = 0;
 };

@@ -6,7 +6,7 @@ class GameObject;
 class Transform;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;

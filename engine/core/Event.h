@@ -8,7 +8,7 @@
 namespace Engine {
 template <typename... Args>
 class Event {
-public:
+  public:
     using Token = std::uint64_t;
     using Listener = std::function<void(Args...)>;
 
@@ -25,8 +25,10 @@ public:
                 entry.listener = nullptr;
             }
         }
-        if (raising == 0) Compact();
-        else dirty = true;
+        if (raising == 0)
+            Compact();
+        else
+            dirty = true;
     }
 
     void Invoke(Args... args) {
@@ -47,11 +49,13 @@ public:
 
     void Clear() {
         for (auto& e : listeners) e.token = 0;
-        if (raising == 0) Compact();
-        else dirty = true;
+        if (raising == 0)
+            Compact();
+        else
+            dirty = true;
     }
 
-private:
+  private:
     struct Entry {
         Token token;
         Listener listener;

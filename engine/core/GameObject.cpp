@@ -35,8 +35,10 @@ void GameObject::RefreshActivity(bool parentActive, std::vector<std::pair<Behavi
 namespace {
 void Notify(Scene* scene, const std::vector<std::pair<Behaviour*, bool>>& changes) {
     for (const auto& [b, enabled] : changes) {
-        if (enabled) b->OnEnable();
-        else b->OnDisable();
+        if (enabled)
+            b->OnEnable();
+        else
+            b->OnDisable();
     }
 }
 
@@ -76,7 +78,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
 
     if (keepWorld) {
         const Mat4 local = parent ? glm::inverse(parent->transform->LocalToWorld()) * world : world;
-        const Vec3 scale(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])), glm::length(Vec3(local[2])));
+        const Vec3 scale(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])),
+                         glm::length(Vec3(local[2])));
         glm::mat3 rot(Vec3(local[0]) / scale.x, Vec3(local[1]) / scale.y, Vec3(local[2]) / scale.z);
         transform->localPosition = Vec3(local[3]);
         transform->localRotation = glm::normalize(glm::quat_cast(rot));

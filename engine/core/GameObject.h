@@ -15,7 +15,7 @@ class Scene;
 struct Prefab;
 
 class GameObject {
-public:
+  public:
     std::string name;
     std::string tag;
     int layer = 0;
@@ -91,7 +91,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
-private:
+  private:
     friend class Scene;
     GameObject(Scene* owner, std::string objectName, std::unique_ptr<Transform> t);
     void Attach(std::unique_ptr<Component> component);

@@ -12,5 +12,7 @@ void Log(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void SetLogEnabled(bool enabled) { logEnabled = enabled; }
+void SetLogEnabled(bool enabled) {
+    logEnabled = enabled;
+}
 }  // namespace Engine

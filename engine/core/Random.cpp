@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace Engine {
-Random::Random() { SeedFromOs(); }
+Random::Random() {
+    SeedFromOs();
+}
 
 void Random::Seed(std::uint32_t s) {
     seed = s;

@@ -6,7 +6,7 @@
 
 namespace Engine {
 class Random {
-public:
+  public:
     Random();
     explicit Random(std::uint32_t seed) { Seed(seed); }
     void Seed(std::uint32_t seed);
@@ -20,7 +20,7 @@ public:
     int RangeInclusive(int a, int b);
     float RangeInclusive(float a, float b);
 
-private:
+  private:
     std::mt19937 generator;
     std::uint32_t seed = 0;
 };

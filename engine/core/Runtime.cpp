@@ -8,7 +8,9 @@ namespace {
 Runtime* current = nullptr;
 }
 
-Runtime::Runtime() : scene(std::make_unique<Scene>()), previous(current) { current = this; }
+Runtime::Runtime() : scene(std::make_unique<Scene>()), previous(current) {
+    current = this;
+}
 
 Runtime::~Runtime() {
     // The scene goes first: its behaviours may still reach subsystems (and the scene itself)
@@ -27,7 +29,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-Runtime* Runtime::TryCurrent() { return current; }
+Runtime* Runtime::TryCurrent() {
+    return current;
+}
 
 void Runtime::ResetScene() {
     scene->DisposeAll();

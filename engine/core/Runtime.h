@@ -16,7 +16,7 @@
 
 namespace Engine {
 class Runtime {
-public:
+  public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -40,7 +40,8 @@ public:
     T* Provide(std::unique_ptr<T> service) {
         T* raw = service.get();
         Remove<T>();
-        services.push_back({std::type_index(typeid(T)), raw, std::make_unique<Holder<T>>(std::move(service))});
+        services.push_back(
+            {std::type_index(typeid(T)), raw, std::make_unique<Holder<T>>(std::move(service))});
         return raw;
     }
     // Registers a subsystem owned elsewhere.
@@ -64,7 +65,7 @@ public:
             }
     }
 
-private:
+  private:
     struct HolderBase {
         virtual ~HolderBase() = default;
     };

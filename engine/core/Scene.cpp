@@ -7,7 +7,9 @@
 namespace Engine {
 Scene::Scene() = default;
 
-Scene::~Scene() { DisposeAll(); }
+Scene::~Scene() {
+    DisposeAll();
+}
 
 void Scene::DisposeAll() {
     // Tear down like a disposal so every behaviour sees OnDisable and OnDestroy.
@@ -56,7 +58,9 @@ Scene::ActivityChanges& Scene::AcquireChanges() {
     return changes;
 }
 
-void Scene::Register(Behaviour* behaviour) { pendingAwake.push_back(behaviour); }
+void Scene::Register(Behaviour* behaviour) {
+    pendingAwake.push_back(behaviour);
+}
 
 void Scene::QueueStart(Behaviour* b) {
     if (b->started || b->startQueued || b->destroyed) return;
@@ -123,13 +127,15 @@ void Scene::CallFixedUpdate() {
 void Scene::CallApplicationPause(bool paused) {
     const std::size_t n = behaviours.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (!behaviours[i]->destroyed && behaviours[i]->IsActiveAndEnabled()) behaviours[i]->OnApplicationPause(paused);
+        if (!behaviours[i]->destroyed && behaviours[i]->IsActiveAndEnabled())
+            behaviours[i]->OnApplicationPause(paused);
 }
 
 void Scene::CallApplicationFocus(bool focused) {
     const std::size_t n = behaviours.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (!behaviours[i]->destroyed && behaviours[i]->IsActiveAndEnabled()) behaviours[i]->OnApplicationFocus(focused);
+        if (!behaviours[i]->destroyed && behaviours[i]->IsActiveAndEnabled())
+            behaviours[i]->OnApplicationFocus(focused);
 }
 
 void Scene::CallApplicationQuit() {

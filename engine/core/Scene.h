@@ -12,7 +12,7 @@
 
 namespace Engine {
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -58,7 +58,7 @@ public:
     ActivityChanges& AcquireChanges();
     void ReleaseChanges() { --changeDepth; }
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
     GameObject* Adopt(GameObject* object, GameObject* parent);

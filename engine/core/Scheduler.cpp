@@ -10,12 +10,14 @@ Scheduler::Handle Scheduler::Add(Entry entry) {
     return lastHandle;
 }
 
-Scheduler::Handle Scheduler::Invoke(float delay, std::function<void()> call, TimeKind kind, const void* owner) {
+Scheduler::Handle Scheduler::Invoke(float delay, std::function<void()> call, TimeKind kind,
+                                    const void* owner) {
     const double now = kind == TimeKind::Game ? gameNow : realNow;
     return Add({0, now + std::max(0.0f, delay), 0, kind, owner, -1.0f, std::move(call), nullptr});
 }
 
-Scheduler::Handle Scheduler::Repeat(float interval, std::function<bool()> step, TimeKind kind, const void* owner) {
+Scheduler::Handle Scheduler::Repeat(float interval, std::function<bool()> step, TimeKind kind,
+                                    const void* owner) {
     const double now = kind == TimeKind::Game ? gameNow : realNow;
     const float i = std::max(0.0f, interval);
     return Add({0, now + i, 0, kind, owner, i, nullptr, std::move(step)});

@@ -9,7 +9,7 @@ namespace Engine {
 enum class TimeKind { Game, Real };
 
 class Scheduler {
-public:
+  public:
     using Handle = std::uint64_t;
 
     Handle Invoke(float delay, std::function<void()> call, TimeKind kind = TimeKind::Game,
@@ -35,7 +35,7 @@ public:
     double GameNow() const { return gameNow; }
     double RealNow() const { return realNow; }
 
-private:
+  private:
     struct Entry {
         Handle handle;
         double due;

@@ -8,11 +8,11 @@ struct Time {
     float deltaTime = 0;          // scaled seconds of this frame
     float unscaledDeltaTime = 0;  // real seconds of this frame
     float timeScale = 1;
-    float fixedDeltaTime = 0.02f;  // one physics step
+    float fixedDeltaTime = 0.02f;          // one physics step
     float maximumDeltaTime = 1.0f / 3.0f;  // frame time is clamped to this after a stall
-    double time = 0;           // scaled seconds since start
-    double unscaledTime = 0;   // real seconds since start
-    double fixedTime = 0;      // scaled seconds of completed fixed steps
+    double time = 0;                       // scaled seconds since start
+    double unscaledTime = 0;               // real seconds since start
+    double fixedTime = 0;                  // scaled seconds of completed fixed steps
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
 };

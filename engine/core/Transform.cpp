@@ -16,7 +16,9 @@ float Wrap360(float degrees) {
 }
 }  // namespace
 
-Transform* Component::GetTransform() const { return gameObject ? gameObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject ? gameObject->GetTransform() : nullptr;
+}
 
 Quat Transform::EulerToQuat(const Vec3& degrees) {
     const Vec3 r = glm::radians(degrees);
@@ -55,8 +57,12 @@ void Transform::SetLocalScale(const Vec3& s) {
     localScale = s;
     MarkDirty();
 }
-Vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+Vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 
 Transform* Transform::Parent() const {
     return gameObject && gameObject->Parent() ? gameObject->Parent()->GetTransform() : nullptr;
@@ -73,9 +79,13 @@ const Mat4& Transform::LocalToWorld() const {
     return world;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 void Transform::SetPosition(const Vec3& p) {
     const Transform* parent = Parent();
@@ -92,26 +102,40 @@ void Transform::SetRotation(const Quat& q) {
     SetLocalRotation(p ? glm::inverse(p->Rotation()) * q : q);
 }
 
-Vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+Vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 Vec3 Transform::LossyScale() const {
     const Transform* p = Parent();
     return p ? p->LossyScale() * localScale : localScale;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(LocalToWorld() * Vec4(p, 1)); }
-Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(WorldToLocal() * Vec4(p, 1)); }
-Vec3 Transform::TransformDirection(const Vec3& d) const { return Rotation() * d; }
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+    return Vec3(LocalToWorld() * Vec4(p, 1));
+}
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+    return Vec3(WorldToLocal() * Vec4(p, 1));
+}
+Vec3 Transform::TransformDirection(const Vec3& d) const {
+    return Rotation() * d;
+}
 
-void Transform::Rotate(const Vec3& eulerDegrees) { SetLocalRotation(localRotation * EulerToQuat(eulerDegrees)); }
+void Transform::Rotate(const Vec3& eulerDegrees) {
+    SetLocalRotation(localRotation * EulerToQuat(eulerDegrees));
+}
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (!gameObject) return;
     gameObject->SetParent(parent ? parent->gameObject : nullptr, keepWorld);
 }
 
-int Transform::ChildCount() const { return gameObject ? static_cast<int>(gameObject->Children().size()) : 0; }
+int Transform::ChildCount() const {
+    return gameObject ? static_cast<int>(gameObject->Children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     if (!gameObject || index < 0 || index >= ChildCount()) return nullptr;

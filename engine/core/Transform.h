@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Transform : public Component {
-public:
+  public:
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(const Vec3& p);
     Quat LocalRotation() const { return localRotation; }
@@ -52,13 +52,13 @@ public:
     // Bumped on every change to this transform or an ancestor; renderers and physics compare it.
     unsigned Version() const { return version; }
 
-protected:
+  protected:
     friend class GameObject;
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
 
-private:
+  private:
     mutable Mat4 world{1};
     mutable bool worldDirty = true;
     unsigned version = 0;

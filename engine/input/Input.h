@@ -14,7 +14,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     static Input* Current();
 
     // The primary pointer (mouse or first finger) in drawable pixels.
@@ -34,7 +34,7 @@ public:
     // Keyboard steering in -1..1, set by the window app; 0 when no key is held.
     float steer = 0;
 
-private:
+  private:
     // Where the latest SetPointer left the pointer, ahead of the frame.
     Vec2 livePosition{0};
     bool liveDown = false;

@@ -4,7 +4,7 @@
 
 namespace Engine {
 class BoxCollider : public Collider {
-public:
+  public:
     BoxCollider() : Collider(ShapeType::Box) {}
     Vec3 size{1};
 };

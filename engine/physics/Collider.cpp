@@ -52,10 +52,12 @@ Bounds Collider::WorldBounds() const {
         const Vec3 half = glm::abs(static_cast<const BoxCollider*>(this)->size) * 0.5f;
         // Each world axis gathers the reach of every rotated, scaled local axis.
         for (int i = 0; i < 3; ++i)
-            b.extents[i] = std::abs(m[0][i]) * half.x + std::abs(m[1][i]) * half.y + std::abs(m[2][i]) * half.z;
+            b.extents[i] =
+                std::abs(m[0][i]) * half.x + std::abs(m[1][i]) * half.y + std::abs(m[2][i]) * half.z;
     } else {
         const Vec3 s = glm::abs(t->LossyScale());
-        b.extents = Vec3(std::abs(static_cast<const SphereCollider*>(this)->radius) * std::max({s.x, s.y, s.z}));
+        b.extents =
+            Vec3(std::abs(static_cast<const SphereCollider*>(this)->radius) * std::max({s.x, s.y, s.z}));
     }
     return b;
 }

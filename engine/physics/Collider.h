@@ -14,7 +14,7 @@ class PhysicsWorldImpl;
 struct PhysicsProxy;
 
 class Collider : public Behaviour {
-public:
+  public:
     enum class ShapeType { Box, Sphere };
     ~Collider() override;
 
@@ -38,10 +38,10 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     explicit Collider(ShapeType shape) : type(shape) {}
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class PhysicsWorldImpl;
     ShapeType type;

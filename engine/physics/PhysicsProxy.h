@@ -21,18 +21,18 @@ enum class ProxyKind : std::uint8_t { Static, Kinematic, Dynamic };
 struct ProxyMember {
     Collider* collider = nullptr;  // null once the collider left; compacted at the next sync
     std::unique_ptr<btConvexInternalShape> shape;
-    Vec3 dims{0};                 // scaled half extents (box) or radius in x (sphere)
-    Vec3 localPosition{0};        // in the body's frame, for compound children
+    Vec3 dims{0};           // scaled half extents (box) or radius in x (sphere)
+    Vec3 localPosition{0};  // in the body's frame, for compound children
     Quat localRotation{1, 0, 0, 0};
-    Vec3 sourceCenter{0};         // the collider's values these were made from
+    Vec3 sourceCenter{0};  // the collider's values these were made from
     Vec3 sourceSize{0};
-    unsigned version = 0;         // the collider transform's version when last placed
+    unsigned version = 0;  // the collider transform's version when last placed
 };
 
 struct PhysicsProxy {
     std::unique_ptr<btRigidBody> object;
-    std::unique_ptr<btCompoundShape> compound;    // only for bodies with several or offset colliders
-    std::unique_ptr<btSphereShape> placeholder;   // a body with no solid collider still needs a shape
+    std::unique_ptr<btCompoundShape> compound;   // only for bodies with several or offset colliders
+    std::unique_ptr<btSphereShape> placeholder;  // a body with no solid collider still needs a shape
     std::vector<ProxyMember> members;
     RigidBody* body = nullptr;       // set on a body's own proxy
     RigidBody* ownerBody = nullptr;  // the body this proxy moves with (itself for a body proxy)

@@ -26,8 +26,8 @@ struct RigidBodySettings {
     float mass = 1;
     bool isKinematic = false;
     bool useGravity = true;
-    float drag = 0;            // linear damping, per second
-    float angularDrag = 0.05f; // angular damping, per second
+    float drag = 0;             // linear damping, per second
+    float angularDrag = 0.05f;  // angular damping, per second
     bool freezeRotationX = false, freezeRotationY = false, freezeRotationZ = false;
     bool operator==(const RigidBodySettings&) const = default;
 };

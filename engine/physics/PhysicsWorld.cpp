@@ -15,11 +15,21 @@ PhysicsWorld* PhysicsWorld::Current() {
     return runtime ? runtime->Find<PhysicsWorld>() : nullptr;
 }
 
-Vec3 PhysicsWorld::Gravity() const { return impl->Gravity(); }
-void PhysicsWorld::SetGravity(Vec3 gravity) { impl->SetGravity(gravity); }
-void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) { impl->SetLayerCollision(layerA, layerB, collide); }
-bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return impl->LayersCollide(layerA, layerB); }
-void PhysicsWorld::Step(float dt) { impl->Step(dt); }
+Vec3 PhysicsWorld::Gravity() const {
+    return impl->Gravity();
+}
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+    impl->SetGravity(gravity);
+}
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    impl->SetLayerCollision(layerA, layerB, collide);
+}
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    return impl->LayersCollide(layerA, layerB);
+}
+void PhysicsWorld::Step(float dt) {
+    impl->Step(dt);
+}
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask) {
     return impl->Raycast(origin, direction, maxDistance, hit, layerMask, queriesHitTriggers);
@@ -29,5 +39,7 @@ void PhysicsWorld::Adopt(Scene& scene) {
     for (GameObject* root : scene.Roots()) impl->Adopt(*root);
 }
 
-std::size_t PhysicsWorld::BodyCount() const { return impl->BodyCount(); }
+std::size_t PhysicsWorld::BodyCount() const {
+    return impl->BodyCount();
+}
 }  // namespace Engine

@@ -17,7 +17,7 @@ class Scene;
 class PhysicsWorldImpl;
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr int kLayerCount = 32;
 
     PhysicsWorld();
@@ -52,7 +52,7 @@ public:
     // Bullet objects in the world once pending joins and leaves are applied.
     std::size_t BodyCount() const;
 
-private:
+  private:
     friend class Collider;
     friend class RigidBody;
     friend class PhysicsWorldImpl;

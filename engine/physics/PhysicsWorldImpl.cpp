@@ -28,10 +28,18 @@ constexpr float kSleepAngular = 0.1f;
 constexpr float kRayInfinity = 1e5f;
 constexpr float kEpsilon = 1e-5f;
 
-btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Quat ToGlm(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+btVector3 ToBt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat ToGlm(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
 
 // The surfaces of a pair mix like averages, so a bouncy ball on a dead floor bounces half.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -42,10 +50,16 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 }
 
 // Drag is "per second" for game code; Bullet damps by a fraction per second, compounded.
-float Damping(float perSecond) { return perSecond <= 0 ? 0.0f : std::clamp(1.0f - std::exp(-perSecond), 0.0f, 1.0f); }
+float Damping(float perSecond) {
+    return perSecond <= 0 ? 0.0f : std::clamp(1.0f - std::exp(-perSecond), 0.0f, 1.0f);
+}
 
-bool Near(const Vec3& a, const Vec3& b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kEpsilon))); }
-bool Near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) >= 1.0f - kEpsilon; }
+bool Near(const Vec3& a, const Vec3& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kEpsilon)));
+}
+bool Near(const Quat& a, const Quat& b) {
+    return std::abs(glm::dot(a, b)) >= 1.0f - kEpsilon;
+}
 
 Vec3 SourceSize(const Collider& c) {
     if (c.Type() == Collider::ShapeType::Box) return static_cast<const BoxCollider&>(c).size;
@@ -75,15 +89,21 @@ void Resize(btConvexInternalShape& shape, Collider::ShapeType type, const Vec3& 
 
 std::unique_ptr<btConvexInternalShape> MakeShape(Collider::ShapeType type, const Vec3& dims) {
     std::unique_ptr<btConvexInternalShape> shape;
-    if (type == Collider::ShapeType::Sphere) shape = std::make_unique<btSphereShape>(dims.x);
-    else shape = std::make_unique<btBoxShape>(ToBt(dims));
+    if (type == Collider::ShapeType::Sphere)
+        shape = std::make_unique<btSphereShape>(dims.x);
+    else
+        shape = std::make_unique<btBoxShape>(ToBt(dims));
     Resize(*shape, type, dims);
     return shape;
 }
 
-PhysicsProxy* ProxyOf(const btCollisionObject* o) { return static_cast<PhysicsProxy*>(o->getUserPointer()); }
+PhysicsProxy* ProxyOf(const btCollisionObject* o) {
+    return static_cast<PhysicsProxy*>(o->getUserPointer());
+}
 
-std::uint64_t PairKey(unsigned a, unsigned b) { return (std::uint64_t(a) << 32) | b; }
+std::uint64_t PairKey(unsigned a, unsigned b) {
+    return (std::uint64_t(a) << 32) | b;
+}
 }  // namespace
 
 bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -93,9 +113,7 @@ bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadpha
 }
 
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& w)
-    : owner(w),
-      dispatcher(&configuration),
-      world(&dispatcher, &broadphase, &solver, &configuration) {
+    : owner(w), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     filter.impl = this;
@@ -169,8 +187,10 @@ void PhysicsWorldImpl::Forget(Collider& c) {
     if (c.proxy) {
         PhysicsProxy& p = *c.proxy;
         p.members[c.memberIndex].collider = nullptr;
-        if (p.isBody) p.shapeDirty = true;
-        else p.doomed = true;
+        if (p.isBody)
+            p.shapeDirty = true;
+        else
+            p.doomed = true;
         structureDirty = true;
     }
     c.proxy = nullptr;
@@ -243,7 +263,8 @@ void PhysicsWorldImpl::ReportExits(Collider& c) {
         for (const Contact& k : touching) {
             if (!involves(k)) continue;
             const auto key = PairKey(k.sa, k.sb);
-            if (std::find(cancelledEnters.begin(), cancelledEnters.end(), key) != cancelledEnters.end()) continue;
+            if (std::find(cancelledEnters.begin(), cancelledEnters.end(), key) != cancelledEnters.end())
+                continue;
             events.push_back({k, EventType::Exit, false});
         }
         std::erase_if(touching, involves);
@@ -284,8 +305,10 @@ void PhysicsWorldImpl::PollChanges() {
     }
     for (RigidBody* b : bodies) {
         if (!b->registered || !b->proxy || b->settings == b->applied) continue;
-        if (b->settings.isKinematic != b->applied.isKinematic) QueueBody(*b);
-        else ApplyBodySettings(*b->proxy);
+        if (b->settings.isKinematic != b->applied.isKinematic)
+            QueueBody(*b);
+        else
+            ApplyBodySettings(*b->proxy);
     }
 }
 
@@ -324,8 +347,10 @@ void PhysicsWorldImpl::Sync() {
             continue;
         }
         RemoveFromWorld(*p);
-        if (p->isBody) p.reset();
-        else spareProxies.push_back(std::move(p));
+        if (p->isBody)
+            p.reset();
+        else
+            spareProxies.push_back(std::move(p));
     }
     proxies.resize(kept);
     if (reinsertAll) {
@@ -416,8 +441,10 @@ void PhysicsWorldImpl::Detach(Collider& c) {
     if (!c.proxy) return;
     PhysicsProxy& p = *c.proxy;
     p.members[c.memberIndex].collider = nullptr;
-    if (p.isBody) p.shapeDirty = true;
-    else p.doomed = true;
+    if (p.isBody)
+        p.shapeDirty = true;
+    else
+        p.doomed = true;
     c.proxy = nullptr;
 }
 
@@ -493,7 +520,7 @@ void PhysicsWorldImpl::Attach(Collider& c) {
 }
 
 std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,
-                                                         std::unique_ptr<btConvexInternalShape>& shape) {
+                                                          std::unique_ptr<btConvexInternalShape>& shape) {
     if (spareProxies.empty()) return std::make_unique<PhysicsProxy>();
     std::unique_ptr<PhysicsProxy> p = std::move(spareProxies.back());
     spareProxies.pop_back();
@@ -510,7 +537,8 @@ void PhysicsWorldImpl::RebuildBodyShape(PhysicsProxy& p) {
     RemoveFromWorld(p);
     p.shapeDirty = false;
     std::erase_if(p.members, [](const ProxyMember& m) { return m.collider == nullptr; });
-    for (std::size_t i = 0; i < p.members.size(); ++i) p.members[i].collider->memberIndex = static_cast<int>(i);
+    for (std::size_t i = 0; i < p.members.size(); ++i)
+        p.members[i].collider->memberIndex = static_cast<int>(i);
     p.compound.reset();
     p.offset = Vec3(0);
     p.empty = p.members.empty();
@@ -523,7 +551,8 @@ void PhysicsWorldImpl::RebuildBodyShape(PhysicsProxy& p) {
         p.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(p.members.size()));
         for (ProxyMember& m : p.members) {
             RefreshMember(p, m);
-            p.compound->addChildShape(btTransform(ToBt(m.localRotation), ToBt(m.localPosition)), m.shape.get());
+            p.compound->addChildShape(btTransform(ToBt(m.localRotation), ToBt(m.localPosition)),
+                                      m.shape.get());
         }
         shape = p.compound.get();
     }
@@ -545,9 +574,11 @@ void PhysicsWorldImpl::ApplyBodySettings(PhysicsProxy& p) {
     btRigidBody& o = *p.object;
     const int flags = o.getCollisionFlags();
     o.setFlags(o.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    const Vec3 factor(s.freezeRotationX ? 0.0f : 1.0f, s.freezeRotationY ? 0.0f : 1.0f, s.freezeRotationZ ? 0.0f : 1.0f);
+    const Vec3 factor(s.freezeRotationX ? 0.0f : 1.0f, s.freezeRotationY ? 0.0f : 1.0f,
+                      s.freezeRotationZ ? 0.0f : 1.0f);
     if (p.kind == ProxyKind::Dynamic) {
-        o.setCollisionFlags(flags & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+        o.setCollisionFlags(flags &
+                            ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         const float mass = std::max(s.mass, kMinMass);
         btVector3 inertia(0, 0, 0);
         o.getCollisionShape()->calculateLocalInertia(mass, inertia);
@@ -635,20 +666,20 @@ void PhysicsWorldImpl::Place(PhysicsProxy& p) {
     const btTransform pose = PoseOf(p);
     btRigidBody& o = *p.object;
     switch (p.kind) {
-    case ProxyKind::Static:
-        o.setWorldTransform(pose);
-        o.setInterpolationWorldTransform(pose);
-        if (p.inWorld) world.updateSingleAabb(&o);
-        break;
-    case ProxyKind::Kinematic:
-        // Bullet derives the sweep velocity from the last pose, so riders are carried along.
-        o.setWorldTransform(pose);
-        break;
-    case ProxyKind::Dynamic:
-        o.setWorldTransform(pose);
-        o.setInterpolationWorldTransform(pose);
-        o.activate(true);
-        break;
+        case ProxyKind::Static:
+            o.setWorldTransform(pose);
+            o.setInterpolationWorldTransform(pose);
+            if (p.inWorld) world.updateSingleAabb(&o);
+            break;
+        case ProxyKind::Kinematic:
+            // Bullet derives the sweep velocity from the last pose, so riders are carried along.
+            o.setWorldTransform(pose);
+            break;
+        case ProxyKind::Dynamic:
+            o.setWorldTransform(pose);
+            o.setInterpolationWorldTransform(pose);
+            o.activate(true);
+            break;
     }
 }
 
@@ -679,7 +710,8 @@ void PhysicsWorldImpl::Follow(PhysicsProxy& p) {
             if (RefreshMember(p, m)) {
                 changed = true;
                 if (p.compound)
-                    p.compound->updateChildTransform(i, btTransform(ToBt(m.localRotation), ToBt(m.localPosition)), false);
+                    p.compound->updateChildTransform(
+                        i, btTransform(ToBt(m.localRotation), ToBt(m.localPosition)), false);
             }
             m.version = m.collider->GetTransform()->Version();
         }
@@ -732,18 +764,21 @@ void PhysicsWorldImpl::ApplyPending(float dt) {
         if (!b->registered || !b->proxy) continue;
         PhysicsProxy& p = *b->proxy;
         if (p.kind != ProxyKind::Dynamic) {
-            b->pendingForce = b->pendingTorque = b->pendingAngularAcceleration = b->pendingTorqueImpulse = Vec3(0);
+            b->pendingForce = b->pendingTorque = b->pendingAngularAcceleration = b->pendingTorqueImpulse =
+                Vec3(0);
             continue;
         }
         btRigidBody& o = *p.object;
-        if (b->pendingForce != Vec3(0) || b->pendingTorque != Vec3(0) || b->pendingAngularAcceleration != Vec3(0) ||
-            b->pendingTorqueImpulse != Vec3(0)) {
+        if (b->pendingForce != Vec3(0) || b->pendingTorque != Vec3(0) ||
+            b->pendingAngularAcceleration != Vec3(0) || b->pendingTorqueImpulse != Vec3(0)) {
             o.activate(true);
             o.applyCentralForce(ToBt(b->pendingForce));
             o.applyTorque(ToBt(b->pendingTorque));
             o.applyTorqueImpulse(ToBt(b->pendingTorqueImpulse));
-            o.setAngularVelocity(o.getAngularVelocity() + ToBt(b->pendingAngularAcceleration * dt) * o.getAngularFactor());
-            b->pendingForce = b->pendingTorque = b->pendingAngularAcceleration = b->pendingTorqueImpulse = Vec3(0);
+            o.setAngularVelocity(o.getAngularVelocity() +
+                                 ToBt(b->pendingAngularAcceleration * dt) * o.getAngularFactor());
+            b->pendingForce = b->pendingTorque = b->pendingAngularAcceleration = b->pendingTorqueImpulse =
+                Vec3(0);
         }
     }
 }
@@ -842,9 +877,11 @@ void PhysicsWorldImpl::Diff() {
     std::size_t i = 0, j = 0;
     while (i < touching.size() || j < fresh.size()) {
         const bool takeOld = j == fresh.size() ||
-                             (i < touching.size() && PairKey(touching[i].sa, touching[i].sb) < PairKey(fresh[j].sa, fresh[j].sb));
-        const bool takeNew = i == touching.size() ||
-                             (j < fresh.size() && PairKey(fresh[j].sa, fresh[j].sb) < PairKey(touching[i].sa, touching[i].sb));
+                             (i < touching.size() &&
+                              PairKey(touching[i].sa, touching[i].sb) < PairKey(fresh[j].sa, fresh[j].sb));
+        const bool takeNew =
+            i == touching.size() ||
+            (j < fresh.size() && PairKey(fresh[j].sa, fresh[j].sb) < PairKey(touching[i].sa, touching[i].sb));
         if (takeOld) {
             events.push_back({touching[i++], EventType::Exit, false});
         } else if (takeNew) {
@@ -898,9 +935,15 @@ void PhysicsWorldImpl::Deliver(const Event& e) {
     if (k.trigger) {
         auto send = [&e](Behaviour& b, Collider& other) {
             switch (e.type) {
-            case EventType::Enter: b.OnTriggerEnter(other); break;
-            case EventType::Stay: b.OnTriggerStay(other); break;
-            case EventType::Exit: b.OnTriggerExit(other); break;
+                case EventType::Enter:
+                    b.OnTriggerEnter(other);
+                    break;
+                case EventType::Stay:
+                    b.OnTriggerStay(other);
+                    break;
+                case EventType::Exit:
+                    b.OnTriggerExit(other);
+                    break;
             }
         };
         const int na = Receivers(*k.a, receivers);
@@ -911,9 +954,15 @@ void PhysicsWorldImpl::Deliver(const Event& e) {
     }
     auto send = [&e](Behaviour& b, const Collision& c) {
         switch (e.type) {
-        case EventType::Enter: b.OnCollisionEnter(c); break;
-        case EventType::Stay: b.OnCollisionStay(c); break;
-        case EventType::Exit: b.OnCollisionExit(c); break;
+            case EventType::Enter:
+                b.OnCollisionEnter(c);
+                break;
+            case EventType::Stay:
+                b.OnCollisionStay(c);
+                break;
+            case EventType::Exit:
+                b.OnCollisionExit(c);
+                break;
         }
     };
     const Collision toA{k.b, k.b->gameObject, k.point, k.normal, k.velocityB - k.velocityA};
@@ -986,14 +1035,16 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const PhysicsProxy* p = ProxyOf(r.m_collisionObject);
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = p ? p->MemberAt(child) : nullptr;
-        if (!c || !c->IsEnabled() || !((layerMask >> (c->gameObject->layer & 31)) & 1)) return m_closestHitFraction;
+        if (!c || !c->IsEnabled() || !((layerMask >> (c->gameObject->layer & 31)) & 1))
+            return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         collider = c;
         proxy = p;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };

@@ -27,7 +27,7 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
 };
 
 class PhysicsWorldImpl {
-public:
+  public:
     explicit PhysicsWorldImpl(PhysicsWorld& owner);
     ~PhysicsWorldImpl();
     PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
@@ -44,7 +44,8 @@ public:
 
     void Step(float dt);
     void Sync();
-    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask, bool hitTriggers);
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,
+                 bool hitTriggers);
     std::size_t BodyCount();
 
     Vec3 Gravity() const { return gravity; }
@@ -53,7 +54,7 @@ public:
     bool LayersCollide(int a, int b) const;
     bool ShouldMeet(const PhysicsProxy& a, const PhysicsProxy& b) const;
 
-private:
+  private:
     struct Contact {
         Collider* a = nullptr;  // the lower registration serial
         Collider* b = nullptr;

@@ -10,8 +10,12 @@
 
 namespace Engine {
 namespace {
-btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 constexpr float kMinMass = 1e-4f;
 }  // namespace
 
@@ -39,7 +43,9 @@ bool RigidBody::Simulated() const {
     return registered && proxy && proxy->kind == ProxyKind::Dynamic && !settings.isKinematic;
 }
 
-Vec3 RigidBody::Velocity() const { return Simulated() ? ToGlm(proxy->object->getLinearVelocity()) : storedVelocity; }
+Vec3 RigidBody::Velocity() const {
+    return Simulated() ? ToGlm(proxy->object->getLinearVelocity()) : storedVelocity;
+}
 
 void RigidBody::SetVelocity(Vec3 velocity) {
     if (!Simulated()) {
@@ -95,39 +101,52 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     if (settings.isKinematic) return;
     const float mass = std::max(settings.mass, kMinMass);
     switch (mode) {
-    case ForceMode::Force: pendingForce += force; break;
-    case ForceMode::Acceleration: pendingForce += force * mass; break;
-    case ForceMode::Impulse:
-        if (Simulated()) {
-            proxy->object->applyCentralImpulse(ToBt(force));
-            proxy->object->activate(true);
-        } else {
-            storedVelocity += force / mass;
-        }
-        break;
-    case ForceMode::VelocityChange: SetVelocity(Velocity() + force); break;
+        case ForceMode::Force:
+            pendingForce += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce += force * mass;
+            break;
+        case ForceMode::Impulse:
+            if (Simulated()) {
+                proxy->object->applyCentralImpulse(ToBt(force));
+                proxy->object->activate(true);
+            } else {
+                storedVelocity += force / mass;
+            }
+            break;
+        case ForceMode::VelocityChange:
+            SetVelocity(Velocity() + force);
+            break;
     }
 }
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
     if (settings.isKinematic) return;
     switch (mode) {
-    case ForceMode::Force: pendingTorque += torque; break;
-    case ForceMode::Acceleration: pendingAngularAcceleration += torque; break;
-    case ForceMode::Impulse:
-        if (Simulated()) {
-            proxy->object->applyTorqueImpulse(ToBt(torque));
-            proxy->object->activate(true);
-        } else {
-            pendingTorqueImpulse += torque;
-        }
-        break;
-    case ForceMode::VelocityChange: SetAngularVelocity(AngularVelocity() + torque); break;
+        case ForceMode::Force:
+            pendingTorque += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingAngularAcceleration += torque;
+            break;
+        case ForceMode::Impulse:
+            if (Simulated()) {
+                proxy->object->applyTorqueImpulse(ToBt(torque));
+                proxy->object->activate(true);
+            } else {
+                pendingTorqueImpulse += torque;
+            }
+            break;
+        case ForceMode::VelocityChange:
+            SetAngularVelocity(AngularVelocity() + torque);
+            break;
     }
 }
 
 void RigidBody::AddExplosionForce(float force, Vec3 position, float radius, float upwards, ForceMode mode) {
-    const Vec3 centre = Simulated() ? ToGlm(proxy->object->getCenterOfMassPosition()) : GetTransform()->Position();
+    const Vec3 centre =
+        Simulated() ? ToGlm(proxy->object->getCenterOfMassPosition()) : GetTransform()->Position();
     const float distance = glm::length(centre - position);
     if (radius > 0 && distance > radius) return;
     const float falloff = radius > 0 ? 1.0f - distance / radius : 1.0f;
@@ -145,11 +164,17 @@ void RigidBody::SetFreezeRotation(bool x, bool y, bool z) {
     SetAngularVelocity(AngularVelocity());
 }
 
-void RigidBody::MovePosition(Vec3 position) { GetTransform()->SetPosition(position); }
+void RigidBody::MovePosition(Vec3 position) {
+    GetTransform()->SetPosition(position);
+}
 
-void RigidBody::MoveRotation(Quat rotation) { GetTransform()->SetRotation(rotation); }
+void RigidBody::MoveRotation(Quat rotation) {
+    GetTransform()->SetRotation(rotation);
+}
 
-bool RigidBody::IsSleeping() const { return Simulated() && !proxy->object->isActive(); }
+bool RigidBody::IsSleeping() const {
+    return Simulated() && !proxy->object->isActive();
+}
 
 void RigidBody::WakeUp() {
     if (Simulated()) proxy->object->activate(true);

@@ -12,7 +12,7 @@ class PhysicsWorldImpl;
 struct PhysicsProxy;
 
 class RigidBody : public Behaviour {
-public:
+  public:
     ~RigidBody() override;
 
     // Read when the body joins the world; later edits are picked up at the next step, but the
@@ -58,7 +58,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class PhysicsWorldImpl;
     // True when Bullet holds the body's motion (in the world, dynamic on both sides).

@@ -5,7 +5,7 @@
 
 namespace Engine {
 class RigidBody2D : public Behaviour {
-public:
+  public:
     enum class BodyType { Dynamic, Kinematic, Static };
     Vec2 velocity{0};
     float angularVelocity = 0;  // degrees per second

@@ -4,7 +4,7 @@
 
 namespace Engine {
 class SphereCollider : public Collider {
-public:
+  public:
     SphereCollider() : Collider(ShapeType::Sphere) {}
     float radius = 0.5f;
 };

@@ -22,8 +22,8 @@ RectTransform* Place(GameObject* o, Vec2 position, Vec2 size) {
     return rect;
 }
 
-Text* AddText(Scene& scene, GameObject* parent, const char* name, const std::string& value, float size, Vec2 position,
-              Vec2 box) {
+Text* AddText(Scene& scene, GameObject* parent, const char* name, const std::string& value, float size,
+              Vec2 position, Vec2 box) {
     GameObject* o = scene.CreateObject<RectTransform>(name, parent);
     Place(o, position, box);
     auto* text = o->AddComponent<Text>();
@@ -35,7 +35,8 @@ Text* AddText(Scene& scene, GameObject* parent, const char* name, const std::str
 }
 }  // namespace
 
-AdVideoPanel* AdVideoPanel::Show(Scene& scene, const std::string& placement, Ads::Callback done, float seconds) {
+AdVideoPanel* AdVideoPanel::Show(Scene& scene, const std::string& placement, Ads::Callback done,
+                                 float seconds) {
     GameObject* root = scene.CreateObject<RectTransform>("AdVideo");
     root->AddComponent<Canvas>()->sortingOrder = SortingOrder;
     root->AddComponent<CanvasScaler>();

@@ -13,7 +13,7 @@ class Text;
 class Selectable;
 
 class AdVideoPanel : public Behaviour {
-public:
+  public:
     static constexpr float DefaultSeconds = 5.0f;
     // Drawn above every canvas the game makes.
     static constexpr int SortingOrder = 30000;
@@ -29,7 +29,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Finish(AdResult result);
     void Refresh();
 

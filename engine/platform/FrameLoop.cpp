@@ -8,16 +8,22 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/Ads.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
-void FrameLoop::PostPause(bool value) { events.push_back({EventKind::Pause, value}); }
-void FrameLoop::PostFocus(bool value) { events.push_back({EventKind::Focus, value}); }
-void FrameLoop::PostQuit() { events.push_back({EventKind::Quit, true}); }
+void FrameLoop::PostPause(bool value) {
+    events.push_back({EventKind::Pause, value});
+}
+void FrameLoop::PostFocus(bool value) {
+    events.push_back({EventKind::Focus, value});
+}
+void FrameLoop::PostQuit() {
+    events.push_back({EventKind::Quit, true});
+}
 
 void FrameLoop::Reset() {
     events.clear();
@@ -29,7 +35,8 @@ void FrameLoop::Reset() {
 }
 
 Vec2 FrameLoop::DrawableSize(const Runtime& runtime) const {
-    if (const Renderer* r = runtime.Find<Renderer>()) return {static_cast<float>(r->Width()), static_cast<float>(r->Height())};
+    if (const Renderer* r = runtime.Find<Renderer>())
+        return {static_cast<float>(r->Width()), static_cast<float>(r->Height())};
     return headlessSize;
 }
 
@@ -43,21 +50,21 @@ void FrameLoop::DispatchApplicationEvents(Runtime& runtime) {
     for (const AppEvent& e : delivering) {
         if (quit) break;
         switch (e.kind) {
-        case EventKind::Pause:
-            if (e.value == paused) break;  // a minimise after a focus loss is one pause, not two
-            paused = e.value;
-            scene.CallApplicationPause(paused);
-            // A paused app may be killed without another word: what was played must be on disk.
-            if (paused && prefs) prefs->Save();
-            break;
-        case EventKind::Focus:
-            scene.CallApplicationFocus(e.value);
-            break;
-        case EventKind::Quit:
-            quit = true;
-            scene.CallApplicationQuit();
-            if (prefs) prefs->Save();
-            break;
+            case EventKind::Pause:
+                if (e.value == paused) break;  // a minimise after a focus loss is one pause, not two
+                paused = e.value;
+                scene.CallApplicationPause(paused);
+                // A paused app may be killed without another word: what was played must be on disk.
+                if (paused && prefs) prefs->Save();
+                break;
+            case EventKind::Focus:
+                scene.CallApplicationFocus(e.value);
+                break;
+            case EventKind::Quit:
+                quit = true;
+                scene.CallApplicationQuit();
+                if (prefs) prefs->Save();
+                break;
         }
     }
     delivering.clear();

@@ -12,7 +12,7 @@ namespace Engine {
 class Runtime;
 
 class FrameLoop {
-public:
+  public:
     // Runs one frame of `rawDelta` real seconds (clamped to the runtime's maximumDeltaTime).
     void Step(Runtime& runtime, float rawDelta);
 
@@ -41,7 +41,7 @@ public:
     int FixedStepsLastFrame() const { return fixedStepsLastFrame; }
     const UiDrawList& DrawList() const { return drawList; }
 
-private:
+  private:
     enum class EventKind { Pause, Focus, Quit };
     struct AppEvent {
         EventKind kind;

@@ -45,8 +45,9 @@ bool HeadlessApp::Screenshot(const std::string& path) {
     if (!offscreen) return false;
     UiDrawList ui;
     if (UiSystem* system = runtime->Find<UiSystem>())
-        system->BuildDrawList(runtime->GetScene(), ui,
-                              Vec2(static_cast<float>(offscreen->Width()), static_cast<float>(offscreen->Height())));
+        system->BuildDrawList(
+            runtime->GetScene(), ui,
+            Vec2(static_cast<float>(offscreen->Width()), static_cast<float>(offscreen->Height())));
     offscreen->Render(runtime->GetScene(), ui);
     Image image;
     if (!offscreen->ReadPixels(image)) {

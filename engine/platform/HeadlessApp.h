@@ -10,7 +10,7 @@ namespace Engine {
 class Renderer;
 
 class HeadlessApp : public Platform {
-public:
+  public:
     HeadlessApp();
     ~HeadlessApp() override;
 
@@ -20,11 +20,11 @@ public:
     bool Screenshot(const std::string& path) override;
     bool IsHeadless() const override { return true; }
 
-protected:
+  protected:
     bool Open() override { return true; }
     SubsystemOptions MakeSubsystemOptions() const override;
 
-private:
+  private:
     std::unique_ptr<Renderer> offscreen;
     bool offscreenFailed = false;
 };

@@ -9,7 +9,9 @@
 namespace Engine {
 Platform::Platform() = default;
 
-Platform::~Platform() { Shutdown(); }
+Platform::~Platform() {
+    Shutdown();
+}
 
 void Platform::Shutdown() {
     if (!runtime) return;
@@ -23,8 +25,10 @@ bool Platform::Start(const PlatformOptions& opts, SceneBuilder build) {
     if (!Open()) return false;
     runtime = std::make_unique<Runtime>();
     if (options.seed) runtime->random.Seed(*options.seed);
-    if (options.clock) runtime->clock.Simulate(*options.clock);
-    else if (IsHeadless()) runtime->clock.Simulate(Clock::SystemUnixSeconds());
+    if (options.clock)
+        runtime->clock.Simulate(*options.clock);
+    else if (IsHeadless())
+        runtime->clock.Simulate(Clock::SystemUnixSeconds());
     subsystems = MakeSubsystemOptions();
     InstallSubsystems(*runtime, subsystems);
     Attach();

@@ -29,7 +29,7 @@ struct PlatformOptions {
 };
 
 class Platform {
-public:
+  public:
     static constexpr float FixedFrameTime = 1.0f / 60.0f;
 
     virtual ~Platform();
@@ -59,7 +59,7 @@ public:
     // a restart keeps it.
     SubsystemOptions& Subsystems() { return subsystems; }
 
-protected:
+  protected:
     Platform();
     // Backend set-up before the subsystems are installed (window, GL context).
     virtual bool Open() = 0;

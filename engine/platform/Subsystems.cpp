@@ -40,11 +40,14 @@ void InstallSubsystems(Runtime& runtime, const SubsystemOptions& options) {
     const bool persistent = !options.prefsPath.empty();
     runtime.Provide(std::make_unique<Prefs>(persistent ? options.prefsPath : std::string(":memory:")));
     runtime.Provide(std::make_unique<Resources>());
-    runtime.Provide(std::make_unique<Analytics>(persistent ? Analytics::PathBeside(options.prefsPath) : std::string()));
+    runtime.Provide(
+        std::make_unique<Analytics>(persistent ? Analytics::PathBeside(options.prefsPath) : std::string()));
     runtime.Provide(std::make_unique<Links>());
     runtime.Provide(std::make_unique<Application>());
-    runtime.Provide(std::make_unique<AudioSystem>(options.headless ? AudioSystem::Device::Null : AudioSystem::Device::Sdl));
-    if (options.nullRenderer) runtime.Provide<Renderer>(std::make_unique<NullRenderer>(options.width, options.height));
+    runtime.Provide(std::make_unique<AudioSystem>(options.headless ? AudioSystem::Device::Null
+                                                                   : AudioSystem::Device::Sdl));
+    if (options.nullRenderer)
+        runtime.Provide<Renderer>(std::make_unique<NullRenderer>(options.width, options.height));
     ProvideSceneBound(runtime, options);
 }
 

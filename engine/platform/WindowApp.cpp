@@ -37,8 +37,9 @@ bool WindowApp::Open() {
     }
     sdlVideo = true;
     GlRenderer::PrepareWindowAttributes();
-    window = SDL_CreateWindow("Skyroll", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window =
+        SDL_CreateWindow("Skyroll", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log(std::string("window: could not be created: ") + SDL_GetError());
         return false;
@@ -99,48 +100,59 @@ void WindowApp::SetPaused(bool nowMinimised, bool nowFocused) {
 
 void WindowApp::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        Quit();
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(minimised, false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(minimised, true); break;
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true, focused); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: SetPaused(false, focused); break;
-        default: break;
+        case SDL_QUIT:
+            Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPaused(minimised, false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetPaused(minimised, true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true, focused);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPaused(false, focused);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            UpdatePointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mouseDown);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || touchFinger >= 0) break;
+            UpdatePointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), mouseDown);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.type == SDL_FINGERDOWN && touchFinger < 0)
+                touchFinger = static_cast<long long>(e.tfinger.fingerId);
+            if (static_cast<long long>(e.tfinger.fingerId) != touchFinger) break;
+            // Touch positions are normalised to the window.
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window, &ww, &wh);
+            const bool down = e.type != SDL_FINGERUP;
+            UpdatePointer(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), down);
+            if (!down) touchFinger = -1;
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-        UpdatePointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mouseDown);
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || touchFinger >= 0) break;
-        UpdatePointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), mouseDown);
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (e.type == SDL_FINGERDOWN && touchFinger < 0) touchFinger = static_cast<long long>(e.tfinger.fingerId);
-        if (static_cast<long long>(e.tfinger.fingerId) != touchFinger) break;
-        // Touch positions are normalised to the window.
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        const bool down = e.type != SDL_FINGERUP;
-        UpdatePointer(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), down);
-        if (!down) touchFinger = -1;
-        break;
-    }
-    case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-            if (Input* input = runtime->Find<Input>()) input->PressBack();
-        break;
-    default: break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
+                if (Input* input = runtime->Find<Input>()) input->PressBack();
+            break;
+        default:
+            break;
     }
 }
 
@@ -160,7 +172,8 @@ float WindowApp::NextDelta() {
     // Reproducible runs (--frames) step a fixed 1/60 s whatever the wall clock did; the frame
     // loop clamps the measured time after a stall.
     if (!fixedFrames && lastCounter != 0)
-        delta = static_cast<float>(static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        delta = static_cast<float>(static_cast<double>(now - lastCounter) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency()));
     lastCounter = now;
     return delta;
 }
@@ -207,7 +220,8 @@ bool WindowApp::Screenshot(const std::string& path) {
     // Draw the current state again and read it back before any swap.
     UiDrawList ui;
     const Vec2 drawable(static_cast<float>(renderer->Width()), static_cast<float>(renderer->Height()));
-    if (UiSystem* system = runtime->Find<UiSystem>()) system->BuildDrawList(runtime->GetScene(), ui, drawable);
+    if (UiSystem* system = runtime->Find<UiSystem>())
+        system->BuildDrawList(runtime->GetScene(), ui, drawable);
     renderer->Render(runtime->GetScene(), ui);
     Image image;
     if (!renderer->ReadPixels(image)) {

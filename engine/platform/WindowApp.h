@@ -14,7 +14,7 @@ namespace Engine {
 class GlRenderer;
 
 class WindowApp : public Platform {
-public:
+  public:
     WindowApp();
     ~WindowApp() override;
 
@@ -22,12 +22,12 @@ public:
     bool Screenshot(const std::string& path) override;
     bool IsHeadless() const override { return false; }
 
-protected:
+  protected:
     bool Open() override;
     SubsystemOptions MakeSubsystemOptions() const override;
     void Attach() override;
 
-private:
+  private:
     void HandleEvent(const SDL_Event& event);
     void SetPaused(bool minimised, bool focused);
     void UpdatePointer(float windowX, float windowY, bool down);

@@ -30,8 +30,8 @@ int ClampToInt(double v) {
 }
 
 int ClampToInt(sqlite3_int64 v) {
-    return static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(),
-                                                       std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::int64_t NowSeconds() {
@@ -64,7 +64,9 @@ Prefs::Prefs(std::string path_) : path(std::move(path_)) {
     Open();
 }
 
-Prefs::~Prefs() { Close(); }
+Prefs::~Prefs() {
+    Close();
+}
 
 Prefs* Prefs::Current() {
     Runtime* rt = Runtime::TryCurrent();
@@ -128,8 +130,10 @@ bool Prefs::Load() {
             SQLITE_OK) {
             while (sqlite3_step(q) == SQLITE_ROW) {
                 std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-                if (name == "prefs") hasTable = true;
-                else if (name.rfind("sqlite_", 0) != 0) ++otherTables;
+                if (name == "prefs")
+                    hasTable = true;
+                else if (name.rfind("sqlite_", 0) != 0)
+                    ++otherTables;
             }
         }
         sqlite3_finalize(q);
@@ -172,17 +176,22 @@ bool Prefs::Load() {
         std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
         Value v;
         switch (sqlite3_column_type(select, 1)) {
-        case SQLITE_INTEGER: v.number = ClampToInt(sqlite3_column_int64(select, 1)); break;
-        case SQLITE_FLOAT: v.number = ClampToInt(sqlite3_column_double(select, 1)); break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            v.isString = true;
-            const void* data = sqlite3_column_blob(select, 1);
-            int n = sqlite3_column_bytes(select, 1);
-            if (data && n > 0) v.text.assign(static_cast<const char*>(data), static_cast<std::size_t>(n));
-            break;
-        }
-        default: continue;  // NULL: as if the key were absent
+            case SQLITE_INTEGER:
+                v.number = ClampToInt(sqlite3_column_int64(select, 1));
+                break;
+            case SQLITE_FLOAT:
+                v.number = ClampToInt(sqlite3_column_double(select, 1));
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                v.isString = true;
+                const void* data = sqlite3_column_blob(select, 1);
+                int n = sqlite3_column_bytes(select, 1);
+                if (data && n > 0) v.text.assign(static_cast<const char*>(data), static_cast<std::size_t>(n));
+                break;
+            }
+            default:
+                continue;  // NULL: as if the key were absent
         }
         values[std::move(key)] = std::move(v);
     }
@@ -200,8 +209,8 @@ bool Prefs::Load() {
         return false;
     }
 
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert, nullptr) !=
-            SQLITE_OK ||
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert,
+                           nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
         Engine::Log("prefs: cannot prepare " + path + " (" + sqlite3_errmsg(db) +
                     "); preferences are kept in memory only");
@@ -221,8 +230,9 @@ void Prefs::MoveAside(const std::string& reason) {
     for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
-        Engine::Log("prefs: " + path + " is not a preferences store (" + reason + ") and cannot be moved aside (" +
-                    ec.message() + "); preferences are kept in memory only");
+        Engine::Log("prefs: " + path + " is not a preferences store (" + reason +
+                    ") and cannot be moved aside (" + ec.message() +
+                    "); preferences are kept in memory only");
         return;
     }
     // A journal left beside the damaged file belongs with it, not with the fresh store.
@@ -232,12 +242,14 @@ void Prefs::MoveAside(const std::string& reason) {
     }
     std::error_code e;
     fs::remove(path + "-shm", e);
-    Engine::Log("prefs: warning: " + path + " is not a preferences store (" + reason + "); moved it to " + target +
-                " and starting from an empty store");
+    Engine::Log("prefs: warning: " + path + " is not a preferences store (" + reason + "); moved it to " +
+                target + " and starting from an empty store");
     Open();
 }
 
-void Prefs::MarkDirty(const std::string& key) { dirty.insert(key); }
+void Prefs::MarkDirty(const std::string& key) {
+    dirty.insert(key);
+}
 
 int Prefs::GetInt(const std::string& key, int def) const {
     auto it = values.find(key);
@@ -265,7 +277,9 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     MarkDirty(key);
 }
 
-bool Prefs::HasKey(const std::string& key) const { return values.count(key) != 0; }
+bool Prefs::HasKey(const std::string& key) const {
+    return values.count(key) != 0;
+}
 
 bool Prefs::IsString(const std::string& key) const {
     auto it = values.find(key);

@@ -12,7 +12,7 @@ struct sqlite3_stmt;
 
 namespace Engine {
 class Prefs {
-public:
+  public:
     // Opens or creates the store at `path` (":memory:" keeps it in memory). A file that is not
     // a store of ours is moved aside to "<path>.corrupt-<unix time>" and the store starts empty;
     // a path that cannot be opened leaves a working store that only lives in memory.
@@ -47,7 +47,7 @@ public:
     // The command-line option when given, else $SKYROLL_PREFS, else DefaultPath().
     static std::string ResolvePath(const std::string& option);
 
-private:
+  private:
     struct Value {
         bool isString = false;
         int number = 0;

@@ -22,19 +22,29 @@ Animator::Parameter& Animator::Slot(std::string_view name) {
     return parameters.back();
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Slot(name).value = value ? 1.0f : 0.0f; }
+void Animator::SetBool(std::string_view name, bool value) {
+    Slot(name).value = value ? 1.0f : 0.0f;
+}
 bool Animator::GetBool(std::string_view name) const {
     const Parameter* p = Find(name);
     return p && p->value != 0.0f;
 }
-void Animator::SetFloat(std::string_view name, float value) { Slot(name).value = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    Slot(name).value = value;
+}
 float Animator::GetFloat(std::string_view name) const {
     const Parameter* p = Find(name);
     return p ? p->value : 0.0f;
 }
-void Animator::SetInteger(std::string_view name, int value) { Slot(name).value = static_cast<float>(value); }
-int Animator::GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-void Animator::SetTrigger(std::string_view name) { Slot(name).trigger = true; }
+void Animator::SetInteger(std::string_view name, int value) {
+    Slot(name).value = static_cast<float>(value);
+}
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(GetFloat(name));
+}
+void Animator::SetTrigger(std::string_view name) {
+    Slot(name).trigger = true;
+}
 void Animator::ResetTrigger(std::string_view name) {
     if (Parameter* p = Find(name)) p->trigger = false;
 }

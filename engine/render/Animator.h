@@ -11,7 +11,7 @@
 
 namespace Engine {
 class Animator : public Behaviour {
-public:
+  public:
     float speed = 1;
     std::function<void(Animator&, float dt)> driver;
 
@@ -35,7 +35,7 @@ public:
     void Advance(float gameDelta);
     void Update() override;
 
-private:
+  private:
     struct Parameter {
         std::string name;
         float value = 0;

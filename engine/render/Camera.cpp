@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -61,7 +60,9 @@ int Camera::PixelHeight() const {
     return std::max(1, static_cast<int>(std::lround(std::clamp(rect.w, 0.0f, 1.0f) * TargetHeight())));
 }
 
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& p) const {
     const Vec4 view = ViewMatrix() * Vec4(p, 1.0f);
@@ -109,14 +110,19 @@ bool Camera::IsLayerVisible(int layer) const {
 }
 
 void Camera::AddImageEffect(ImageEffect* effect) {
-    if (effect && std::find(effects.begin(), effects.end(), effect) == effects.end()) effects.push_back(effect);
+    if (effect && std::find(effects.begin(), effects.end(), effect) == effects.end())
+        effects.push_back(effect);
 }
 
-void Camera::RemoveImageEffect(ImageEffect* effect) { std::erase(effects, effect); }
+void Camera::RemoveImageEffect(ImageEffect* effect) {
+    std::erase(effects, effect);
+}
 
 void Camera::Render() {
-    if (Renderer* r = Graphics::ActiveRenderer()) r->RenderCamera(*this);
-    else if (targetTexture) targetTexture->ClearCpu(backgroundColor);
+    if (Renderer* r = Graphics::ActiveRenderer())
+        r->RenderCamera(*this);
+    else if (targetTexture)
+        targetTexture->ClearCpu(backgroundColor);
 }
 
 void Camera::OnEnable() {
@@ -130,5 +136,7 @@ void Camera::OnDisable() {
     world = nullptr;
 }
 
-void Camera::OnDestroy() { OnDisable(); }
+void Camera::OnDestroy() {
+    OnDisable();
+}
 }  // namespace Engine

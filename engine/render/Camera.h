@@ -19,7 +19,7 @@ struct ImageEffect;
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
-public:
+  public:
     float fieldOfView = 60;
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height in world units
@@ -27,7 +27,7 @@ public:
     float farClipPlane = 1000;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    float depth = 0;  // screen cameras draw in increasing depth
+    float depth = 0;                          // screen cameras draw in increasing depth
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit per layer
     RenderTexture* targetTexture = nullptr;
     Vec4 rect{0, 0, 1, 1};  // viewport x, y, width, height as fractions of the target
@@ -69,7 +69,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::vector<ImageEffect*> effects;
     RenderWorld* world = nullptr;
 };

@@ -28,7 +28,9 @@ GLuint Compile(const std::string& name, GLenum stage, const std::string& source)
 }
 }  // namespace
 
-GlProgram::~GlProgram() { Release(); }
+GlProgram::~GlProgram() {
+    Release();
+}
 
 void GlProgram::Release() {
     if (id) glDeleteProgram(id);

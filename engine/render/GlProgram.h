@@ -7,7 +7,7 @@
 
 namespace Engine {
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -21,7 +21,7 @@ public:
     // Deletes the program now, while its context is current.
     void Release();
 
-private:
+  private:
     GLuint id = 0;
 };
 }  // namespace Engine

@@ -11,12 +11,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <string>
-#include <vector>
-
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,9 +64,13 @@ struct Viewport {
     int x = 0, y = 0, width = 1, height = 1;
 };
 
-std::uint8_t To8(float f) { return static_cast<std::uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f); }
+std::uint8_t To8(float f) {
+    return static_cast<std::uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f);
+}
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void SetAttribute(GLuint location, GLint size, GLsizei stride, std::size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
@@ -77,7 +80,8 @@ void SetAttribute(GLuint location, GLint size, GLsizei stride, std::size_t offse
 
 void SetColorAttribute(GLuint location, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offset));
 }
 
 bool IsEffectActive(ImageEffect* effect) {
@@ -186,7 +190,8 @@ struct GlRenderer::Impl {
     void AppendParticles(ParticleEmitter& emitter, const Vec3& right, const Vec3& up);
     void AddDynamicBatch(GLuint texture, bool additive, std::size_t firstIndex);
     void DrawUi(const UiDrawList& ui);
-    void Pass(const Material* material, int pass, RenderTexture& src, RenderTexture* dst, const Viewport& vp, bool flip);
+    void Pass(const Material* material, int pass, RenderTexture& src, RenderTexture* dst, const Viewport& vp,
+              bool flip);
     void SetFog(GLint fog, GLint fogColor, bool additive) const;
     RenderTexture& ChainTexture(int index, int width, int height);
 };
@@ -212,11 +217,12 @@ bool GlRenderer::Impl::Init() {
              glGetUniformLocation(m, "uAmbient"),  glGetUniformLocation(m, "uLit"),
              glGetUniformLocation(m, "uFog"),      glGetUniformLocation(m, "uFogColor")};
     const GLuint d = dynamicProgram.Id();
-    dynU = {glGetUniformLocation(d, "uViewProj"), glGetUniformLocation(d, "uView"), glGetUniformLocation(d, "uFog"),
-            glGetUniformLocation(d, "uFogColor")};
+    dynU = {glGetUniformLocation(d, "uViewProj"), glGetUniformLocation(d, "uView"),
+            glGetUniformLocation(d, "uFog"), glGetUniformLocation(d, "uFogColor")};
     const GLuint s = skyProgram.Id();
-    skyU = {glGetUniformLocation(s, "uRight"),   glGetUniformLocation(s, "uUp"),  glGetUniformLocation(s, "uForward"),
-            glGetUniformLocation(s, "uHorizon"), glGetUniformLocation(s, "uTop"), glGetUniformLocation(s, "uExponent")};
+    skyU = {glGetUniformLocation(s, "uRight"),   glGetUniformLocation(s, "uUp"),
+            glGetUniformLocation(s, "uForward"), glGetUniformLocation(s, "uHorizon"),
+            glGetUniformLocation(s, "uTop"),     glGetUniformLocation(s, "uExponent")};
     uiScreen = uiProgram.Uniform("uScreen");
     auto post = [](const GlProgram& p, const char* a, const char* b, const char* c) {
         PostUniforms u;
@@ -340,7 +346,8 @@ GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
             res->width = res->height = 1;
         }
     } else if (res->width == image.width && res->height == image.height) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
@@ -350,7 +357,9 @@ GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
     const bool mipmaps = texture->linearFilter && !res->renderTarget && !forTarget && !empty;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : texture->linearFilter ? GL_LINEAR : GL_NEAREST);
+                    mipmaps                 ? GL_LINEAR_MIPMAP_LINEAR
+                    : texture->linearFilter ? GL_LINEAR
+                                            : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->linearFilter ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -400,10 +409,11 @@ GlMeshBuffers* GlRenderer::Impl::Buffers(Mesh& mesh) {
                                    [&](std::uint32_t i) { return i < mesh.positions.size(); });
     glBindVertexArray(res->vao);
     glBindBuffer(GL_ARRAY_BUFFER, res->vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
     res->indexCount = valid ? static_cast<GLsizei>(mesh.indices.size() / 3 * 3) : 0;
     if (!valid) Log("render: mesh '" + mesh.name + "' has indices past its vertices; not drawn");
     mesh.gpu.version = mesh.version;
@@ -453,13 +463,14 @@ GlTarget* GlRenderer::Impl::Target(RenderTexture& rt) {
         if (rt.DepthBits() > 0) {
             glGenRenderbuffers(1, &made->depth);
             glBindRenderbuffer(GL_RENDERBUFFER, made->depth);
-            glRenderbufferStorage(GL_RENDERBUFFER, rt.DepthBits() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+            glRenderbufferStorage(GL_RENDERBUFFER,
+                                  rt.DepthBits() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
                                   rt.Width(), rt.Height());
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made->depth);
         }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log("render: a render texture of " + std::to_string(rt.Width()) + "x" + std::to_string(rt.Height()) +
-                " is not a complete framebuffer");
+            Log("render: a render texture of " + std::to_string(rt.Width()) + "x" +
+                std::to_string(rt.Height()) + " is not a complete framebuffer");
         target = made.get();
         rt.gpu.resource = std::move(made);
     }
@@ -483,8 +494,10 @@ GLuint GlRenderer::Impl::SourceTexture(RenderTexture& rt) {
 
 RenderTexture& GlRenderer::Impl::ChainTexture(int index, int width, int height) {
     auto& slot = chain[static_cast<std::size_t>(index)];
-    if (!slot) slot = std::make_unique<RenderTexture>(width, height, 24);
-    else slot->Resize(width, height);
+    if (!slot)
+        slot = std::make_unique<RenderTexture>(width, height, 24);
+    else
+        slot->Resize(width, height);
     return *slot;
 }
 
@@ -554,10 +567,17 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, RenderTexture* target, const V
     // Backgrounds are opaque, so pictures of a camera (captures, screenshots) are too.
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Skybox:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::SolidColor:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     glDisable(GL_SCISSOR_TEST);
     if (camera.clearFlags == CameraClearFlags::Skybox && sky && sky->shader == ShaderKind::Sky)
@@ -578,7 +598,8 @@ void GlRenderer::Impl::DrawSky(const Camera& camera, const Material& sky, bool f
     const Transform* t = camera.GetTransform();
     if (!t) return;
     const Quat q = glm::normalize(t->Rotation());
-    const float tanHalf = std::tan(glm::radians(std::clamp(camera.orthographic ? 60.0f : camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    const float tanHalf = std::tan(
+        glm::radians(std::clamp(camera.orthographic ? 60.0f : camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
     const Vec3 right = q * Vec3(1, 0, 0) * (tanHalf * camera.Aspect());
     const Vec3 up = q * Vec3(0, 1, 0) * (tanHalf * (flipped ? -1.0f : 1.0f));
     const Vec3 forward = q * Vec3(0, 0, 1);
@@ -619,11 +640,17 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
         if (!frustum.Intersects(bounds)) continue;
         const Material* m = mr->SharedMaterial();
         const ShaderKind kind = m ? m->shader : ShaderKind::Lit;
-        MeshItem item{mr, mr->mesh.get(), m, TextureName(m ? m->mainTexture : nullptr),
-                      kind == ShaderKind::Lit || kind == ShaderKind::Transparent, kind,
+        MeshItem item{mr,
+                      mr->mesh.get(),
+                      m,
+                      TextureName(m ? m->mainTexture : nullptr),
+                      kind == ShaderKind::Lit || kind == ShaderKind::Transparent,
+                      kind,
                       glm::dot(bounds.Center() - eye, forward)};
-        if (kind == ShaderKind::Transparent || kind == ShaderKind::Additive) transparent.push_back(item);
-        else opaque.push_back(item);
+        if (kind == ShaderKind::Transparent || kind == ShaderKind::Additive)
+            transparent.push_back(item);
+        else
+            opaque.push_back(item);
     }
     if (opaque.empty() && transparent.empty()) return;
 
@@ -632,7 +659,8 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.mesh < b.mesh;
     });
-    std::sort(transparent.begin(), transparent.end(), [](const MeshItem& a, const MeshItem& b) { return a.depth > b.depth; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const MeshItem& a, const MeshItem& b) { return a.depth > b.depth; });
 
     instances.clear();
     meshBatches.clear();
@@ -650,7 +678,8 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
             for (int row = 0; row < 3; ++row) in.normal[col * 4 + row] = normal[col][row];
         in.color[0] = c.r, in.color[1] = c.g, in.color[2] = c.b, in.color[3] = c.a;
         in.emission[0] = e.r, in.emission[1] = e.g, in.emission[2] = e.b, in.emission[3] = 0;
-        in.uvTransform[0] = scale.x, in.uvTransform[1] = scale.y, in.uvTransform[2] = offset.x, in.uvTransform[3] = offset.y;
+        in.uvTransform[0] = scale.x, in.uvTransform[1] = scale.y, in.uvTransform[2] = offset.x,
+        in.uvTransform[3] = offset.y;
         if (!meshBatches.empty()) {
             MeshBatch& last = meshBatches.back();
             if (last.mesh == item.mesh && last.texture == item.texture && last.kind == item.kind &&
@@ -668,8 +697,8 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
     for (const MeshItem& item : transparent) add(item);
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
 
     meshProgram.Use();
     glUniformMatrix4fv(meshU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -682,7 +711,8 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
     const Color lightColor = sun ? sun->color : Color::Black();
     const float intensity = sun ? sun->intensity : 0.0f;
     glUniform3fv(meshU.lightDir, 1, glm::value_ptr(lightDir));
-    glUniform3f(meshU.lightColor, lightColor.r * intensity, lightColor.g * intensity, lightColor.b * intensity);
+    glUniform3f(meshU.lightColor, lightColor.r * intensity, lightColor.g * intensity,
+                lightColor.b * intensity);
     SetFog(meshU.fog, meshU.fogColor, false);
 
     glEnable(GL_DEPTH_TEST);
@@ -707,8 +737,10 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
                 glEnable(GL_BLEND);
                 glDepthMask(GL_FALSE);
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                if (wantBlend == 1) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                if (wantBlend == 1)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             }
             if ((wantBlend == 2) != (blend == 2)) SetFog(meshU.fog, meshU.fogColor, wantBlend == 2);
             blend = wantBlend;
@@ -726,10 +758,13 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
             glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(base + offsetof(Instance, model) + col * 16));
         for (GLuint col = 0; col < 3; ++col)
-            glVertexAttribPointer(8 + col, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(base + offsetof(Instance, normal) + col * 16));
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(Instance, color)));
-        glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+            glVertexAttribPointer(
+                8 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<const void*>(base + offsetof(Instance, normal) + col * 16));
+        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
         glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(Instance, uvTransform)));
         glDrawElementsInstanced(GL_TRIANGLES, buffers->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -747,7 +782,8 @@ void GlRenderer::Impl::AddDynamicBatch(GLuint texture, bool additive, std::size_
     if (count == 0) return;
     if (!dynamicBatches.empty()) {
         DynamicBatch& last = dynamicBatches.back();
-        if (last.texture == texture && last.additive == additive && last.firstIndex + last.count == firstIndex) {
+        if (last.texture == texture && last.additive == additive &&
+            last.firstIndex + last.count == firstIndex) {
             last.count += count;
             return;
         }
@@ -776,7 +812,8 @@ void GlRenderer::Impl::AppendSprite(SpriteRenderer& sr) {
     const auto base = static_cast<std::uint32_t>(dynamicVertexData.size());
     const std::size_t firstIndex = dynamicIndexData.size();
     for (int i = 0; i < 4; ++i)
-        dynamicVertexData.push_back({{corners[i].x, corners[i].y, corners[i].z}, {uv[i].x, uv[i].y},
+        dynamicVertexData.push_back({{corners[i].x, corners[i].y, corners[i].z},
+                                     {uv[i].x, uv[i].y},
                                      {rgba[0], rgba[1], rgba[2], rgba[3]}});
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) dynamicIndexData.push_back(base + i);
     AddDynamicBatch(TextureName(s.texture), m && m->shader == ShaderKind::Additive, firstIndex);
@@ -810,7 +847,8 @@ void GlRenderer::Impl::AppendTrail(TrailRenderer& trail, const Vec3& eye) {
         const std::uint32_t k = base + i * 2;
         for (std::uint32_t j : {k, k + 1, k + 3, k, k + 3, k + 2}) dynamicIndexData.push_back(j);
     }
-    AddDynamicBatch(TextureName(m ? m->mainTexture : nullptr), m && m->shader == ShaderKind::Additive, firstIndex);
+    AddDynamicBatch(TextureName(m ? m->mainTexture : nullptr), m && m->shader == ShaderKind::Additive,
+                    firstIndex);
 }
 
 void GlRenderer::Impl::AppendParticles(ParticleEmitter& emitter, const Vec3& right, const Vec3& up) {
@@ -825,11 +863,13 @@ void GlRenderer::Impl::AppendParticles(ParticleEmitter& emitter, const Vec3& rig
         const Vec3 r = right * half, u = up * half;
         const Color c = Multiply(emitter.ColorAt(p), tint);
         const std::uint8_t rgba[4] = {To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
-        const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u};
+        const Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                 p.position - r + u};
         const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         const auto base = static_cast<std::uint32_t>(dynamicVertexData.size());
         for (int i = 0; i < 4; ++i)
-            dynamicVertexData.push_back({{corners[i].x, corners[i].y, corners[i].z}, {uv[i].x, uv[i].y},
+            dynamicVertexData.push_back({{corners[i].x, corners[i].y, corners[i].z},
+                                         {uv[i].x, uv[i].y},
                                          {rgba[0], rgba[1], rgba[2], rgba[3]}});
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) dynamicIndexData.push_back(base + i);
     }
@@ -852,12 +892,15 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
         if (!camera.IsLayerVisible(r->gameObject->layer)) continue;
         const Aabb bounds = r->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
-        const int group = kind == RendererComponent::Kind::Sprite ? 0 : kind == RendererComponent::Kind::Trail ? 1 : 2;
+        const int group = kind == RendererComponent::Kind::Sprite  ? 0
+                          : kind == RendererComponent::Kind::Trail ? 1
+                                                                   : 2;
         dynamicItems.push_back({r, group, glm::dot(bounds.Center() - eye, forward)});
     }
     if (dynamicItems.empty()) return;
     std::sort(dynamicItems.begin(), dynamicItems.end(), [](const DynamicItem& a, const DynamicItem& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
         if (a.group != b.group) return a.group < b.group;
         return a.depth > b.depth;
     });
@@ -867,9 +910,15 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     dynamicBatches.clear();
     for (const DynamicItem& item : dynamicItems) {
         switch (item.group) {
-            case 0: AppendSprite(*static_cast<SpriteRenderer*>(item.renderer)); break;
-            case 1: AppendTrail(*static_cast<TrailRenderer*>(item.renderer), eye); break;
-            default: AppendParticles(*static_cast<ParticleEmitter*>(item.renderer), right, up); break;
+            case 0:
+                AppendSprite(*static_cast<SpriteRenderer*>(item.renderer));
+                break;
+            case 1:
+                AppendTrail(*static_cast<TrailRenderer*>(item.renderer), eye);
+                break;
+            default:
+                AppendParticles(*static_cast<ParticleEmitter*>(item.renderer), right, up);
+                break;
         }
     }
     if (dynamicBatches.empty()) return;
@@ -878,7 +927,8 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicVertexData.size() * sizeof(DynamicVertex)),
                  dynamicVertexData.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicIndexData.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(dynamicIndexData.size() * sizeof(std::uint32_t)),
                  dynamicIndexData.data(), GL_STREAM_DRAW);
     dynamicProgram.Use();
     glUniformMatrix4fv(dynU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -893,8 +943,10 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     for (const DynamicBatch& b : dynamicBatches) {
         if (static_cast<int>(b.additive) != additive) {
             additive = b.additive;
-            if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             SetFog(dynU.fog, dynU.fogColor, b.additive);
         }
         glBindTexture(GL_TEXTURE_2D, b.texture);
@@ -918,8 +970,8 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& ui) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
+                 ui.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
                  ui.indices.data(), GL_STREAM_DRAW);
     uiProgram.Use();
@@ -930,8 +982,9 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& ui) {
         if (c.indexCount == 0 || c.firstIndex >= total) continue;
         const std::size_t count = std::min<std::size_t>(c.indexCount, total - c.firstIndex);
         glBindTexture(GL_TEXTURE_2D, TextureName(c.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(c.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::size_t>(c.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     glDisable(GL_BLEND);
@@ -950,11 +1003,16 @@ void GlRenderer::Impl::Pass(const Material* material, int pass, RenderTexture& s
     const GlProgram* program = &copyProgram;
     const PostUniforms* u = &copyU;
     const EffectShader effect = material ? material->effect : EffectShader::None;
-    if (effect == EffectShader::Grayscale) program = &grayProgram, u = &grayU;
-    else if (effect == EffectShader::Blur) program = &blurProgram, u = &blurU;
-    else if (effect == EffectShader::Bloom && pass == 1) program = &brightProgram, u = &brightU;
-    else if (effect == EffectShader::Bloom && pass == 2) program = &bloomBlurProgram, u = &bloomBlurU;
-    else if (effect == EffectShader::Bloom) program = &combineProgram, u = &combineU;
+    if (effect == EffectShader::Grayscale)
+        program = &grayProgram, u = &grayU;
+    else if (effect == EffectShader::Blur)
+        program = &blurProgram, u = &blurU;
+    else if (effect == EffectShader::Bloom && pass == 1)
+        program = &brightProgram, u = &brightU;
+    else if (effect == EffectShader::Bloom && pass == 2)
+        program = &bloomBlurProgram, u = &bloomBlurU;
+    else if (effect == EffectShader::Bloom)
+        program = &combineProgram, u = &combineU;
 
     const GLuint source = SourceTexture(src);
     GLuint bloom = 0;
@@ -1048,8 +1106,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SDL_Window* window) {
     }
     SDL_GL_MakeCurrent(window, context);
     if (epoxy_gl_version() < 33) {
-        Log("render: OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-            std::to_string(epoxy_gl_version() % 10));
+        Log("render: OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) +
+            "." + std::to_string(epoxy_gl_version() % 10));
         SDL_GL_DeleteContext(context);
         return nullptr;
     }
@@ -1068,15 +1126,17 @@ std::unique_ptr<GlRenderer> GlRenderer::CreateOffscreen(int width, int height) {
     bool ownsVideo = false;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Log(std::string("render: no video device for offscreen drawing (try SDL_VIDEODRIVER=offscreen): ") +
+            Log(std::string(
+                    "render: no video device for offscreen drawing (try SDL_VIDEODRIVER=offscreen): ") +
                 SDL_GetError());
             return nullptr;
         }
         ownsVideo = true;
     }
     PrepareWindowAttributes();
-    SDL_Window* window = SDL_CreateWindow("Skyroll", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          std::max(width, 1), std::max(height, 1), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("Skyroll", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, std::max(width, 1),
+                         std::max(height, 1), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
         Log(std::string("render: cannot make an offscreen GL window: ") + SDL_GetError());
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -1094,10 +1154,18 @@ std::unique_ptr<GlRenderer> GlRenderer::CreateOffscreen(int width, int height) {
     return renderer;
 }
 
-int GlRenderer::Width() const { return impl->DrawableWidth(); }
-int GlRenderer::Height() const { return impl->DrawableHeight(); }
-const char* GlRenderer::DeviceName() const { return impl->device.c_str(); }
-int GlRenderer::LastDrawCalls() const { return impl->drawCalls; }
+int GlRenderer::Width() const {
+    return impl->DrawableWidth();
+}
+int GlRenderer::Height() const {
+    return impl->DrawableHeight();
+}
+const char* GlRenderer::DeviceName() const {
+    return impl->device.c_str();
+}
+int GlRenderer::LastDrawCalls() const {
+    return impl->drawCalls;
+}
 
 void GlRenderer::Render(Scene&, const UiDrawList& ui) {
     Impl& r = *impl;
@@ -1128,7 +1196,8 @@ void GlRenderer::Render(Scene&, const UiDrawList& ui) {
             return a->depth < b->depth;
         };
         for (std::size_t i = 1; i < r.order.size(); ++i)
-            for (std::size_t j = i; j > 0 && before(r.order[j], r.order[j - 1]); --j) std::swap(r.order[j], r.order[j - 1]);
+            for (std::size_t j = i; j > 0 && before(r.order[j], r.order[j - 1]); --j)
+                std::swap(r.order[j], r.order[j - 1]);
         for (Camera* c : r.order) r.RenderCamera(*c);
     }
     r.DrawUi(ui);
@@ -1179,7 +1248,9 @@ bool GlRenderer::ReadPixels(Image& out) {
     return true;
 }
 
-void GlRenderer::Present() { SDL_GL_SwapWindow(impl->window); }
+void GlRenderer::Present() {
+    SDL_GL_SwapWindow(impl->window);
+}
 
 void GlRenderer::Finish() {
     SDL_GL_MakeCurrent(impl->window, impl->context);

@@ -12,7 +12,7 @@ struct SDL_Window;
 
 namespace Engine {
 class GlRenderer : public Renderer {
-public:
+  public:
     // Makes a GL context on a window the app created (with SDL_WINDOW_OPENGL); nullptr and a
     // log line when GL 3.3 core cannot be had.
     static std::unique_ptr<GlRenderer> Create(SDL_Window* window);
@@ -41,7 +41,7 @@ public:
     // Draw calls issued by the last Render, for benchmarks and tests.
     int LastDrawCalls() const;
 
-private:
+  private:
     struct Impl;
     explicit GlRenderer(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;

@@ -4,8 +4,12 @@
 
 namespace Engine::GlShaderSource {
 namespace {
-std::string Vertex(const char* body) { return std::string(Header()) + body; }
-std::string Fragment(const char* body) { return std::string(Header()) + "precision highp float;\n" + body; }
+std::string Vertex(const char* body) {
+    return std::string(Header()) + body;
+}
+std::string Fragment(const char* body) {
+    return std::string(Header()) + "precision highp float;\n" + body;
+}
 
 // Sampling the source of a full-screen pass: exact texel reads when the source matches the
 // target's size (so a pass at zero strength returns the picture bit for bit), filtered
@@ -33,7 +37,9 @@ vec4 Source() {
 )";
 }  // namespace
 
-const char* Header() { return "#version 330 core\n"; }
+const char* Header() {
+    return "#version 330 core\n";
+}
 
 std::string MeshVertex() {
     return Vertex(R"(
@@ -186,7 +192,8 @@ void main() {
 std::string CopyFragment() {
     return Fragment((std::string(kPostCommon) + R"(
 void main() { fragColor = Source(); }
-)").c_str());
+)")
+                        .c_str());
 }
 
 std::string GrayscaleFragment() {
@@ -201,7 +208,8 @@ void main() {
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     fragColor = vec4(mix(c.rgb, vec3(grey), uIntensity), c.a);
 }
-)").c_str());
+)")
+                        .c_str());
 }
 
 std::string BlurFragment() {
@@ -225,7 +233,8 @@ void main() {
     }
     fragColor = sum / 16.0;
 }
-)").c_str());
+)")
+                        .c_str());
 }
 
 std::string BloomBrightFragment() {
@@ -239,7 +248,8 @@ void main() {
              texture(uSrc, uv + uOffsetsB.xy) + texture(uSrc, uv + uOffsetsB.zw);
     fragColor = max(c * 0.25 - uParameter.z, vec4(0.0)) * uParameter.w;
 }
-)").c_str());
+)")
+                        .c_str());
 }
 
 std::string BloomBlurFragment() {
@@ -252,7 +262,8 @@ void main() {
              texture(uSrc, uv + uOffsetsB.xy) + texture(uSrc, uv + uOffsetsB.zw);
     fragColor = c * 0.25;
 }
-)").c_str());
+)")
+                        .c_str());
 }
 
 std::string BloomCombineFragment() {
@@ -263,6 +274,7 @@ void main() {
     vec4 bloom = texture(uBloom, DstUv());
     fragColor = vec4(c.rgb + bloom.rgb, c.a);
 }
-)").c_str());
+)")
+                        .c_str());
 }
 }  // namespace Engine::GlShaderSource

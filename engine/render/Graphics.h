@@ -9,7 +9,7 @@ class Renderer;
 class RenderTexture;
 
 class Graphics {
-public:
+  public:
     // dst nullptr draws into the current camera's target (the screen outside an effect chain).
     // pass -1 runs the material's first pass; a null material copies.
     static void Blit(RenderTexture* src, RenderTexture* dst, Material* material = nullptr, int pass = -1);

@@ -21,5 +21,7 @@ void Light::OnDisable() {
     world = nullptr;
 }
 
-void Light::OnDestroy() { OnDisable(); }
+void Light::OnDestroy() {
+    OnDisable();
+}
 }  // namespace Engine

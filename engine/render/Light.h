@@ -10,7 +10,7 @@ namespace Engine {
 class RenderWorld;
 
 class Light : public Behaviour {
-public:
+  public:
     Color color = Color::White();
     float intensity = 1;
 
@@ -21,7 +21,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     RenderWorld* world = nullptr;
 };
 }  // namespace Engine

@@ -15,24 +15,34 @@ constexpr std::string_view kMainTex = "_MainTex";
 
 const char* KindName(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::Lit: return "Lit";
-        case ShaderKind::Unlit: return "Unlit";
-        case ShaderKind::Transparent: return "Transparent";
-        case ShaderKind::Additive: return "Additive";
-        case ShaderKind::Sky: return "Sky";
+        case ShaderKind::Lit:
+            return "Lit";
+        case ShaderKind::Unlit:
+            return "Unlit";
+        case ShaderKind::Transparent:
+            return "Transparent";
+        case ShaderKind::Additive:
+            return "Additive";
+        case ShaderKind::Sky:
+            return "Sky";
     }
     return "Lit";
 }
 
 // What each shader declares besides colour, emission and main texture.
 bool Declares(const Material& m, std::string_view property) {
-    static constexpr std::array<std::string_view, 5> bloom{"_Parameter", "_OffsetsA", "_OffsetsB", "_Bloom", "_MainTex_TexelSize"};
+    static constexpr std::array<std::string_view, 5> bloom{"_Parameter", "_OffsetsA", "_OffsetsB", "_Bloom",
+                                                           "_MainTex_TexelSize"};
     static constexpr std::array<std::string_view, 3> blur{"horizontalStep", "verticalStep", "radius"};
     switch (m.effect) {
-        case EffectShader::Bloom: return std::find(bloom.begin(), bloom.end(), property) != bloom.end();
-        case EffectShader::Blur: return std::find(blur.begin(), blur.end(), property) != blur.end();
-        case EffectShader::Grayscale: return property == "intensity";
-        case EffectShader::None: break;
+        case EffectShader::Bloom:
+            return std::find(bloom.begin(), bloom.end(), property) != bloom.end();
+        case EffectShader::Blur:
+            return std::find(blur.begin(), blur.end(), property) != blur.end();
+        case EffectShader::Grayscale:
+            return property == "intensity";
+        case EffectShader::None:
+            break;
     }
     return m.shader == ShaderKind::Sky && property == "_TopColor";
 }
@@ -52,9 +62,12 @@ std::shared_ptr<Material> Material::Create(ShaderKind kind) {
 
 std::shared_ptr<Material> Material::CreateForShader(std::string_view shaderName) {
     EffectShader effect = EffectShader::None;
-    if (shaderName == "Tolven/PostProcessing/Bloom") effect = EffectShader::Bloom;
-    else if (shaderName == "Tolven/PostProcessing/Blur") effect = EffectShader::Blur;
-    else if (shaderName == "Tolven/PostProcessing/Grayscale") effect = EffectShader::Grayscale;
+    if (shaderName == "Tolven/PostProcessing/Bloom")
+        effect = EffectShader::Bloom;
+    else if (shaderName == "Tolven/PostProcessing/Blur")
+        effect = EffectShader::Blur;
+    else if (shaderName == "Tolven/PostProcessing/Grayscale")
+        effect = EffectShader::Grayscale;
     if (effect == EffectShader::None) {
         Log("render: no shader named '" + std::string(shaderName) + "'");
         return nullptr;
@@ -91,7 +104,9 @@ Material::Property& Material::Slot(std::string_view property) {
     return properties.back();
 }
 
-void Material::SetFloat(std::string_view property, float value) { Slot(property).value = Vec4(value, 0, 0, 0); }
+void Material::SetFloat(std::string_view property, float value) {
+    Slot(property).value = Vec4(value, 0, 0, 0);
+}
 
 float Material::GetFloat(std::string_view property) const {
     const Property* p = Find(property);
@@ -99,9 +114,12 @@ float Material::GetFloat(std::string_view property) const {
 }
 
 void Material::SetVector(std::string_view property, const Vec4& value) {
-    if (property == kColor) color = Color::FromVec4(value);
-    else if (property == kEmission) emission = Color::FromVec4(value);
-    else Slot(property).value = value;
+    if (property == kColor)
+        color = Color::FromVec4(value);
+    else if (property == kEmission)
+        emission = Color::FromVec4(value);
+    else
+        Slot(property).value = value;
 }
 
 Vec4 Material::GetVector(std::string_view property) const {
@@ -111,13 +129,19 @@ Vec4 Material::GetVector(std::string_view property) const {
     return p ? p->value : Vec4(0);
 }
 
-void Material::SetColor(std::string_view property, const Color& value) { SetVector(property, value.ToVec4()); }
+void Material::SetColor(std::string_view property, const Color& value) {
+    SetVector(property, value.ToVec4());
+}
 
-Color Material::GetColor(std::string_view property) const { return Color::FromVec4(GetVector(property)); }
+Color Material::GetColor(std::string_view property) const {
+    return Color::FromVec4(GetVector(property));
+}
 
 void Material::SetTexture(std::string_view property, Texture* texture) {
-    if (property == kMainTex) mainTexture = texture;
-    else Slot(property).texture = texture;
+    if (property == kMainTex)
+        mainTexture = texture;
+    else
+        Slot(property).texture = texture;
 }
 
 void Material::SetTexture(std::string_view property, RenderTexture* texture) {

@@ -25,15 +25,15 @@ enum class ShaderKind {
 enum class EffectShader { None, Bloom, Blur, Grayscale };
 
 class Material {
-public:
+  public:
     std::string name;
     ShaderKind shader = ShaderKind::Lit;
     EffectShader effect = EffectShader::None;
     std::string shaderName;  // "Tolven/PostProcessing/Bloom" for effect materials, else the kind's name
 
-    Color color = Color::White();       // "_Color"
-    Color emission{0, 0, 0, 1};         // "_EmissionColor"
-    Texture* mainTexture = nullptr;     // "_MainTex"
+    Color color = Color::White();    // "_Color"
+    Color emission{0, 0, 0, 1};      // "_EmissionColor"
+    Texture* mainTexture = nullptr;  // "_MainTex"
     Vec2 mainTextureScale{1.0f, 1.0f};
     Vec2 mainTextureOffset{0.0f, 0.0f};
 
@@ -62,7 +62,7 @@ public:
     void SetColor(const Color& value) { color = value; }
     Color GetColor() const { return color; }
 
-private:
+  private:
     struct Property {
         std::string name;
         Vec4 value{0};

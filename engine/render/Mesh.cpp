@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <string>
-
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <map>
+#include <string>
 
 namespace Engine {
 namespace {
 // Adds a planar polygon (corners in order around it, either direction) with one normal.
-void AddFlatPolygon(Mesh& m, std::initializer_list<Vec3> corners, std::initializer_list<Vec2> uv, const Vec3& normal) {
+void AddFlatPolygon(Mesh& m, std::initializer_list<Vec3> corners, std::initializer_list<Vec2> uv,
+                    const Vec3& normal) {
     const auto base = static_cast<std::uint32_t>(m.positions.size());
     auto u = uv.begin();
     for (const Vec3& p : corners) {
@@ -147,9 +147,11 @@ Mesh Mesh::Sphere(int segments) {
     const int rings = std::max(2, segments / 2);
     const float r = 0.5f;
     auto point = [&](int ring, int seg) {
-        const float theta = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);  // from the top
+        const float theta =
+            glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);  // from the top
         const float phi = glm::two_pi<float>() * static_cast<float>(seg) / static_cast<float>(segments);
-        return Vec3(r * std::sin(theta) * std::cos(phi), r * std::cos(theta), r * std::sin(theta) * std::sin(phi));
+        return Vec3(r * std::sin(theta) * std::cos(phi), r * std::cos(theta),
+                    r * std::sin(theta) * std::sin(phi));
     };
     auto uvAt = [&](int ring, int seg) {
         return Vec2(static_cast<float>(seg) / static_cast<float>(segments),
@@ -168,9 +170,10 @@ Mesh Mesh::Sphere(int segments) {
                 AddFlatPolygon(m, {a, b, d}, {uvAt(ring, seg), uvAt(ring, seg + 1), uvAt(ring + 1, seg)},
                                FaceNormal(a, b, d, centre));
             } else {
-                AddFlatPolygon(m, {a, b, c, d},
-                               {uvAt(ring, seg), uvAt(ring, seg + 1), uvAt(ring + 1, seg + 1), uvAt(ring + 1, seg)},
-                               FaceNormal(a, b, c, centre));
+                AddFlatPolygon(
+                    m, {a, b, c, d},
+                    {uvAt(ring, seg), uvAt(ring, seg + 1), uvAt(ring + 1, seg + 1), uvAt(ring + 1, seg)},
+                    FaceNormal(a, b, c, centre));
             }
         }
     }
@@ -230,7 +233,8 @@ Mesh Mesh::Prism(int sides) {
     for (int k = 0; k < sides; ++k) {
         const Vec3 a = corner(k, -h), b = corner(k + 1, -h), c = corner(k + 1, h), d = corner(k, h);
         const Vec3 mid = (a + b) * 0.5f;
-        AddFlatPolygon(m, {a, b, c, d}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, glm::normalize(Vec3(mid.x, 0, mid.z)));
+        AddFlatPolygon(m, {a, b, c, d}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                       glm::normalize(Vec3(mid.x, 0, mid.z)));
     }
     for (float y : {h, -h}) {
         const auto centre = static_cast<std::uint32_t>(m.positions.size());
@@ -268,7 +272,8 @@ Mesh Mesh::Ramp() {
 Mesh Mesh::Quad() {
     Mesh m;
     const float h = 0.5f;
-    AddFlatPolygon(m, {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 0, -1});
+    AddFlatPolygon(m, {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                   {0, 0, -1});
     return Finish(std::move(m), "Quad");
 }
 
@@ -300,18 +305,25 @@ std::shared_ptr<Mesh> Mesh::Builtin(std::string_view name) {
     static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::shared_ptr<Mesh> made;
-    if (name == "Cube") made = std::make_shared<Mesh>(Cube());
-    else if (name == "Sphere") made = std::make_shared<Mesh>(Sphere(16));
-    else if (name == "Cylinder") made = std::make_shared<Mesh>(Cylinder(16));
-    else if (name == "Ramp") made = std::make_shared<Mesh>(Ramp());
-    else if (name == "Quad") made = std::make_shared<Mesh>(Quad());
-    else if (name == "Ring") made = std::make_shared<Mesh>(Ring(0.4f, 0.5f, 32));
+    if (name == "Cube")
+        made = std::make_shared<Mesh>(Cube());
+    else if (name == "Sphere")
+        made = std::make_shared<Mesh>(Sphere(16));
+    else if (name == "Cylinder")
+        made = std::make_shared<Mesh>(Cylinder(16));
+    else if (name == "Ramp")
+        made = std::make_shared<Mesh>(Ramp());
+    else if (name == "Quad")
+        made = std::make_shared<Mesh>(Quad());
+    else if (name == "Ring")
+        made = std::make_shared<Mesh>(Ring(0.4f, 0.5f, 32));
     else if (name.substr(0, 5) == "Prism") {
         int sides = 3;
         const std::string_view digits = name.substr(5);
         if (!digits.empty()) {
             const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), sides);
-            if (ec != std::errc() || end != digits.data() + digits.size() || sides < 3 || sides > 256) return nullptr;
+            if (ec != std::errc() || end != digits.data() + digits.size() || sides < 3 || sides > 256)
+                return nullptr;
         }
         made = std::make_shared<Mesh>(Prism(sides));
     }

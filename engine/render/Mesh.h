@@ -18,11 +18,11 @@
 
 namespace Engine {
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
-    std::vector<Vec2> uvs;  // v = 0 at the bottom of the texture, as modelling tools count it
+    std::vector<Vec2> uvs;      // v = 0 at the bottom of the texture, as modelling tools count it
     std::vector<Color> colors;  // optional; empty means white
     std::vector<std::uint32_t> indices;
     Aabb bounds;

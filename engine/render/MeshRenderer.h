@@ -7,7 +7,7 @@
 
 namespace Engine {
 class MeshRenderer : public RendererComponent {
-public:
+  public:
     MeshRenderer() : RendererComponent(Kind::Mesh) {}
     MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : RendererComponent(Kind::Mesh) {
         mesh = std::move(m);

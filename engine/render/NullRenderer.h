@@ -6,7 +6,7 @@
 
 namespace Engine {
 class NullRenderer : public Renderer {
-public:
+  public:
     NullRenderer(int width = 540, int height = 960) : width(width), height(height) {}
     ~NullRenderer() override;
 
@@ -21,7 +21,7 @@ public:
     bool IsHeadless() const override { return true; }
     void RenderCamera(Camera& camera) override;
 
-private:
+  private:
     int width;
     int height;
 };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/GameObject.h"
@@ -31,7 +30,9 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleEmitter::Clear() { particles.clear(); }
+void ParticleEmitter::Clear() {
+    particles.clear();
+}
 
 void ParticleEmitter::Emit(int n) {
     for (int i = 0; i < n && particles.size() < maxParticles; ++i) Spawn();
@@ -112,8 +113,10 @@ void ParticleEmitter::Simulate(float dt) {
     }
     playTime += dt;
     if (duration > 0 && playTime >= duration) {
-        if (isLooping) playTime = std::fmod(playTime, duration);
-        else playing = false;
+        if (isLooping)
+            playTime = std::fmod(playTime, duration);
+        else
+            playing = false;
     }
 }
 

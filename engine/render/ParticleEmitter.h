@@ -22,7 +22,7 @@ struct MinMaxFloat {
 enum class EmitterShape { Sphere, Cone, Box };
 
 class ParticleEmitter : public RendererComponent {
-public:
+  public:
     ParticleEmitter() : RendererComponent(Kind::Particles) {}
 
     struct Particle {
@@ -73,10 +73,10 @@ public:
 
     void OnEnable() override;
 
-protected:
+  protected:
     ShaderKind DefaultShader() const override { return ShaderKind::Additive; }
 
-private:
+  private:
     float Sample(const MinMaxFloat& v);
     void Spawn();
     std::vector<Particle> particles;

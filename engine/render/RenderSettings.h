@@ -8,7 +8,7 @@ class Light;
 class Material;
 
 class RenderSettings {
-public:
+  public:
     // The current Runtime's settings; nullptr when none was provided.
     static RenderSettings* Current();
 

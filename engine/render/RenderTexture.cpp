@@ -5,7 +5,9 @@
 
 namespace Engine {
 namespace {
-std::uint8_t To8(float f) { return static_cast<std::uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f); }
+std::uint8_t To8(float f) {
+    return static_cast<std::uint8_t>(f <= 0 ? 0 : f >= 1 ? 255 : f * 255.0f + 0.5f);
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int w, int h, int depth)

@@ -10,7 +10,7 @@
 
 namespace Engine {
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height, int depthBits = 24);
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -37,7 +37,7 @@ public:
 
     GpuSlot gpu;  // the GL renderer's framebuffer and depth buffer
 
-private:
+  private:
     int width;
     int height;
     int depthBits;

@@ -22,20 +22,25 @@ void RenderWorld::Add(Camera* camera) {
     if (std::find(cameras.begin(), cameras.end(), camera) == cameras.end()) cameras.push_back(camera);
 }
 
-void RenderWorld::Remove(Camera* camera) { std::erase(cameras, camera); }
+void RenderWorld::Remove(Camera* camera) {
+    std::erase(cameras, camera);
+}
 
 void RenderWorld::Add(Light* light) {
     if (std::find(lights.begin(), lights.end(), light) == lights.end()) lights.push_back(light);
 }
 
-void RenderWorld::Remove(Light* light) { std::erase(lights, light); }
+void RenderWorld::Remove(Light* light) {
+    std::erase(lights, light);
+}
 
 void RenderWorld::Add(RendererComponent* r) {
     if (r->world) return;
     r->world = this;
     r->worldIndex = renderers.size();
     renderers.push_back(r);
-    if (r->GetKind() == RendererComponent::Kind::Particles) emitters.push_back(static_cast<ParticleEmitter*>(r));
+    if (r->GetKind() == RendererComponent::Kind::Particles)
+        emitters.push_back(static_cast<ParticleEmitter*>(r));
     if (r->GetKind() == RendererComponent::Kind::Trail) trails.push_back(static_cast<TrailRenderer*>(r));
 }
 
@@ -47,12 +52,14 @@ void RenderWorld::Remove(RendererComponent* r) {
     renderers[i]->worldIndex = i;
     renderers.pop_back();
     r->world = nullptr;
-    if (r->GetKind() == RendererComponent::Kind::Particles) std::erase(emitters, static_cast<ParticleEmitter*>(r));
+    if (r->GetKind() == RendererComponent::Kind::Particles)
+        std::erase(emitters, static_cast<ParticleEmitter*>(r));
     if (r->GetKind() == RendererComponent::Kind::Trail) std::erase(trails, static_cast<TrailRenderer*>(r));
 }
 
 Light* RenderWorld::Sun() const {
-    if (const RenderSettings* s = RenderSettings::Current(); s && s->sun && s->sun->IsActiveAndEnabled()) return s->sun;
+    if (const RenderSettings* s = RenderSettings::Current(); s && s->sun && s->sun->IsActiveAndEnabled())
+        return s->sun;
     for (Light* l : lights)
         if (l->IsActiveAndEnabled()) return l;
     return nullptr;
@@ -72,7 +79,8 @@ void RenderWorld::Simulate(float gameDelta) {
 void RenderWorld::UpdateVisibility() {
     volumes.clear();
     for (const Camera* c : cameras)
-        if (c->IsActiveAndEnabled()) volumes.push_back({Frustum::FromMatrix(c->CullingMatrix()), c->cullingMask});
+        if (c->IsActiveAndEnabled())
+            volumes.push_back({Frustum::FromMatrix(c->CullingMatrix()), c->cullingMask});
 
     changes.clear();
     for (RendererComponent* r : renderers) {
@@ -102,8 +110,10 @@ void RenderWorld::UpdateVisibility() {
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             Behaviour* b = behaviours[i];
             if (!b->HasAwoken() || !b->IsActiveAndEnabled()) continue;
-            if (c.visible) b->OnBecameVisible();
-            else b->OnBecameInvisible();
+            if (c.visible)
+                b->OnBecameVisible();
+            else
+                b->OnBecameInvisible();
         }
     }
 }

@@ -20,7 +20,7 @@ class RendererComponent;
 class TrailRenderer;
 
 class RenderWorld {
-public:
+  public:
     static RenderWorld* Current();
 
     void Add(Camera* camera);
@@ -52,7 +52,7 @@ public:
     // before the first frame.
     Renderer* renderer = nullptr;
 
-private:
+  private:
     struct Change {
         RendererComponent* renderer;
         bool visible;

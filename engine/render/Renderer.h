@@ -11,7 +11,7 @@ class RenderTexture;
 class Scene;
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Draws every enabled camera of the scene (render-texture cameras first, then by depth),
     // the full-screen effects, and the UI list last.

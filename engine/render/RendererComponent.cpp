@@ -12,7 +12,9 @@ Material* RendererComponent::GetMaterial() {
     return material.get();
 }
 
-void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> m) { material = std::move(m); }
+void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> m) {
+    material = std::move(m);
+}
 
 void RendererComponent::OnEnable() {
     if (world) return;
@@ -24,5 +26,7 @@ void RendererComponent::OnDisable() {
     isVisible = false;
 }
 
-void RendererComponent::OnDestroy() { OnDisable(); }
+void RendererComponent::OnDestroy() {
+    OnDisable();
+}
 }  // namespace Engine

@@ -13,7 +13,7 @@ namespace Engine {
 class RenderWorld;
 
 class RendererComponent : public Behaviour {
-public:
+  public:
     enum class Kind { Mesh, Sprite, Trail, Particles };
     explicit RendererComponent(Kind k) : kind(k) {}
 
@@ -37,11 +37,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // The material kind a renderer without one is drawn with.
     virtual ShaderKind DefaultShader() const { return ShaderKind::Lit; }
 
-private:
+  private:
     friend class RenderWorld;
     Kind kind;
     std::weak_ptr<Material> instance;  // the clone GetMaterial made, while it is still `material`

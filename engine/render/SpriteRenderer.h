@@ -7,7 +7,7 @@
 
 namespace Engine {
 class SpriteRenderer : public RendererComponent {
-public:
+  public:
     SpriteRenderer() : RendererComponent(Kind::Sprite) {}
 
     Sprite* sprite = nullptr;
@@ -21,7 +21,7 @@ public:
     bool WorldCorners(Vec3 (&out)[4]) const;
     Aabb WorldBounds() const override;
 
-protected:
+  protected:
     ShaderKind DefaultShader() const override { return ShaderKind::Transparent; }
 };
 }  // namespace Engine

@@ -9,7 +9,7 @@
 
 namespace Engine {
 class TextMesh : public Behaviour {
-public:
+  public:
     std::string text;
     Color color = Color::White();
     float characterSize = 1.0f;  // world units per em at font size 0

@@ -9,7 +9,7 @@
 
 namespace Engine {
 class TrailRenderer : public RendererComponent {
-public:
+  public:
     TrailRenderer() : RendererComponent(Kind::Trail) {}
 
     struct Point {
@@ -39,10 +39,10 @@ public:
 
     Aabb WorldBounds() const override;
 
-protected:
+  protected:
     ShaderKind DefaultShader() const override { return ShaderKind::Transparent; }
 
-private:
+  private:
     void Push(const Vec3& p);
     void PopOldest();
     Point& Newest() { return ring[(head + count - 1) % ring.size()]; }

@@ -2,13 +2,12 @@
 // one around is cheap and nothing in the game has to include the parser.
 #include "engine/resources/Json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -23,7 +22,9 @@ struct JsonDocument {
 namespace {
 using Json = nlohmann::json;
 
-const Json* NodeOf(const void* node) { return static_cast<const Json*>(node); }
+const Json* NodeOf(const void* node) {
+    return static_cast<const Json*>(node);
+}
 
 std::function<void(const std::string&)>& FatalHandler() {
     static std::function<void(const std::string&)> handler;
@@ -34,7 +35,8 @@ std::function<void(const std::string&)>& FatalHandler() {
 // column 5: "; the location is given our own way, so keep only what went wrong.
 std::string Reason(const std::string& what) {
     std::string reason = what;
-    if (auto bracket = reason.find("] "); reason.rfind("[json.exception", 0) == 0 && bracket != std::string::npos)
+    if (auto bracket = reason.find("] ");
+        reason.rfind("[json.exception", 0) == 0 && bracket != std::string::npos)
         reason.erase(0, bracket + 2);
     if (reason.rfind("parse error", 0) == 0)
         if (auto colon = reason.find(": "); colon != std::string::npos) reason.erase(0, colon + 2);
@@ -86,9 +88,13 @@ JsonValue JsonValue::Index(std::size_t i) const {
     return JsonValue(doc, &(*NodeOf(node))[i]);
 }
 
-std::size_t JsonValue::Size() const { return IsArray() || IsObject() ? NodeOf(node)->size() : 0; }
+std::size_t JsonValue::Size() const {
+    return IsArray() || IsObject() ? NodeOf(node)->size() : 0;
+}
 
-bool JsonValue::Has(std::string_view field) const { return IsObject() && NodeOf(node)->contains(std::string(field)); }
+bool JsonValue::Has(std::string_view field) const {
+    return IsObject() && NodeOf(node)->contains(std::string(field));
+}
 
 std::vector<std::string> JsonValue::Keys() const {
     std::vector<std::string> keys;
@@ -97,12 +103,24 @@ std::vector<std::string> JsonValue::Keys() const {
     return keys;
 }
 
-bool JsonValue::IsArray() const { return node && NodeOf(node)->is_array(); }
-bool JsonValue::IsObject() const { return node && NodeOf(node)->is_object(); }
-bool JsonValue::IsNumber() const { return node && NodeOf(node)->is_number(); }
-bool JsonValue::IsString() const { return node && NodeOf(node)->is_string(); }
-bool JsonValue::IsBool() const { return node && NodeOf(node)->is_boolean(); }
-bool JsonValue::IsNull() const { return !node || NodeOf(node)->is_null(); }
+bool JsonValue::IsArray() const {
+    return node && NodeOf(node)->is_array();
+}
+bool JsonValue::IsObject() const {
+    return node && NodeOf(node)->is_object();
+}
+bool JsonValue::IsNumber() const {
+    return node && NodeOf(node)->is_number();
+}
+bool JsonValue::IsString() const {
+    return node && NodeOf(node)->is_string();
+}
+bool JsonValue::IsBool() const {
+    return node && NodeOf(node)->is_boolean();
+}
+bool JsonValue::IsNull() const {
+    return !node || NodeOf(node)->is_null();
+}
 
 int JsonValue::AsInt() const {
     if (!IsNumber()) return 0;
@@ -110,22 +128,35 @@ int JsonValue::AsInt() const {
     constexpr auto lo = std::numeric_limits<int>::min();
     constexpr auto hi = std::numeric_limits<int>::max();
     if (n.is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(n.get<std::uint64_t>(), hi));
-    if (n.is_number_integer()) return static_cast<int>(std::clamp<std::int64_t>(n.get<std::int64_t>(), lo, hi));
+    if (n.is_number_integer())
+        return static_cast<int>(std::clamp<std::int64_t>(n.get<std::int64_t>(), lo, hi));
     double d = std::trunc(n.get<double>());
     return static_cast<int>(std::clamp<double>(d, lo, hi));
 }
 
-float JsonValue::AsFloat() const { return static_cast<float>(AsDouble()); }
+float JsonValue::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
 
-double JsonValue::AsDouble() const { return IsNumber() ? NodeOf(node)->get<double>() : 0.0; }
+double JsonValue::AsDouble() const {
+    return IsNumber() ? NodeOf(node)->get<double>() : 0.0;
+}
 
-std::string JsonValue::AsString() const { return IsString() ? NodeOf(node)->get<std::string>() : std::string(); }
+std::string JsonValue::AsString() const {
+    return IsString() ? NodeOf(node)->get<std::string>() : std::string();
+}
 
-bool JsonValue::AsBool() const { return IsBool() && NodeOf(node)->get<bool>(); }
+bool JsonValue::AsBool() const {
+    return IsBool() && NodeOf(node)->get<bool>();
+}
 
-std::string JsonValue::Dump() const { return node ? NodeOf(node)->dump() : "null"; }
+std::string JsonValue::Dump() const {
+    return node ? NodeOf(node)->dump() : "null";
+}
 
-std::string JsonValue::SourceName() const { return doc ? doc->sourceName : std::string(); }
+std::string JsonValue::SourceName() const {
+    return doc ? doc->sourceName : std::string();
+}
 
 void FatalResourceError(const std::string& message) {
     Engine::Log("resources: fatal: " + message);
@@ -147,12 +178,14 @@ JsonValue LoadJsonResource(const std::string& path) {
     const Resources* resources = Resources::Current();
     if (!resources) resources = &fallback.emplace();
     if (!Resources::IsSafePath(path)) {
-        FatalResourceError("the resource path \"" + path + "\" is not a relative path inside the assets folder");
+        FatalResourceError("the resource path \"" + path +
+                           "\" is not a relative path inside the assets folder");
         return {};
     }
     std::optional<std::string> text = resources->LoadText(path);
     if (!text) {
-        FatalResourceError("the resource \"" + path + "\" is missing or unreadable in " + resources->AssetsFolder());
+        FatalResourceError("the resource \"" + path + "\" is missing or unreadable in " +
+                           resources->AssetsFolder());
         return {};
     }
     JsonResult parsed = JsonValue::Parse(*text, path);

@@ -16,7 +16,7 @@ struct JsonResult;
 struct JsonDocument;  // the parsed tree, private to Json.cpp
 
 class JsonValue {
-public:
+  public:
     JsonValue() = default;  // null
 
     static JsonResult Parse(std::string_view text, std::string sourceName);
@@ -52,7 +52,7 @@ public:
     // The name given to Parse, for messages about this document.
     std::string SourceName() const;
 
-private:
+  private:
     JsonValue(std::shared_ptr<const JsonDocument> doc, const void* node) : doc(std::move(doc)), node(node) {}
     std::shared_ptr<const JsonDocument> doc;
     const void* node = nullptr;  // a node inside doc

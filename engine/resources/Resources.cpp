@@ -76,7 +76,8 @@ bool Resources::IsSafePath(const std::string& path) {
 
 std::optional<std::string> Resources::LoadText(const std::string& path) const {
     if (!IsSafePath(path)) {
-        Engine::Log("resources: refusing the path \"" + path + "\": resources are relative paths inside the assets folder");
+        Engine::Log("resources: refusing the path \"" + path +
+                    "\": resources are relative paths inside the assets folder");
         return std::nullopt;
     }
     fs::path base = fs::path(assetsFolder) / path;

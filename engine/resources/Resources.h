@@ -12,7 +12,7 @@
 
 namespace Engine {
 class Resources {
-public:
+  public:
     // Uses FindAssetsFolder().
     Resources();
     explicit Resources(std::string assetsFolder);
@@ -62,7 +62,7 @@ public:
         return out;
     }
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     std::string assetsFolder;
     std::map<Key, std::shared_ptr<void>> assets;

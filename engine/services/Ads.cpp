@@ -74,19 +74,26 @@ void Ads::Update() {
 
 const char* ToString(AdResult result) {
     switch (result) {
-    case AdResult::Completed: return "completed";
-    case AdResult::Skipped: return "skipped";
-    case AdResult::Failed: return "failed";
+        case AdResult::Completed:
+            return "completed";
+        case AdResult::Skipped:
+            return "skipped";
+        case AdResult::Failed:
+            return "failed";
     }
     return "?";
 }
 
 const char* ToString(AdOutcome outcome) {
     switch (outcome) {
-    case AdOutcome::Complete: return "complete";
-    case AdOutcome::Skip: return "skip";
-    case AdOutcome::Fail: return "fail";
-    case AdOutcome::Unavailable: return "unavailable";
+        case AdOutcome::Complete:
+            return "complete";
+        case AdOutcome::Skip:
+            return "skip";
+        case AdOutcome::Fail:
+            return "fail";
+        case AdOutcome::Unavailable:
+            return "unavailable";
     }
     return "?";
 }

@@ -13,7 +13,7 @@ enum class AdResult { Completed, Skipped, Failed };
 enum class AdOutcome { Complete, Skip, Fail, Unavailable };
 
 class Ads {
-public:
+  public:
     using Callback = std::function<void(AdResult)>;
     using Presenter = std::function<void(const std::string& placement, Callback done)>;
 
@@ -46,7 +46,7 @@ public:
     // Set by the window app; when empty, the outcome setting decides.
     Presenter presenter;
 
-private:
+  private:
     struct Report {
         Callback callback;
         AdResult result;

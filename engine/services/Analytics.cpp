@@ -2,12 +2,11 @@
 // most the event being written.
 #include "engine/services/Analytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -42,7 +41,8 @@ void Analytics::TrackEvent(const std::string& token, const std::string& state) {
     if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (out) out.flush();
     if (!out) {
-        if (!reportedFailure) Engine::Log("analytics: cannot write " + path + "; events are kept in memory only");
+        if (!reportedFailure)
+            Engine::Log("analytics: cannot write " + path + "; events are kept in memory only");
         reportedFailure = true;
         return;
     }

@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Analytics {
-public:
+  public:
     struct Record {
         std::int64_t time = 0;  // Unix seconds from the engine's clock
         std::string token;
@@ -27,7 +27,7 @@ public:
     const std::vector<Record>& Events() const { return events; }
     const std::string& Path() const { return path; }
 
-private:
+  private:
     std::string path;
     std::vector<Record> events;
     bool reportedFailure = false;

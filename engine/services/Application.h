@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Application {
-public:
+  public:
     static Application* Current();
 
     void Quit() { quitRequested = true; }
@@ -22,7 +22,7 @@ public:
     void Log(const std::string& line);
     const std::vector<std::string>& LogLines() const { return lines; }
 
-private:
+  private:
     bool quitRequested = false;
     std::string identifier = "com.skyroll.game";
     std::vector<std::string> lines;

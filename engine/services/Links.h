@@ -6,7 +6,7 @@
 
 namespace Engine {
 class Links {
-public:
+  public:
     static Links* Current();
 
     void Open(const std::string& url);
@@ -15,7 +15,7 @@ public:
     // SDL_OpenURL in a window; empty headless. Returns false when the address could not be opened.
     std::function<bool(const std::string&)> opener;
 
-private:
+  private:
     std::vector<std::string> opened;
 };
 }  // namespace Engine

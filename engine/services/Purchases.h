@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Purchases {
-public:
+  public:
     static Purchases* Current();
 
     // Raises onRestore with the product id (the script driver's "restore PRODUCT").
@@ -16,7 +16,7 @@ public:
 
     Event<std::string> onRestore;
 
-private:
+  private:
     std::vector<std::string> restored;
 };
 }  // namespace Engine

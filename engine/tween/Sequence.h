@@ -56,9 +56,10 @@ class Sequence : public Tween {
     void RewindSteps();
 
     // The lists live in recycled tween memory, as the sequence itself does.
-    mutable std::vector<Step, TweenAllocator<Step>> steps;   // laid out on demand until the start
+    mutable std::vector<Step, TweenAllocator<Step>> steps;            // laid out on demand until the start
     std::vector<std::uint32_t, TweenAllocator<std::uint32_t>> order;  // by start time, then insertion
-    std::vector<double, TweenAllocator<double>> marks;  // sorted step starts and ends: where a big frame is cut
+    std::vector<double, TweenAllocator<double>>
+        marks;  // sorted step starts and ends: where a big frame is cut
     mutable double length = 0;
     double playhead = -1;  // below 0: before the first step
 };

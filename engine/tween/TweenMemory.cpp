@@ -40,7 +40,9 @@ std::size_t ClassOf(std::size_t bytes) {
     return static_cast<std::size_t>(std::bit_width((bytes - 1) / SmallestBlock));
 }
 
-std::size_t ClassSize(std::size_t index) { return SmallestBlock << index; }
+std::size_t ClassSize(std::size_t index) {
+    return SmallestBlock << index;
+}
 }  // namespace
 
 void* TweenMemory::Allocate(std::size_t bytes) {
@@ -70,5 +72,7 @@ void TweenMemory::Release(void* block, std::size_t bytes) noexcept {
     SKYROLL_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock), ClassSize(index) - sizeof(FreeBlock));
 }
 
-std::size_t TweenMemory::BlocksMade() { return Lists().made; }
+std::size_t TweenMemory::BlocksMade() {
+    return Lists().made;
+}
 }  // namespace Engine

@@ -8,7 +8,7 @@ namespace Engine {
 class RectTransform;
 
 class Canvas : public Behaviour {
-public:
+  public:
     static constexpr Vec2 DesignResolution{1080.0f, 1920.0f};
 
     int sortingOrder = 0;

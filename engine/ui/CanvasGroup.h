@@ -6,7 +6,7 @@
 
 namespace Engine {
 class CanvasGroup : public Behaviour {
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

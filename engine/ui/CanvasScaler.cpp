@@ -7,7 +7,9 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
-void CanvasScaler::Awake() { Apply(); }
+void CanvasScaler::Awake() {
+    Apply();
+}
 
 float CanvasScaler::ScaleFactor(Vec2 drawableSize) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;

@@ -6,7 +6,7 @@
 
 namespace Engine {
 class CanvasScaler : public Behaviour {
-public:
+  public:
     Vec2 referenceResolution{1080.0f, 1920.0f};
 
     void Awake() override;

@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
-void CanvasWalker::Collect(Scene& scene, Vec2 drawableSize, std::vector<UiItem>& items, GameObject* const* watched,
-                           bool* seen, int watchedCount) {
+void CanvasWalker::Collect(Scene& scene, Vec2 drawableSize, std::vector<UiItem>& items,
+                           GameObject* const* watched, bool* seen, int watchedCount) {
     items.clear();
     canvases.clear();
     watch = watched;
@@ -25,7 +25,8 @@ void CanvasWalker::Collect(Scene& scene, Vec2 drawableSize, std::vector<UiItem>&
         // Insertion keeps hierarchy order among equal sorting orders and allocates nothing
         // once the vector has grown.
         canvases.push_back(canvas);
-        for (std::size_t j = canvases.size() - 1; j > 0 && canvases[j - 1]->sortingOrder > canvas->sortingOrder; --j)
+        for (std::size_t j = canvases.size() - 1;
+             j > 0 && canvases[j - 1]->sortingOrder > canvas->sortingOrder; --j)
             std::swap(canvases[j], canvases[j - 1]);
     }
     for (Canvas* canvas : canvases) {
@@ -50,7 +51,8 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
     for (Behaviour* b : behaviours) {
         auto* group = dynamic_cast<CanvasGroup*>(b);
         if (!group || !group->IsEnabled()) continue;
-        if (group->ignoreParentGroups) chain = Chain{group->alpha, group->blocksRaycasts, group->interactable};
+        if (group->ignoreParentGroups)
+            chain = Chain{group->alpha, group->blocksRaycasts, group->interactable};
         else {
             chain.alpha *= group->alpha;
             chain.blocks = chain.blocks && group->blocksRaycasts;

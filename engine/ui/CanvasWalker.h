@@ -24,14 +24,14 @@ struct UiItem {
 };
 
 class CanvasWalker {
-public:
+  public:
     // Fits every active root canvas to the drawable, then fills `items` in drawing order
     // (canvases by sortingOrder, then hierarchy order). Each object of `watched` met on an
     // active path under a canvas has its flag in `seen` set.
     void Collect(Scene& scene, Vec2 drawableSize, std::vector<UiItem>& items,
                  GameObject* const* watched = nullptr, bool* seen = nullptr, int watchedCount = 0);
 
-private:
+  private:
     struct Chain {
         float alpha;
         bool blocks;

@@ -36,7 +36,8 @@ void ClearTexels(std::vector<std::uint8_t>& pixels, std::size_t from) {
     }
 }
 std::uint32_t Be32(const std::vector<unsigned char>& d, std::size_t at) {
-    return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) | d[at + 3];
+    return (std::uint32_t(d[at]) << 24) | (std::uint32_t(d[at + 1]) << 16) | (std::uint32_t(d[at + 2]) << 8) |
+           d[at + 3];
 }
 
 // A single-font file whose table directory and tables all lie inside the data.
@@ -100,7 +101,9 @@ int Font::GlyphIndex(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl->info, static_cast<int>(codepoint));
 }
 
-bool Font::HasGlyph(char32_t codepoint) const { return GlyphIndex(codepoint) != 0; }
+bool Font::HasGlyph(char32_t codepoint) const {
+    return GlyphIndex(codepoint) != 0;
+}
 
 float Font::Advance(char32_t codepoint) const {
     const int g = GlyphIndex(codepoint);

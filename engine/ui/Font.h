@@ -13,7 +13,7 @@
 
 namespace Engine {
 class Font {
-public:
+  public:
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // nullptr (and a log line) when the file is missing or not a font.
@@ -53,7 +53,7 @@ public:
     void Reset();
     std::size_t CachedGlyphCount() const { return glyphs.size(); }
 
-private:
+  private:
     Font() = default;
     bool Place(int w, int h, int& x, int& y);
     bool Grow();

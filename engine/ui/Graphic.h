@@ -9,7 +9,7 @@ class RectTransform;
 class UiPainter;
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 

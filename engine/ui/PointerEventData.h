@@ -9,9 +9,9 @@ namespace Engine {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position{0};       // canvas units (design resolution, y up, origin at the centre)
-    Vec2 pixelPosition{0};  // drawable pixels, origin top-left
-    Vec2 delta{0};          // canvas units since the previous pointer event
+    Vec2 position{0};                    // canvas units (design resolution, y up, origin at the centre)
+    Vec2 pixelPosition{0};               // drawable pixels, origin top-left
+    Vec2 delta{0};                       // canvas units since the previous pointer event
     GameObject* pointerPress = nullptr;  // the object that got the down, while held
     GameObject* pointerEnter = nullptr;  // the hovered handler object
     GameObject* rawTarget = nullptr;     // the topmost graphic's object under the pointer
@@ -19,43 +19,51 @@ struct PointerEventData {
 
 struct IPointerEnterHandler {
     virtual void OnPointerEnter(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IPointerEnterHandler() = default;
 };
 struct IPointerExitHandler {
     virtual void OnPointerExit(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IPointerExitHandler() = default;
 };
 struct IPointerDownHandler {
     virtual void OnPointerDown(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IPointerDownHandler() = default;
 };
 struct IPointerUpHandler {
     virtual void OnPointerUp(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IPointerUpHandler() = default;
 };
 struct IPointerClickHandler {
     virtual void OnPointerClick(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IPointerClickHandler() = default;
 };
 struct ISelectHandler {
     virtual void OnSelect(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~ISelectHandler() = default;
 };
 struct IDeselectHandler {
     virtual void OnDeselect(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IDeselectHandler() = default;
 };
 // Every pointer move while pressed, sent to the nearest drag handler from the pressed graphic.
 struct IDragHandler {
     virtual void OnDrag(const PointerEventData& data) = 0;
-protected:
+
+  protected:
     ~IDragHandler() = default;
 };
 }  // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 class RawImage : public Graphic {
-public:
+  public:
     Texture* texture = nullptr;  // none: a plain colour quad
     // x, y, width, height in texture coordinates, v = 0 at the image's top row.
     Vec4 uvRect{0, 0, 1, 1};

@@ -7,7 +7,9 @@
 
 namespace Engine {
 namespace {
-const RectTransform* ParentRect(const Transform& t) { return dynamic_cast<const RectTransform*>(t.Parent()); }
+const RectTransform* ParentRect(const Transform& t) {
+    return dynamic_cast<const RectTransform*>(t.Parent());
+}
 }  // namespace
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {

@@ -7,7 +7,7 @@
 
 namespace Engine {
 class RectTransform : public Transform {
-public:
+  public:
     Vec2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(Vec2 p);
     Vec2 SizeDelta() const { return sizeDelta; }
@@ -40,7 +40,7 @@ public:
 
     void OnTransformChanged() override;
 
-private:
+  private:
     Vec2 AnchorReference() const;
     void Relayout(bool notify) const;
     void EnsureLayout() const;

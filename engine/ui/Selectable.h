@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Selectable : public Behaviour, public IPointerClickHandler {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
 

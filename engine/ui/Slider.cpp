@@ -22,8 +22,12 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) onValueChanged.Invoke(value);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::SetMinValue(float v) {
     minValue = v;
@@ -43,17 +47,31 @@ float Slider::NormalizedValue() const {
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue + (maxValue - minValue) * t);
+}
 
 void Slider::UpdateVisuals() {
     if (!fillRect) return;
     const float t = NormalizedValue();
     Vec2 lo = fillRect->AnchorMin(), hi = fillRect->AnchorMax();
     switch (direction) {
-        case Direction::LeftToRight: lo.x = 0; hi.x = t; break;
-        case Direction::RightToLeft: lo.x = 1 - t; hi.x = 1; break;
-        case Direction::BottomToTop: lo.y = 0; hi.y = t; break;
-        case Direction::TopToBottom: lo.y = 1 - t; hi.y = 1; break;
+        case Direction::LeftToRight:
+            lo.x = 0;
+            hi.x = t;
+            break;
+        case Direction::RightToLeft:
+            lo.x = 1 - t;
+            hi.x = 1;
+            break;
+        case Direction::BottomToTop:
+            lo.y = 0;
+            hi.y = t;
+            break;
+        case Direction::TopToBottom:
+            lo.y = 1 - t;
+            hi.y = 1;
+            break;
     }
     // Unchanged anchors are not rewritten: every write reflows the fill's subtree.
     if (lo != fillRect->AnchorMin() || hi != fillRect->AnchorMax()) fillRect->SetAnchors(lo, hi);

@@ -9,7 +9,7 @@ namespace Engine {
 class RectTransform;
 
 class Slider : public Behaviour {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     RectTransform* fillRect = nullptr;
@@ -35,7 +35,7 @@ public:
     void LateUpdate() override { UpdateVisuals(); }
     void UpdateVisuals();
 
-private:
+  private:
     float Clamp(float v) const;
     void Set(float v, bool notify);
 

@@ -19,10 +19,19 @@ void DecodeUtf8(const std::string& s, std::vector<char32_t>& out) {
         const auto lead = static_cast<unsigned char>(s[i]);
         int len = 0;
         char32_t cp = 0;
-        if (lead < 0x80) { cp = lead; len = 1; }
-        else if ((lead >> 5) == 0x6) { cp = lead & 0x1f; len = 2; }
-        else if ((lead >> 4) == 0xe) { cp = lead & 0x0f; len = 3; }
-        else if ((lead >> 3) == 0x1e) { cp = lead & 0x07; len = 4; }
+        if (lead < 0x80) {
+            cp = lead;
+            len = 1;
+        } else if ((lead >> 5) == 0x6) {
+            cp = lead & 0x1f;
+            len = 2;
+        } else if ((lead >> 4) == 0xe) {
+            cp = lead & 0x0f;
+            len = 3;
+        } else if ((lead >> 3) == 0x1e) {
+            cp = lead & 0x07;
+            len = 4;
+        }
         if (len == 0 || i + len > s.size()) {
             ++i;
             continue;
@@ -52,7 +61,9 @@ float Measure(Font& f, float size, const std::vector<char32_t>& cps, std::size_t
 }
 }  // namespace
 
-Font* Text::Resolve(UiPainter& painter) const { return font ? font : painter.GetFont(); }
+Font* Text::Resolve(UiPainter& painter) const {
+    return font ? font : painter.GetFont();
+}
 
 bool Text::Wrap(Font& f, float size, float width) {
     lineStarts.clear();
@@ -100,7 +111,8 @@ bool Text::Wrap(Font& f, float size, float width) {
     float widest = 0;
     for (float lw : lineWidths) widest = std::max(widest, lw);
     const float lines = static_cast<float>(lineStarts.size());
-    laidExtent = {widest, (f.Ascent() + f.Descent()) * size + (lines - 1) * f.LineHeight() * size * lineSpacing};
+    laidExtent = {widest,
+                  (f.Ascent() + f.Descent()) * size + (lines - 1) * f.LineHeight() * size * lineSpacing};
     return laidExtent.x <= width + kSlack;
 }
 
@@ -136,7 +148,9 @@ void Text::Rebuild(Font& f) {
     placed.clear();
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     const float blockHeight = laidExtent.y;
-    const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + blockHeight) * 0.5f : min.y + blockHeight;
+    const float top = row == 0   ? max.y
+                      : row == 1 ? (min.y + max.y + blockHeight) * 0.5f
+                                 : min.y + blockHeight;
     const float lineHeight = f.LineHeight() * chosen * lineSpacing;
     float baseline = top - f.Ascent() * chosen;
     for (std::size_t line = 0; line < lineStarts.size(); ++line, baseline -= lineHeight) {
@@ -199,7 +213,8 @@ void Text::Emit(UiPainter& painter) {
             // keeps them sharp.
             topLeft = painter.SnapToPixel(topLeft);
             const Vec2 bottomRight{topLeft.x + g->size.x * k, topLeft.y - g->size.y * k};
-            const Vec2 texel{1.0f / static_cast<float>(atlas->Width()), 1.0f / static_cast<float>(atlas->Height())};
+            const Vec2 texel{1.0f / static_cast<float>(atlas->Width()),
+                             1.0f / static_cast<float>(atlas->Height())};
             painter.Rect(atlas, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, g->atlasMin * texel,
                          g->atlasMax * texel, c);
         }

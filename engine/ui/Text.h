@@ -12,11 +12,17 @@ namespace Engine {
 class Font;
 
 class Text : public Graphic {
-public:
+  public:
     enum class Alignment {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
     };
 
     std::string text;
@@ -50,7 +56,7 @@ public:
     void Prepare(UiPainter& painter) override;
     void Emit(UiPainter& painter) override;
 
-private:
+  private:
     void Rebuild(Font& f);
     bool Wrap(Font& f, float size, float width);
     Font* Resolve(UiPainter& painter) const;

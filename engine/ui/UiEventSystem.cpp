@@ -48,13 +48,15 @@ UiEventSystem* UiEventSystem::Current() {
 }
 
 Vec2 UiEventSystem::PixelsToCanvas(Vec2 px, Vec2 drawable) {
-    const float s = std::min(drawable.x / Canvas::DesignResolution.x, drawable.y / Canvas::DesignResolution.y);
+    const float s =
+        std::min(drawable.x / Canvas::DesignResolution.x, drawable.y / Canvas::DesignResolution.y);
     if (!(s > 0)) return Vec2(0);
     return {(px.x - drawable.x * 0.5f) / s, (drawable.y * 0.5f - px.y) / s};
 }
 
 Vec2 UiEventSystem::CanvasToPixels(Vec2 p, Vec2 drawable) {
-    const float s = std::min(drawable.x / Canvas::DesignResolution.x, drawable.y / Canvas::DesignResolution.y);
+    const float s =
+        std::min(drawable.x / Canvas::DesignResolution.x, drawable.y / Canvas::DesignResolution.y);
     return {drawable.x * 0.5f + p.x * s, drawable.y * 0.5f - p.y * s};
 }
 
@@ -80,7 +82,8 @@ void UiEventSystem::Refresh(Scene& scene) {
 UiEventSystem::Hit UiEventSystem::RaycastPixels(Vec2 px) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
-        const Vec2 p{(px.x - it->canvasOrigin.x) / it->canvasScale, (it->canvasOrigin.y - px.y) / it->canvasScale};
+        const Vec2 p{(px.x - it->canvasOrigin.x) / it->canvasScale,
+                     (it->canvasOrigin.y - px.y) / it->canvasScale};
         if (it->rect->ContainsCanvasPoint(p)) return {it->graphic->gameObject, it->interactable};
     }
     return {};

@@ -16,7 +16,7 @@ class Input;
 class Scene;
 
 class UiEventSystem {
-public:
+  public:
     // The provided event system, else the one a provided UiSystem owns; nullptr when neither.
     static UiEventSystem* Current();
 
@@ -42,7 +42,7 @@ public:
     // Forgets hover, press and selection without sending anything (the scene went away).
     void Reset();
 
-private:
+  private:
     struct Hit {
         GameObject* object = nullptr;
         bool delivers = false;  // false when a non-interactable group caught the pointer

@@ -34,15 +34,19 @@ void FitAspect(const Sprite* sprite, Vec2& min, Vec2& max) {
     if (size.x <= 0 || size.y <= 0) return;
     const float aspect = sprite->rect.z / sprite->rect.w;
     Vec2 fitted = size;
-    if (size.x / size.y > aspect) fitted.x = size.y * aspect;
-    else fitted.y = size.x / aspect;
+    if (size.x / size.y > aspect)
+        fitted.x = size.y * aspect;
+    else
+        fitted.y = size.x / aspect;
     const Vec2 centre = (min + max) * 0.5f;
     min = centre - fitted * 0.5f;
     max = centre + fitted * 0.5f;
 }
 }  // namespace
 
-void UiImage::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void UiImage::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void UiImage::SetNativeSize() {
     RectTransform* rect = GetRectTransform();
@@ -58,9 +62,15 @@ void UiImage::Emit(UiPainter& painter) {
     const SpriteUv s = UvOf(sprite);
     if (preserveAspect && type != Type::Sliced) FitAspect(sprite, min, max);
     switch (type) {
-        case Type::Simple: EmitSimple(painter, min, max, s.uv0, s.uv1, color); break;
-        case Type::Sliced: EmitSliced(painter, min, max, s.uv0, s.uv1, color); break;
-        case Type::Filled: EmitFilled(painter, min, max, s.uv0, s.uv1, color); break;
+        case Type::Simple:
+            EmitSimple(painter, min, max, s.uv0, s.uv1, color);
+            break;
+        case Type::Sliced:
+            EmitSliced(painter, min, max, s.uv0, s.uv1, color);
+            break;
+        case Type::Filled:
+            EmitFilled(painter, min, max, s.uv0, s.uv1, color);
+            break;
     }
 }
 
@@ -78,7 +88,8 @@ void UiImage::EmitSliced(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 
     const float th = static_cast<float>(sprite->texture->Height());
     // One sprite pixel is one canvas unit; a rectangle smaller than its borders squeezes
     // them proportionally rather than overlapping them.
-    float left = sprite->border.x, bottom = sprite->border.y, right = sprite->border.z, top = sprite->border.w;
+    float left = sprite->border.x, bottom = sprite->border.y, right = sprite->border.z,
+          top = sprite->border.w;
     const Vec2 size = max - min;
     if (left + right > size.x && left + right > 0) {
         const float k = std::max(size.x, 0.0f) / (left + right);
@@ -129,13 +140,16 @@ void UiImage::EmitFilled(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 
             EmitSimple(painter, min, max, uv0, uv1, c);
             break;
         case FillMethod::Radial360:
-            if (amount >= 1.0f) EmitSimple(painter, min, max, uv0, uv1, c);
-            else EmitRadial(painter, min, max, uv0, uv1, c, amount);
+            if (amount >= 1.0f)
+                EmitSimple(painter, min, max, uv0, uv1, c);
+            else
+                EmitRadial(painter, min, max, uv0, uv1, c, amount);
             break;
     }
 }
 
-void UiImage::EmitRadial(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 uv1, const Color& c, float amount) {
+void UiImage::EmitRadial(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 uv1, const Color& c,
+                         float amount) {
     // The sweep is measured in the rectangle's normalised square, as the artwork expects:
     // a quarter fill reaches the next edge midpoint whatever the rectangle's aspect.
     constexpr float kDeg = 3.14159265358979f / 180.0f;
@@ -158,7 +172,8 @@ void UiImage::EmitRadial(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 
     boundary(start, points[n], uvs[n]);
     ++n;
     // The square's corners lie 45 degrees past each edge midpoint.
-    for (float off = 45.0f; off < sweep && n < 5; off += 90.0f, ++n) boundary(start + dir * off, points[n], uvs[n]);
+    for (float off = 45.0f; off < sweep && n < 5; off += 90.0f, ++n)
+        boundary(start + dir * off, points[n], uvs[n]);
     boundary(start + dir * sweep, points[n], uvs[n]);
     ++n;
 

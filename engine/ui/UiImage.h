@@ -7,7 +7,7 @@
 
 namespace Engine {
 class UiImage : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // fillOrigin values per method.
@@ -30,7 +30,7 @@ public:
 
     void Emit(UiPainter& painter) override;
 
-private:
+  private:
     void EmitSimple(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 uv1, const Color& c);
     void EmitSliced(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 uv1, const Color& c);
     void EmitFilled(UiPainter& painter, Vec2 min, Vec2 max, Vec2 uv0, Vec2 uv1, const Color& c);

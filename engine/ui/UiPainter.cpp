@@ -43,17 +43,21 @@ void UiPainter::Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uv
     Color c = color;
     c.a *= alpha;
     if (c.a <= 0.0f) return;  // invisible: not worth a triangle
-    const Vec2 p[4] = {ToPixels(corners[0]), ToPixels(corners[1]), ToPixels(corners[2]), ToPixels(corners[3])};
+    const Vec2 p[4] = {ToPixels(corners[0]), ToPixels(corners[1]), ToPixels(corners[2]),
+                       ToPixels(corners[3])};
     list->AddQuad(texture, p, uv, c);
 }
 
-void UiPainter::Rect(Texture* texture, Vec2 min, Vec2 max, Vec2 uvTopLeft, Vec2 uvBottomRight, const Color& color) {
+void UiPainter::Rect(Texture* texture, Vec2 min, Vec2 max, Vec2 uvTopLeft, Vec2 uvBottomRight,
+                     const Color& color) {
     const Vec2 corners[4] = {{min.x, max.y}, {max.x, max.y}, {max.x, min.y}, {min.x, min.y}};
-    const Vec2 uv[4] = {uvTopLeft, {uvBottomRight.x, uvTopLeft.y}, uvBottomRight, {uvTopLeft.x, uvBottomRight.y}};
+    const Vec2 uv[4] = {
+        uvTopLeft, {uvBottomRight.x, uvTopLeft.y}, uvBottomRight, {uvTopLeft.x, uvBottomRight.y}};
     Quad(texture, corners, uv, color);
 }
 
-void UiPainter::Triangle(Texture* texture, const Vec2 (&corners)[3], const Vec2 (&uv)[3], const Color& color) {
+void UiPainter::Triangle(Texture* texture, const Vec2 (&corners)[3], const Vec2 (&uv)[3],
+                         const Color& color) {
     const Vec2 c[4] = {corners[0], corners[1], corners[2], corners[2]};
     const Vec2 t[4] = {uv[0], uv[1], uv[2], uv[2]};
     Quad(texture, c, t, color);

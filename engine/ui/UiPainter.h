@@ -10,7 +10,7 @@ class Font;
 class UiSystem;
 
 class UiPainter {
-public:
+  public:
     explicit UiPainter(UiDrawList& list) : list(&list) {}
 
     // The canvas: its centre in drawable pixels and its pixels per canvas unit.
@@ -41,7 +41,7 @@ public:
     // rotated, where no such point keeps the shape.
     Vec2 SnapToPixel(Vec2 local) const;
 
-private:
+  private:
     UiDrawList* list;
     Font* font = nullptr;
     UiSystem* fontSource = nullptr;

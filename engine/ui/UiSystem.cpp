@@ -37,8 +37,10 @@ void UiSystem::Draw(UiDrawList& list, bool prepare) {
         if (item.alpha <= 0.0f) continue;
         painter.SetCanvas(item.canvasOrigin, item.canvasScale);
         painter.SetElement(item.rect->LayoutMatrix(), item.alpha);
-        if (prepare) item.graphic->Prepare(painter);
-        else item.graphic->Emit(painter);
+        if (prepare)
+            item.graphic->Prepare(painter);
+        else
+            item.graphic->Emit(painter);
     }
 }
 

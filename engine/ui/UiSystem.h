@@ -16,7 +16,7 @@ class Input;
 class Scene;
 
 class UiSystem {
-public:
+  public:
     UiSystem();
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
@@ -35,7 +35,7 @@ public:
     Font* DefaultFont();
     void SetDefaultFontPath(std::string path);
 
-private:
+  private:
     void Draw(UiDrawList& list, bool prepare);
 
     UiEventSystem events;

@@ -44,7 +44,9 @@ void FadeVolume(Engine::AudioSource* source, double time, double finish, std::fu
     auto call = [done = std::move(done)] {
         if (done) done();
     };
-    if (atEndTime) sequence->InsertCallback(static_cast<float>(time), std::move(call));
-    else sequence->AppendCallback(std::move(call));
+    if (atEndTime)
+        sequence->InsertCallback(static_cast<float>(time), std::move(call));
+    else
+        sequence->AppendCallback(std::move(call));
 }
 }  // namespace Files::Audio

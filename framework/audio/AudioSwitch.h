@@ -11,7 +11,7 @@ class AudioSource;
 
 namespace Files::Audio {
 class AudioSwitch {
-public:
+  public:
     explicit AudioSwitch(std::string key) : key(std::move(key)) {}
 
     bool IsOff() { return Get() == kOff; }
@@ -25,7 +25,7 @@ public:
     static constexpr std::int32_t kOn = 0;
     static constexpr std::int32_t kOff = 1;
 
-private:
+  private:
     std::string key;
     bool loaded = false;
     std::int32_t value = kOn;

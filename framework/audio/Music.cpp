@@ -15,10 +15,14 @@ AudioSwitch& Switch() {
     return value;
 }
 
-bool IsOff() { return Switch().IsOff(); }
+bool IsOff() {
+    return Switch().IsOff();
+}
 }  // namespace
 
-Music::State Music::GetState() { return static_cast<State>(Switch().Get()); }
+Music::State Music::GetState() {
+    return static_cast<State>(Switch().Get());
+}
 
 void Music::Play(Engine::AudioSource* source, double volume, double pitch) {
     if (IsOff()) return;
@@ -34,15 +38,20 @@ void Music::Play(Node* parent, Engine::AudioSource* source) {
     source->Play();
 }
 
-void Music::Stop(Engine::AudioSource* source) { source->Stop(); }
+void Music::Stop(Engine::AudioSource* source) {
+    source->Stop();
+}
 
 void Music::Fade(Engine::AudioSource* source, double time, double start, double finish, Action action) {
     if (IsOff()) return;
     if (!source->IsPlaying()) Play(source, 1.0, 1.0);
     source->volume = static_cast<float>(start);
-    FadeVolume(source, time, finish, [source, action = std::move(action)] {
-        if (action) action(source);
-    }, true);
+    FadeVolume(
+        source, time, finish,
+        [source, action = std::move(action)] {
+            if (action) action(source);
+        },
+        true);
 }
 
 // Music off silences everything, effects included, and music on brings it all back: the
@@ -58,11 +67,15 @@ void Music::Disable() {
 }
 
 Music::State Music::ChangeState() {
-    if (GetState() == State::ENABLE) Disable();
-    else Enable();
+    if (GetState() == State::ENABLE)
+        Disable();
+    else
+        Enable();
     Switch().Store();
     return GetState();
 }
 
-void Music::ResetState() { Switch().Forget(); }
+void Music::ResetState() {
+    Switch().Forget();
+}
 }  // namespace Files::Audio

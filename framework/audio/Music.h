@@ -12,7 +12,7 @@ namespace Files::Audio {
 class Node;
 
 class Music {
-public:
+  public:
     enum class State : std::int32_t { ENABLE = 0, DISABLE = 1 };
     using Action = std::function<void(Engine::AudioSource*)>;
 

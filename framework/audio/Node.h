@@ -5,7 +5,7 @@
 
 namespace Files::Audio {
 class Node : public Files::CompnentNode {
-public:
+  public:
     Files::CompnentNode* parent = nullptr;  // set in the scene
 
     void OnStart() override;

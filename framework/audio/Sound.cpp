@@ -15,10 +15,14 @@ AudioSwitch& Switch() {
     return value;
 }
 
-bool IsOff() { return Switch().IsOff(); }
+bool IsOff() {
+    return Switch().IsOff();
+}
 }  // namespace
 
-Sound::State Sound::GetState() { return static_cast<State>(Switch().Get()); }
+Sound::State Sound::GetState() {
+    return static_cast<State>(Switch().Get());
+}
 
 void Sound::Play(Engine::AudioSource* source, double volume, double pitch) {
     if (!source || IsOff()) return;
@@ -33,27 +37,40 @@ void Sound::Play(Node* parent, Engine::AudioSource* source) {
     source->Play();
 }
 
-void Sound::Stop(Engine::AudioSource* source) { source->Stop(); }
+void Sound::Stop(Engine::AudioSource* source) {
+    source->Stop();
+}
 
 void Sound::Fade(Engine::AudioSource* source, double time, double start, double finish, Action action) {
     if (IsOff()) return;
     if (!source->IsPlaying()) Play(source, -1, -1);
     source->volume = static_cast<float>(start);
-    FadeVolume(source, time, finish, [source, action = std::move(action)] {
-        if (action) action(source);
-    }, false);
+    FadeVolume(
+        source, time, finish,
+        [source, action = std::move(action)] {
+            if (action) action(source);
+        },
+        false);
 }
 
-void Sound::Enable() { Switch().Set(AudioSwitch::kOn); }
+void Sound::Enable() {
+    Switch().Set(AudioSwitch::kOn);
+}
 
-void Sound::Disable() { Switch().Set(AudioSwitch::kOff); }
+void Sound::Disable() {
+    Switch().Set(AudioSwitch::kOff);
+}
 
 Sound::State Sound::ChangeState() {
-    if (GetState() == State::ENABLE) Disable();
-    else Enable();
+    if (GetState() == State::ENABLE)
+        Disable();
+    else
+        Enable();
     Switch().Store();
     return GetState();
 }
 
-void Sound::ResetState() { Switch().Forget(); }
+void Sound::ResetState() {
+    Switch().Forget();
+}
 }  // namespace Files::Audio

@@ -7,11 +7,11 @@
 
 namespace Files::Audio {
 class State {
-public:
-    double pause = 0;          // seconds without a step before the reset
+  public:
+    double pause = 0;  // seconds without a step before the reset
     double pitch = 1.0;
-    std::int32_t index = 0;    // steps since the last reset
-    SequencePtr sequence;      // the pending reset
+    std::int32_t index = 0;  // steps since the last reset
+    SequencePtr sequence;    // the pending reset
 
     State() = default;
     // The pending reset calls back into this record, so it is neither copied nor moved.

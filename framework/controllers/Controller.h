@@ -14,7 +14,7 @@ class Camera;
 
 namespace Files::Controllers {
 class Controller : public Files::CompnentNode {
-public:
+  public:
     bool pause = false;  // play is paused
 
     // The drawable's size in pixels; 0 when there is no renderer.

@@ -76,36 +76,72 @@ void Button::OnPointerClick() {
     OnPointerClickScale();
 }
 
-void Button::OnPointerMove() { pointerMove.Invoke(); }
+void Button::OnPointerMove() {
+    pointerMove.Invoke();
+}
 
-void Button::OnSelect() { OnSelectAudio(); }
+void Button::OnSelect() {
+    OnSelectAudio();
+}
 
-void Button::OnPointerEnterAudio() { PlayAudio(buttonAudio.onPointerEnter); }
-void Button::OnPointerExitAudio() { PlayAudio(buttonAudio.onPointerExit); }
-void Button::OnPointerDownAudio() { PlayAudio(buttonAudio.onPointerDown); }
-void Button::OnPointerUpAudio() { PlayAudio(buttonAudio.onPointerUp); }
-void Button::OnPointerClickAudio() { PlayAudio(buttonAudio.onPointerClick); }
-void Button::OnSelectAudio() { PlayAudio(buttonAudio.onSelect); }
+void Button::OnPointerEnterAudio() {
+    PlayAudio(buttonAudio.onPointerEnter);
+}
+void Button::OnPointerExitAudio() {
+    PlayAudio(buttonAudio.onPointerExit);
+}
+void Button::OnPointerDownAudio() {
+    PlayAudio(buttonAudio.onPointerDown);
+}
+void Button::OnPointerUpAudio() {
+    PlayAudio(buttonAudio.onPointerUp);
+}
+void Button::OnPointerClickAudio() {
+    PlayAudio(buttonAudio.onPointerClick);
+}
+void Button::OnSelectAudio() {
+    PlayAudio(buttonAudio.onSelect);
+}
 
 // Leaving and releasing fall back to the unpressed look; the other events only change the
 // sprite when they have one of their own.
-void Button::OnPointerEnterSprites() { ShowSprite(buttonSprites.onPointerEnter); }
+void Button::OnPointerEnterSprites() {
+    ShowSprite(buttonSprites.onPointerEnter);
+}
 void Button::OnPointerExitSprites() {
     ShowSprite(buttonSprites.onPointerExit ? buttonSprites.onPointerExit : buttonSprites.onEnabled);
 }
-void Button::OnPointerDownSprites() { ShowSprite(buttonSprites.onPointerDown); }
+void Button::OnPointerDownSprites() {
+    ShowSprite(buttonSprites.onPointerDown);
+}
 void Button::OnPointerUpSprites() {
     ShowSprite(buttonSprites.onPointerUp ? buttonSprites.onPointerUp : buttonSprites.onEnabled);
 }
-void Button::OnPointerClickSprites() { ShowSprite(buttonSprites.onPointerClick); }
-void Button::OnSelectSprites() { ShowSprite(buttonSprites.onSelect); }
+void Button::OnPointerClickSprites() {
+    ShowSprite(buttonSprites.onPointerClick);
+}
+void Button::OnSelectSprites() {
+    ShowSprite(buttonSprites.onSelect);
+}
 
-void Button::OnPointerEnterScale() { PlayScale(buttonScale.onPointerEnter); }
-void Button::OnPointerExitScale() { PlayScale(buttonScale.onPointerExit); }
-void Button::OnPointerDownScale() { PlayScale(buttonScale.onPointerDown); }
-void Button::OnPointerUpScale() { PlayScale(buttonScale.onPointerUp); }
-void Button::OnPointerClickScale() { PlayScale(buttonScale.onPointerClick); }
-void Button::OnSelectScale() { PlayScale(buttonScale.onSelect); }
+void Button::OnPointerEnterScale() {
+    PlayScale(buttonScale.onPointerEnter);
+}
+void Button::OnPointerExitScale() {
+    PlayScale(buttonScale.onPointerExit);
+}
+void Button::OnPointerDownScale() {
+    PlayScale(buttonScale.onPointerDown);
+}
+void Button::OnPointerUpScale() {
+    PlayScale(buttonScale.onPointerUp);
+}
+void Button::OnPointerClickScale() {
+    PlayScale(buttonScale.onPointerClick);
+}
+void Button::OnSelectScale() {
+    PlayScale(buttonScale.onSelect);
+}
 
 void Button::OnInteractionsEnable() {
     ShowSprite(buttonSprites.onEnabled);
@@ -129,11 +165,15 @@ void Button::DisableInteractions() {
 
 void Button::SetInteractions(bool state) {
     interactable = state;
-    if (state) OnInteractionsEnable();
-    else OnInteractionsDisable();
+    if (state)
+        OnInteractionsEnable();
+    else
+        OnInteractionsDisable();
 }
 
-bool Button::IsInteractable() { return interactable; }
+bool Button::IsInteractable() {
+    return interactable;
+}
 
 void Button::OnMove() {
     if (interactable) OnPointerMove();

@@ -18,7 +18,7 @@ class Button : public Files::CompnentNode,
                public Engine::IPointerUpHandler,
                public Engine::IPointerClickHandler,
                public Engine::ISelectHandler {
-public:
+  public:
     // Each slot may be empty.
     struct ButtonSprites {
         Engine::Sprite* onPointerEnter = nullptr;
@@ -120,7 +120,7 @@ public:
     // Drags are reported at every physics step while the button is held.
     void FixedUpdate() override;
 
-private:
+  private:
     void PlayAudio(Engine::AudioSource* source);
     void ShowSprite(Engine::Sprite* sprite);
     void PlayScale(const ButtonScaleParameter& parameter);

@@ -4,7 +4,7 @@
 
 namespace Files {
 class ComponentFrames : public Files::Entities::Text {
-public:
+  public:
     float count = 0;    // frames counted
     float time = 0;     // seconds counted
     float frames = 30;  // frames per refresh of the display

@@ -6,7 +6,7 @@
 
 namespace Files {
 class ComponentVersion : public Files::Entities::Text {
-public:
+  public:
     static constexpr const char* kVersion = "1.0";
 
     void OnStart() override;

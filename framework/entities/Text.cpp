@@ -40,7 +40,8 @@ void Text::SetData(std::span<const std::int32_t> parameters) {
     char number[16];
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const auto end = std::to_chars(number, number + sizeof number, parameters[i]).ptr;
-        ReplaceAll(filled, Placeholder(i + 1, mark), std::string_view(number, static_cast<std::size_t>(end - number)));
+        ReplaceAll(filled, Placeholder(i + 1, mark),
+                   std::string_view(number, static_cast<std::size_t>(end - number)));
     }
     SetValue(filled);
 }
@@ -52,7 +53,8 @@ void Text::SetData(std::initializer_list<std::int32_t> parameters) {
 void Text::SetData(const std::vector<std::string>& parameters) {
     filled.assign(parameter);
     char mark[24];
-    for (std::size_t i = 0; i < parameters.size(); ++i) ReplaceAll(filled, Placeholder(i + 1, mark), parameters[i]);
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        ReplaceAll(filled, Placeholder(i + 1, mark), parameters[i]);
     SetValue(filled);
 }
 }  // namespace Files::Entities

@@ -10,7 +10,7 @@
 
 namespace Files::Entities {
 class Text : public Files::CompnentNode {
-public:
+  public:
     std::string parameter;  // the template
 
     // Stores the template and shows it as it is.

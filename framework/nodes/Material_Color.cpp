@@ -5,7 +5,8 @@
 
 namespace Files {
 void Material_Color::SetColor(Engine::Material* material, double r, double g, double b) {
-    SetColor(material, Engine::Color(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f));
+    SetColor(material,
+             Engine::Color(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1.0f));
 }
 
 void Material_Color::SetColor(Engine::Material* material, const Engine::Color& color) {

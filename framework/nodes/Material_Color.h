@@ -8,7 +8,7 @@ class Material;
 
 namespace Files {
 class Material_Color {
-public:
+  public:
     Material_Color() = delete;
     // Opaque: (r, g, b, 1).
     static void SetColor(Engine::Material* material, double r, double g, double b);

@@ -9,7 +9,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Camera {
-public:
+  public:
     Node_Camera() = delete;
     // Vertical field of view in degrees (the main camera uses 70).
     static void SetField(CompnentNode* node, double value);

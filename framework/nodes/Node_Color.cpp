@@ -13,7 +13,9 @@
 
 namespace Files {
 namespace {
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 const char* const kColor = "_Color";
 }  // namespace
 
@@ -73,22 +75,36 @@ float Node_Color::GetFade(CompnentNode* node) {
 float Node_Color::GetFade(CompnentNode*, Engine::SpriteRenderer* component) {
     return component ? component->color.a : 0.0f;
 }
-float Node_Color::GetFade(CompnentNode*, Engine::UiImage* component) { return component ? component->color.a : 0.0f; }
-float Node_Color::GetFade(CompnentNode*, Engine::TextMesh* component) { return component ? component->color.a : 0.0f; }
-float Node_Color::GetFade(CompnentNode*, Engine::Text* component) { return component ? component->color.a : 0.0f; }
+float Node_Color::GetFade(CompnentNode*, Engine::UiImage* component) {
+    return component ? component->color.a : 0.0f;
+}
+float Node_Color::GetFade(CompnentNode*, Engine::TextMesh* component) {
+    return component ? component->color.a : 0.0f;
+}
+float Node_Color::GetFade(CompnentNode*, Engine::Text* component) {
+    return component ? component->color.a : 0.0f;
+}
 float Node_Color::GetFade(CompnentNode*, Engine::MeshRenderer* component) {
     return component ? component->GetMaterial()->GetColor(kColor).a : 0.0f;
 }
-float Node_Color::GetFade(CompnentNode*, Engine::CanvasGroup* component) { return component ? component->alpha : 0.0f; }
+float Node_Color::GetFade(CompnentNode*, Engine::CanvasGroup* component) {
+    return component ? component->alpha : 0.0f;
+}
 
 void Node_Color::SetFade(CompnentNode* node, double fade) {
     const Base::Components& c = node->components;
-    if (c.canvasRenderer) SetFade(node, c.canvasRenderer, fade);
-    else if (c.spriteRenderer) SetFade(node, c.spriteRenderer, fade);
-    else if (c.imageRenderer) SetFade(node, c.imageRenderer, fade);
-    else if (c.meshRenderer) SetFade(node, c.meshRenderer, fade);
-    else if (c.text) SetFade(node, c.text, fade);
-    else if (c.textMesh) SetFade(node, c.textMesh, fade);
+    if (c.canvasRenderer)
+        SetFade(node, c.canvasRenderer, fade);
+    else if (c.spriteRenderer)
+        SetFade(node, c.spriteRenderer, fade);
+    else if (c.imageRenderer)
+        SetFade(node, c.imageRenderer, fade);
+    else if (c.meshRenderer)
+        SetFade(node, c.meshRenderer, fade);
+    else if (c.text)
+        SetFade(node, c.text, fade);
+    else if (c.textMesh)
+        SetFade(node, c.textMesh, fade);
 }
 
 void Node_Color::SetFade(CompnentNode*, Engine::CanvasGroup* component, double fade) {

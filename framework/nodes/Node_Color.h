@@ -9,7 +9,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Color {
-public:
+  public:
     Node_Color() = delete;
 
     // First found: camera background, UI image, sprite renderer, mesh renderer material;

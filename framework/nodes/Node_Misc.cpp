@@ -21,11 +21,14 @@ void Node_Misc::SetParent(CompnentNode* node, CompnentNode* parent, bool transfo
     node->gameObject->SetParent(parent ? parent->gameObject : nullptr, transform);
 }
 
-void Node_Misc::SetLayer(CompnentNode* node, int layer) { node->gameObject->layer = layer; }
+void Node_Misc::SetLayer(CompnentNode* node, int layer) {
+    node->gameObject->layer = layer;
+}
 
 // UI images draw with the canvas's own material, so only the sprite renderer takes one.
 void Node_Misc::SetMaterial(CompnentNode* node, std::shared_ptr<Engine::Material> material) {
-    if (Engine::SpriteRenderer* sprite = node->components.spriteRenderer) sprite->SetSharedMaterial(std::move(material));
+    if (Engine::SpriteRenderer* sprite = node->components.spriteRenderer)
+        sprite->SetSharedMaterial(std::move(material));
 }
 
 void Node_Misc::SetSprite(CompnentNode* node, Engine::Sprite* sprite) {
@@ -36,7 +39,9 @@ void Node_Misc::SetSprite(CompnentNode* node, Engine::Sprite* sprite) {
     }
 }
 
-void Node_Misc::ChangeSprite(CompnentNode* node, Engine::Sprite* sprite) { SetSprite(node, sprite); }
+void Node_Misc::ChangeSprite(CompnentNode* node, Engine::Sprite* sprite) {
+    SetSprite(node, sprite);
+}
 
 void Node_Misc::SetSprite(CompnentNode* node, const std::string& path) {
     Engine::Resources* resources = Engine::Resources::Current();
@@ -44,7 +49,8 @@ void Node_Misc::SetSprite(CompnentNode* node, const std::string& path) {
 }
 
 void Node_Misc::SetTexture(CompnentNode* node, Engine::Texture* texture) {
-    if (Engine::MeshRenderer* mesh = node->components.meshRenderer) mesh->GetMaterial()->mainTexture = texture;
+    if (Engine::MeshRenderer* mesh = node->components.meshRenderer)
+        mesh->GetMaterial()->mainTexture = texture;
 }
 
 void Node_Misc::SetTexture(CompnentNode* node, const std::string& path) {

@@ -13,7 +13,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Misc {
-public:
+  public:
     Node_Misc() = delete;
 
     // The node of the parent object, or nullptr.

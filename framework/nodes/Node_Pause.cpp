@@ -21,7 +21,8 @@ void Node_Pause::Resume(CompnentNode* node) {
     Node_Physics::SetAngularVelocity(node, node->pause.angularVelocity);
     // The 2D body's angular speed was saved in every component; the vector form only reaches
     // the 3D body.
-    if (node->components.rigidBody2d) Node_Physics::SetAngularVelocity(node, double{node->pause.angularVelocity.z});
+    if (node->components.rigidBody2d)
+        Node_Physics::SetAngularVelocity(node, double{node->pause.angularVelocity.z});
     Node_Physics::SetSimulate(node, true);
     node->ResumeTweens();
 }

@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Pause {
-public:
+  public:
     Node_Pause() = delete;
     // Nothing when already paused.
     static void Pause(CompnentNode* node);

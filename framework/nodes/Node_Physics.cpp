@@ -7,9 +7,15 @@
 
 namespace Files {
 namespace {
-float F(double v) { return static_cast<float>(v); }
-Engine::RigidBody* Body(CompnentNode* node) { return node->components.rigidBody; }
-Engine::RigidBody2D* Body2d(CompnentNode* node) { return node->components.rigidBody2d; }
+float F(double v) {
+    return static_cast<float>(v);
+}
+Engine::RigidBody* Body(CompnentNode* node) {
+    return node->components.rigidBody;
+}
+Engine::RigidBody2D* Body2d(CompnentNode* node) {
+    return node->components.rigidBody2d;
+}
 }  // namespace
 
 Engine::Vec3 Node_Physics::GetVelocity(CompnentNode* node) {
@@ -18,9 +24,15 @@ Engine::Vec3 Node_Physics::GetVelocity(CompnentNode* node) {
     return Engine::Vec3(0.0f);
 }
 
-float Node_Physics::GetVelocityX(CompnentNode* node) { return GetVelocity(node).x; }
-float Node_Physics::GetVelocityY(CompnentNode* node) { return GetVelocity(node).y; }
-float Node_Physics::GetVelocityZ(CompnentNode* node) { return GetVelocity(node).z; }
+float Node_Physics::GetVelocityX(CompnentNode* node) {
+    return GetVelocity(node).x;
+}
+float Node_Physics::GetVelocityY(CompnentNode* node) {
+    return GetVelocity(node).y;
+}
+float Node_Physics::GetVelocityZ(CompnentNode* node) {
+    return GetVelocity(node).z;
+}
 
 void Node_Physics::SetVelocity(CompnentNode* node, const Engine::Vec3& velocity) {
     if (Engine::RigidBody* body = Body(node)) body->SetVelocity(velocity);
@@ -31,7 +43,9 @@ void Node_Physics::SetVelocity(CompnentNode* node, double x, double y, double z)
     SetVelocity(node, Engine::Vec3(F(x), F(y), F(z)));
 }
 
-void Node_Physics::SetVelocity(CompnentNode* node, double x, double y) { SetVelocity(node, x, y, 0.0); }
+void Node_Physics::SetVelocity(CompnentNode* node, double x, double y) {
+    SetVelocity(node, x, y, 0.0);
+}
 
 void Node_Physics::SetVelocityX(CompnentNode* node, double x) {
     Engine::Vec3 v = GetVelocity(node);
@@ -57,9 +71,15 @@ Engine::Vec3 Node_Physics::GetAngularVelocity(CompnentNode* node) {
     return Engine::Vec3(0.0f);
 }
 
-float Node_Physics::GetAngularVelocityX(CompnentNode* node) { return GetAngularVelocity(node).x; }
-float Node_Physics::GetAngularVelocityY(CompnentNode* node) { return GetAngularVelocity(node).y; }
-float Node_Physics::GetAngularVelocityZ(CompnentNode* node) { return GetAngularVelocity(node).z; }
+float Node_Physics::GetAngularVelocityX(CompnentNode* node) {
+    return GetAngularVelocity(node).x;
+}
+float Node_Physics::GetAngularVelocityY(CompnentNode* node) {
+    return GetAngularVelocity(node).y;
+}
+float Node_Physics::GetAngularVelocityZ(CompnentNode* node) {
+    return GetAngularVelocity(node).z;
+}
 
 void Node_Physics::SetAngularVelocity(CompnentNode* node, const Engine::Vec3& velocity) {
     if (Engine::RigidBody* body = Body(node)) body->SetAngularVelocity(velocity);
@@ -99,7 +119,8 @@ void Node_Physics::SetForce(CompnentNode* node, double x, double y, double z) {
     if (Engine::RigidBody* body = Body(node)) body->AddForce(Engine::Vec3(F(x), F(y), F(z)));
 }
 
-void Node_Physics::SetExplosionForce(CompnentNode* node, const Engine::Vec3& position, double radius, double power) {
+void Node_Physics::SetExplosionForce(CompnentNode* node, const Engine::Vec3& position, double radius,
+                                     double power) {
     if (Engine::RigidBody* body = Body(node)) body->AddExplosionForce(F(power), position, F(radius));
 }
 
@@ -145,8 +166,12 @@ void Node_Physics::SetSimulate(CompnentNode* node, bool state) {
     if (Engine::RigidBody2D* body = Body2d(node)) body->simulated = state;
 }
 
-void Node_Physics::DisableSimulations(CompnentNode* node) { SetSimulate(node, false); }
-void Node_Physics::EnableSimulations(CompnentNode* node) { SetSimulate(node, true); }
+void Node_Physics::DisableSimulations(CompnentNode* node) {
+    SetSimulate(node, false);
+}
+void Node_Physics::EnableSimulations(CompnentNode* node) {
+    SetSimulate(node, true);
+}
 
 void Node_Physics::ResetVelocity(CompnentNode* node) {
     SetVelocity(node, 0.0, 0.0, 0.0);

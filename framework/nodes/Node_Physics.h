@@ -8,7 +8,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Physics {
-public:
+  public:
     Node_Physics() = delete;
     using BodyType = Engine::RigidBody2D::BodyType;
 
@@ -40,7 +40,8 @@ public:
     static void SetAngularVelocityZ(CompnentNode* node, double z);
 
     static void SetForce(CompnentNode* node, double x, double y, double z);
-    static void SetExplosionForce(CompnentNode* node, const Engine::Vec3& position, double radius, double power);
+    static void SetExplosionForce(CompnentNode* node, const Engine::Vec3& position, double radius,
+                                  double power);
     static void SetTorque(CompnentNode* node, double x, double y, double z);
 
     // The 2D body's type; Dynamic without a 2D body.

@@ -9,5 +9,7 @@ std::int32_t Node_Pool::SetPoolIndex(CompnentNode* node, std::int32_t index) {
     return node->poolIndex;
 }
 
-std::int32_t Node_Pool::GetPoolIndex(CompnentNode* node) { return node->poolIndex; }
+std::int32_t Node_Pool::GetPoolIndex(CompnentNode* node) {
+    return node->poolIndex;
+}
 }  // namespace Files

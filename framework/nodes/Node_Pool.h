@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Pool {
-public:
+  public:
     Node_Pool() = delete;
     static std::int32_t SetPoolIndex(CompnentNode* node, std::int32_t index);
     static std::int32_t GetPoolIndex(CompnentNode* node);

@@ -7,7 +7,9 @@
 
 namespace Files {
 namespace {
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 }  // namespace
 
 Engine::Vec3 Node_Position::GetPosition(CompnentNode* node) {
@@ -18,9 +20,15 @@ Engine::Vec3 Node_Position::GetPosition(CompnentNode* node) {
     return node->GetTransform()->LocalPosition();
 }
 
-float Node_Position::GetPositionX(CompnentNode* node) { return GetPosition(node).x; }
-float Node_Position::GetPositionY(CompnentNode* node) { return GetPosition(node).y; }
-float Node_Position::GetPositionZ(CompnentNode* node) { return node->GetTransform()->LocalPosition().z; }
+float Node_Position::GetPositionX(CompnentNode* node) {
+    return GetPosition(node).x;
+}
+float Node_Position::GetPositionY(CompnentNode* node) {
+    return GetPosition(node).y;
+}
+float Node_Position::GetPositionZ(CompnentNode* node) {
+    return node->GetTransform()->LocalPosition().z;
+}
 
 void Node_Position::SetPosition(CompnentNode* node, const Engine::Vec3& position) {
     if (Engine::RectTransform* rect = node->components.rectTransform) {

@@ -7,7 +7,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Position {
-public:
+  public:
     Node_Position() = delete;
 
     // (anchored x, anchored y, 0) for a UI element, else the local position.

@@ -11,6 +11,7 @@ float Node_Progress::GetProgress(CompnentNode* node) {
 }
 
 void Node_Progress::SetProgress(CompnentNode* node, double value) {
-    if (Engine::UiImage* image = node->components.imageRenderer) image->SetFillAmount(static_cast<float>(value));
+    if (Engine::UiImage* image = node->components.imageRenderer)
+        image->SetFillAmount(static_cast<float>(value));
 }
 }  // namespace Files

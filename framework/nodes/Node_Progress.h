@@ -5,7 +5,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Progress {
-public:
+  public:
     Node_Progress() = delete;
     // 0 without an image.
     static float GetProgress(CompnentNode* node);

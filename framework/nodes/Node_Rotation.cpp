@@ -6,13 +6,23 @@
 
 namespace Files {
 namespace {
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 }  // namespace
 
-Engine::Vec3 Node_Rotation::GetRotation(CompnentNode* node) { return node->GetTransform()->LocalEulerAngles(); }
-float Node_Rotation::GetRotationX(CompnentNode* node) { return GetRotation(node).x; }
-float Node_Rotation::GetRotationY(CompnentNode* node) { return GetRotation(node).y; }
-float Node_Rotation::GetRotationZ(CompnentNode* node) { return GetRotation(node).z; }
+Engine::Vec3 Node_Rotation::GetRotation(CompnentNode* node) {
+    return node->GetTransform()->LocalEulerAngles();
+}
+float Node_Rotation::GetRotationX(CompnentNode* node) {
+    return GetRotation(node).x;
+}
+float Node_Rotation::GetRotationY(CompnentNode* node) {
+    return GetRotation(node).y;
+}
+float Node_Rotation::GetRotationZ(CompnentNode* node) {
+    return GetRotation(node).z;
+}
 
 void Node_Rotation::SetRotation(CompnentNode* node, const Engine::Vec3& rotation) {
     node->GetTransform()->SetLocalEulerAngles(rotation);

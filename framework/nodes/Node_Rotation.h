@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Rotation {
-public:
+  public:
     Node_Rotation() = delete;
 
     static Engine::Vec3 GetRotation(CompnentNode* node);

@@ -7,21 +7,35 @@
 
 namespace Files {
 namespace {
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 }  // namespace
 
-float Node_Scale::GetScale(CompnentNode* node) { return GetScaleX(node); }
-float Node_Scale::GetScaleX(CompnentNode* node) { return node->GetTransform()->LocalScale().x; }
-float Node_Scale::GetScaleY(CompnentNode* node) { return node->GetTransform()->LocalScale().y; }
-float Node_Scale::GetScaleZ(CompnentNode* node) { return node->GetTransform()->LocalScale().z; }
+float Node_Scale::GetScale(CompnentNode* node) {
+    return GetScaleX(node);
+}
+float Node_Scale::GetScaleX(CompnentNode* node) {
+    return node->GetTransform()->LocalScale().x;
+}
+float Node_Scale::GetScaleY(CompnentNode* node) {
+    return node->GetTransform()->LocalScale().y;
+}
+float Node_Scale::GetScaleZ(CompnentNode* node) {
+    return node->GetTransform()->LocalScale().z;
+}
 
-void Node_Scale::SetScale(CompnentNode* node, double scale) { SetScale(node, Engine::Vec3(F(scale))); }
+void Node_Scale::SetScale(CompnentNode* node, double scale) {
+    SetScale(node, Engine::Vec3(F(scale)));
+}
 
 void Node_Scale::SetScale(CompnentNode* node, double x, double y, double z) {
     SetScale(node, Engine::Vec3(F(x), F(y), F(z)));
 }
 
-void Node_Scale::SetScale(CompnentNode* node, const Engine::Vec3& scale) { node->GetTransform()->SetLocalScale(scale); }
+void Node_Scale::SetScale(CompnentNode* node, const Engine::Vec3& scale) {
+    node->GetTransform()->SetLocalScale(scale);
+}
 
 void Node_Scale::SetScaleX(CompnentNode* node, double x) {
     Engine::Vec3 s = node->GetTransform()->LocalScale();

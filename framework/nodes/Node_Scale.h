@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Scale {
-public:
+  public:
     Node_Scale() = delete;
 
     // The x scale.

@@ -10,7 +10,9 @@
 
 namespace Files {
 namespace {
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 
 // The sprite's own size in local units, as its bounds give it.
 Engine::Vec2 SpriteSize(const Engine::SpriteRenderer* renderer) {
@@ -44,8 +46,12 @@ float Node_Size::GetHeight(CompnentNode* node) {
     return 0.0f;
 }
 
-float Node_Size::GetWidthScaled(CompnentNode* node) { return GetWidth(node) * Node_Scale::GetScale(node); }
-float Node_Size::GetHeightScaled(CompnentNode* node) { return GetHeight(node) * Node_Scale::GetScale(node); }
+float Node_Size::GetWidthScaled(CompnentNode* node) {
+    return GetWidth(node) * Node_Scale::GetScale(node);
+}
+float Node_Size::GetHeightScaled(CompnentNode* node) {
+    return GetHeight(node) * Node_Scale::GetScale(node);
+}
 
 void Node_Size::SetWidth(CompnentNode* node, double width) {
     if (Engine::SpriteRenderer* sprite = node->components.spriteRenderer)
@@ -60,7 +66,8 @@ void Node_Size::SetHeight(CompnentNode* node, double height) {
 }
 
 void Node_Size::SetSize(CompnentNode* node, double width, double height) {
-    if (Engine::SpriteRenderer* sprite = node->components.spriteRenderer) sprite->size = {F(width), F(height)};
+    if (Engine::SpriteRenderer* sprite = node->components.spriteRenderer)
+        sprite->size = {F(width), F(height)};
     if (Engine::RectTransform* rect = node->components.rectTransform) rect->SetSize({F(width), F(height)});
 }
 }  // namespace Files

@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Size {
-public:
+  public:
     Node_Size() = delete;
 
     // Size of the mesh renderer's world bounds; zero without one.

@@ -5,7 +5,7 @@ namespace Files {
 class CompnentNode;
 
 class Node_Trail {
-public:
+  public:
     Node_Trail() = delete;
     static void EnableTrail(CompnentNode* node, bool clear);
     static void DisableTrail(CompnentNode* node);

@@ -9,7 +9,7 @@
 
 namespace Files {
 class TweenSteps {
-public:
+  public:
     TweenSteps() = delete;
 
     // `build(manager)` makes the tween; empty when there is no tween platform.

@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Camera {
-public:
+  public:
     Tweener_Camera() = delete;
     static TweenPtr Field(CompnentNode* node, double time, double value);
 };

@@ -56,7 +56,8 @@ TweenPtr Tweener_Color::Fade(CompnentNode* node, Engine::CanvasGroup* component,
     });
 }
 
-TweenPtr Tweener_Color::Fade(CompnentNode* node, Engine::SpriteRenderer* component, double time, double fade) {
+TweenPtr Tweener_Color::Fade(CompnentNode* node, Engine::SpriteRenderer* component, double time,
+                             double fade) {
     return FadeColorField(node, component, time, fade);
 }
 
@@ -69,7 +70,8 @@ TweenPtr Tweener_Color::Fade(CompnentNode* node, Engine::Text* component, double
 }
 
 // The material is looked up at every step: the renderer may be given another one meanwhile.
-TweenPtr Tweener_Color::Fade(CompnentNode* node, Engine::RendererComponent* component, double time, double fade) {
+TweenPtr Tweener_Color::Fade(CompnentNode* node, Engine::RendererComponent* component, double time,
+                             double fade) {
     if (!component) return nullptr;
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         return tweens.To<float>([component] { return component->GetMaterial()->GetColor(kColor).a; },
@@ -95,7 +97,8 @@ TweenPtr Tweener_Color::Color(CompnentNode* node, double time, const Engine::Col
 }
 
 TweenPtr Tweener_Color::Color(CompnentNode* node, double time, double r, double g, double b, double a) {
-    return Color(node, time, Engine::Color(TweenSteps::F(r), TweenSteps::F(g), TweenSteps::F(b), TweenSteps::F(a)));
+    return Color(node, time,
+                 Engine::Color(TweenSteps::F(r), TweenSteps::F(g), TweenSteps::F(b), TweenSteps::F(a)));
 }
 
 TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::Camera* component, double time,
@@ -103,8 +106,8 @@ TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::Camera* component, dou
     if (!component) return nullptr;
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         return tweens.To<Engine::Color>([component] { return component->backgroundColor; },
-                                        [component](Engine::Color c) { component->backgroundColor = c; }, color,
-                                        TweenSteps::F(time));
+                                        [component](Engine::Color c) { component->backgroundColor = c; },
+                                        color, TweenSteps::F(time));
     });
 }
 
@@ -118,8 +121,8 @@ TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::Material* component, d
     if (!component) return nullptr;
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         return tweens.To<Engine::Color>([component] { return component->GetColor(kColor); },
-                                        [component](Engine::Color c) { component->SetColor(kColor, c); }, color,
-                                        TweenSteps::F(time));
+                                        [component](Engine::Color c) { component->SetColor(kColor, c); },
+                                        color, TweenSteps::F(time));
     });
 }
 
@@ -128,7 +131,8 @@ TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::UiImage* component, do
     return ColorField(node, component, time, color);
 }
 
-TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::Text* component, double time, const Engine::Color& color) {
+TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::Text* component, double time,
+                              const Engine::Color& color) {
     return ColorField(node, component, time, color);
 }
 
@@ -136,9 +140,10 @@ TweenPtr Tweener_Color::Color(CompnentNode* node, Engine::MeshRenderer* componen
                               const Engine::Color& color) {
     if (!component) return nullptr;
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
-        return tweens.To<Engine::Color>([component] { return component->GetMaterial()->GetColor(kColor); },
-                                        [component](Engine::Color c) { component->GetMaterial()->SetColor(kColor, c); },
-                                        color, TweenSteps::F(time));
+        return tweens.To<Engine::Color>(
+            [component] { return component->GetMaterial()->GetColor(kColor); },
+            [component](Engine::Color c) { component->GetMaterial()->SetColor(kColor, c); }, color,
+            TweenSteps::F(time));
     });
 }
 }  // namespace Files

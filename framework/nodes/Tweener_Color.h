@@ -9,7 +9,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Color {
-public:
+  public:
     Tweener_Color() = delete;
     // Alpha of the first found: canvas group, sprite renderer, UI image, UI text, renderer
     // (its material's colour).
@@ -24,12 +24,16 @@ public:
     // UI image, UI text.
     static TweenPtr Color(CompnentNode* node, double time, const Engine::Color& color);
     static TweenPtr Color(CompnentNode* node, double time, double r, double g, double b, double a);
-    static TweenPtr Color(CompnentNode* node, Engine::Camera* component, double time, const Engine::Color& color);
+    static TweenPtr Color(CompnentNode* node, Engine::Camera* component, double time,
+                          const Engine::Color& color);
     static TweenPtr Color(CompnentNode* node, Engine::SpriteRenderer* component, double time,
                           const Engine::Color& color);
-    static TweenPtr Color(CompnentNode* node, Engine::Material* component, double time, const Engine::Color& color);
-    static TweenPtr Color(CompnentNode* node, Engine::UiImage* component, double time, const Engine::Color& color);
-    static TweenPtr Color(CompnentNode* node, Engine::Text* component, double time, const Engine::Color& color);
+    static TweenPtr Color(CompnentNode* node, Engine::Material* component, double time,
+                          const Engine::Color& color);
+    static TweenPtr Color(CompnentNode* node, Engine::UiImage* component, double time,
+                          const Engine::Color& color);
+    static TweenPtr Color(CompnentNode* node, Engine::Text* component, double time,
+                          const Engine::Color& color);
     static TweenPtr Color(CompnentNode* node, Engine::MeshRenderer* component, double time,
                           const Engine::Color& color);
 };

@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Delay {
-public:
+  public:
     Tweener_Delay() = delete;
     // Appends a pause of `time` while the open sequence can still take steps; returns the
     // sequence.

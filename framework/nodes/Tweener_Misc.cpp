@@ -17,14 +17,18 @@ TweenPtr Tweener_Misc::Complete(CompnentNode* node, std::function<void()> callba
     return nullptr;
 }
 
-TweenPtr Tweener_Misc::Loops(CompnentNode* node) { return Loops(node, -1, Engine::LoopType::Restart); }
+TweenPtr Tweener_Misc::Loops(CompnentNode* node) {
+    return Loops(node, -1, Engine::LoopType::Restart);
+}
 
 TweenPtr Tweener_Misc::Loops(CompnentNode* node, int count, Engine::LoopType type) {
     if (SequencePtr sequence = node->GetSequence()) sequence->SetLoops(count, type);
     return nullptr;
 }
 
-TweenPtr Tweener_Misc::Loops(CompnentNode* node, Engine::LoopType type) { return Loops(node, -1, type); }
+TweenPtr Tweener_Misc::Loops(CompnentNode* node, Engine::LoopType type) {
+    return Loops(node, -1, type);
+}
 
 TweenPtr Tweener_Misc::Name(CompnentNode* node, const std::string& name) {
     if (SequencePtr sequence = node->GetSequence()) sequence->SetId(name);

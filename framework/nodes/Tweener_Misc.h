@@ -11,7 +11,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Misc {
-public:
+  public:
     Tweener_Misc() = delete;
     // Runs `callback` when the sequence reaches this point.
     static TweenPtr Finish(CompnentNode* node, std::function<void()> callback);

@@ -13,8 +13,8 @@ TweenPtr Tweener_Move::Move(CompnentNode* node, double time, double x, double y,
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         if (!rect)
             return tweens.To<Engine::Vec3>([transform] { return transform->LocalPosition(); },
-                                           [transform](Engine::Vec3 v) { transform->SetLocalPosition(v); }, end,
-                                           TweenSteps::F(time));
+                                           [transform](Engine::Vec3 v) { transform->SetLocalPosition(v); },
+                                           end, TweenSteps::F(time));
         return tweens.To<Engine::Vec3>(
             [rect] {
                 const Engine::Vec2 p = rect->AnchoredPosition();
@@ -37,8 +37,8 @@ TweenPtr Tweener_Move::MoveBy(CompnentNode* node, double time, double x, double 
     Engine::Transform* transform = node->GetTransform();
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         auto tween = tweens.To<Engine::Vec3>([transform] { return transform->LocalPosition(); },
-                                             [transform](Engine::Vec3 v) { transform->SetLocalPosition(v); }, by,
-                                             TweenSteps::F(time));
+                                             [transform](Engine::Vec3 v) { transform->SetLocalPosition(v); },
+                                             by, TweenSteps::F(time));
         tween->SetRelative(true);
         return tween;
     });

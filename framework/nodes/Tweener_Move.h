@@ -7,7 +7,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Move {
-public:
+  public:
     Tweener_Move() = delete;
     // To (x, y, z); a UI element moves its anchored position to (x, y) and its local z to z.
     static TweenPtr Move(CompnentNode* node, double time, double x, double y, double z);

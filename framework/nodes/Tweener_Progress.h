@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Progress {
-public:
+  public:
     Tweener_Progress() = delete;
     static TweenPtr Progress(CompnentNode* node, double time, double value);
 };

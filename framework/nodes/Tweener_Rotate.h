@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Rotate {
-public:
+  public:
     Tweener_Rotate() = delete;
     // To the world rotation with Euler angles (x, y, z).
     static TweenPtr Rotate(CompnentNode* node, double time, double x, double y, double z);

@@ -10,8 +10,8 @@ TweenPtr ScaleTo(CompnentNode* node, double time, const Engine::Vec3& value, boo
     Engine::Transform* transform = node->GetTransform();
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
         auto tween = tweens.To<Engine::Vec3>([transform] { return transform->LocalScale(); },
-                                             [transform](Engine::Vec3 v) { transform->SetLocalScale(v); }, value,
-                                             TweenSteps::F(time));
+                                             [transform](Engine::Vec3 v) { transform->SetLocalScale(v); },
+                                             value, TweenSteps::F(time));
         if (relative) tween->SetRelative(true);
         return tween;
     });

@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Scale {
-public:
+  public:
     Tweener_Scale() = delete;
     static TweenPtr Scale(CompnentNode* node, double time, double x, double y, double z);
     static TweenPtr Scale(CompnentNode* node, double time, double scale);

@@ -30,8 +30,8 @@ struct ShakePath {
 // The shake runs in the x-y plane: the screen for UI elements and, for the camera, which looks
 // along +z, the picture. Each point turns the direction round by 180 degrees give or take
 // `randomness`, so the node swings back and forth instead of wandering off.
-TweenPtr Tweener_Shake::Shake(CompnentNode* node, double time, double strength, int vibrate, double randomness,
-                              bool fade) {
+TweenPtr Tweener_Shake::Shake(CompnentNode* node, double time, double strength, int vibrate,
+                              double randomness, bool fade) {
     const float duration = TweenSteps::F(time);
     const float reach = TweenSteps::F(strength);
     const float spread = std::fabs(TweenSteps::F(randomness));
@@ -42,7 +42,8 @@ TweenPtr Tweener_Shake::Shake(CompnentNode* node, double time, double strength, 
     path->points.emplace_back(0.0f);
     float angle = Math::Random(0.0f, 360.0f);
     for (int i = 1; i < turns; ++i) {
-        const float length = fade ? reach * (1.0f - static_cast<float>(i) / static_cast<float>(turns)) : reach;
+        const float length =
+            fade ? reach * (1.0f - static_cast<float>(i) / static_cast<float>(turns)) : reach;
         const float radians = Math::Deg2Rad(angle);
         path->points.emplace_back(std::cos(radians) * length, std::sin(radians) * length, 0.0f);
         angle += 180.0f + Math::Random(-spread, spread);
@@ -50,16 +51,16 @@ TweenPtr Tweener_Shake::Shake(CompnentNode* node, double time, double strength, 
     path->points.emplace_back(0.0f);
 
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
-        auto tween = tweens.To<float>(
-            [path] { return path->progress; },
-            [node, path](float t) {
-                path->progress = t;
-                const Engine::Vec3 offset = path->At(t);
-                const Engine::Vec3 delta = offset - path->applied;
-                path->applied = offset;
-                Node_Position::SetPosition(node, Node_Position::GetPosition(node) + delta);
-            },
-            1.0f, duration);
+        auto tween =
+            tweens.To<float>([path] { return path->progress; },
+                             [node, path](float t) {
+                                 path->progress = t;
+                                 const Engine::Vec3 offset = path->At(t);
+                                 const Engine::Vec3 delta = offset - path->applied;
+                                 path->applied = offset;
+                                 Node_Position::SetPosition(node, Node_Position::GetPosition(node) + delta);
+                             },
+                             1.0f, duration);
         tween->SetEase(Engine::Ease::Linear);
         return tween;
     });

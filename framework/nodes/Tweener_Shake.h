@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Shake {
-public:
+  public:
     Tweener_Shake() = delete;
     // Shakes the position (anchored for a UI element) around where it is for `time` seconds:
     // `vibrate` direction changes per second at most `strength` away, each new direction

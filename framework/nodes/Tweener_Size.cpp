@@ -10,8 +10,9 @@ TweenPtr Tweener_Size::Size(CompnentNode* node, double time, double x, double y)
     if (!rect) return nullptr;
     const Engine::Vec2 end(TweenSteps::F(x), TweenSteps::F(y));
     return TweenSteps::Append(node, [&](Engine::TweenManager& tweens) -> TweenPtr {
-        return tweens.To<Engine::Vec2>([rect] { return rect->Size(); }, [rect](Engine::Vec2 v) { rect->SetSize(v); },
-                                       end, TweenSteps::F(time));
+        return tweens.To<Engine::Vec2>([rect] { return rect->Size(); },
+                                       [rect](Engine::Vec2 v) { rect->SetSize(v); }, end,
+                                       TweenSteps::F(time));
     });
 }
 }  // namespace Files

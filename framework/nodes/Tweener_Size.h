@@ -6,7 +6,7 @@ namespace Files {
 class CompnentNode;
 
 class Tweener_Size {
-public:
+  public:
     Tweener_Size() = delete;
     static TweenPtr Size(CompnentNode* node, double time, double x, double y);
 };

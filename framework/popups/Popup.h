@@ -5,7 +5,7 @@
 
 namespace Files::Popups {
 class Popup : public Files::Panel {
-public:
+  public:
     Popup() : Panel(false) {}
 };
 }  // namespace Files::Popups

@@ -46,7 +46,9 @@ void Bloom::OnDisable() {
     camera = nullptr;
 }
 
-void Bloom::OnDestroy() { OnDisable(); }
+void Bloom::OnDestroy() {
+    OnDisable();
+}
 
 void Bloom::OnRenderImage(Engine::RenderTexture& src, Engine::RenderTexture& dst) {
     if (intensity == 0 || !material) {

@@ -14,7 +14,7 @@ class RenderTexture;
 
 namespace Files::Post {
 class Bloom : public Engine::Behaviour, public Engine::ImageEffect {
-public:
+  public:
     static constexpr const char* kShader = "Tolven/PostProcessing/Bloom";
 
     float intensity = 0;   // 0 copies the picture unchanged
@@ -36,7 +36,7 @@ public:
 
     void OnRenderImage(Engine::RenderTexture& src, Engine::RenderTexture& dst) override;
 
-private:
+  private:
     Engine::Camera* camera = nullptr;
 };
 }  // namespace Files::Post

@@ -8,7 +8,9 @@
 #include "engine/render/RenderTexture.h"
 
 namespace Files::Post {
-void Blur::Awake() { material = Engine::Material::CreateForShader(kShader); }
+void Blur::Awake() {
+    material = Engine::Material::CreateForShader(kShader);
+}
 
 void Blur::OnEnable() {
     camera = GetComponent<Engine::Camera>();
@@ -20,7 +22,9 @@ void Blur::OnDisable() {
     camera = nullptr;
 }
 
-void Blur::OnDestroy() { OnDisable(); }
+void Blur::OnDestroy() {
+    OnDisable();
+}
 
 void Blur::OnRenderImage(Engine::RenderTexture& src, Engine::RenderTexture& dst) {
     if (radius == 0 || !material) {

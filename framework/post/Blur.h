@@ -13,7 +13,7 @@ class RenderTexture;
 
 namespace Files::Post {
 class Blur : public Engine::Behaviour, public Engine::ImageEffect {
-public:
+  public:
     static constexpr const char* kShader = "Tolven/PostProcessing/Blur";
 
     float horizontalStep = 0;
@@ -29,7 +29,7 @@ public:
 
     void OnRenderImage(Engine::RenderTexture& src, Engine::RenderTexture& dst) override;
 
-private:
+  private:
     Engine::Camera* camera = nullptr;
 };
 }  // namespace Files::Post

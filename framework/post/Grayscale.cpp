@@ -14,7 +14,9 @@ Grayscale::~Grayscale() {
     if (animation) animation->Kill(false);
 }
 
-void Grayscale::Awake() { material = Engine::Material::CreateForShader(kShader); }
+void Grayscale::Awake() {
+    material = Engine::Material::CreateForShader(kShader);
+}
 
 void Grayscale::OnEnable() {
     camera = GetComponent<Engine::Camera>();
@@ -26,7 +28,9 @@ void Grayscale::OnDisable() {
     camera = nullptr;
 }
 
-void Grayscale::OnDestroy() { OnDisable(); }
+void Grayscale::OnDestroy() {
+    OnDisable();
+}
 
 void Grayscale::OnRenderImage(Engine::RenderTexture& src, Engine::RenderTexture& dst) {
     if (intensity == 0 || !material) {

@@ -14,7 +14,7 @@ class Tween;
 
 namespace Files::Post {
 class Grayscale : public Engine::Behaviour, public Engine::ImageEffect {
-public:
+  public:
     static constexpr const char* kShader = "Tolven/PostProcessing/Grayscale";
 
     float intensity = 0;  // 0 copies the picture unchanged
@@ -32,7 +32,7 @@ public:
     // Tweens `intensity` from where it is to `value` over `time` seconds of game time.
     void Animate(double time, double value);
 
-private:
+  private:
     Engine::Camera* camera = nullptr;
     std::shared_ptr<Engine::Tween> animation;
 };

@@ -39,8 +39,10 @@ void Panel::Hide(Action action) {
 }
 
 void Panel::Toogle(Action action) {
-    if (states.create) Hide(std::move(action));
-    else Show(std::move(action));
+    if (states.create)
+        Hide(std::move(action));
+    else
+        Show(std::move(action));
 }
 
 void Panel::OnShow() {

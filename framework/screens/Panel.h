@@ -9,7 +9,7 @@
 
 namespace Files {
 class Panel : public CompnentNode {
-public:
+  public:
     using Action = std::function<void()>;
 
     Action showAction;  // runs once the panel has been shown
@@ -30,10 +30,11 @@ public:
 
     void Update() override;
 
-protected:
-    explicit Panel(bool runsActionWhenAlreadyThere) : runsActionWhenAlreadyThere(runsActionWhenAlreadyThere) {}
+  protected:
+    explicit Panel(bool runsActionWhenAlreadyThere)
+        : runsActionWhenAlreadyThere(runsActionWhenAlreadyThere) {}
 
-private:
+  private:
     bool runsActionWhenAlreadyThere;
 };
 }  // namespace Files

@@ -5,7 +5,7 @@
 
 namespace Files::Screens {
 class Screen : public Files::Panel {
-public:
+  public:
     Screen() : Panel(true) {}
 };
 }  // namespace Files::Screens

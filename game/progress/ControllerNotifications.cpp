@@ -8,10 +8,14 @@
 namespace Files::App {
 Popups::PushNotification* ControllerNotifications::Banner(Type type) const {
     switch (type) {
-        case Type::SCORE: return score;
-        case Type::COLOR: return color;
-        case Type::MISSION: return mission;
-        case Type::NONE: break;
+        case Type::SCORE:
+            return score;
+        case Type::COLOR:
+            return color;
+        case Type::MISSION:
+            return mission;
+        case Type::NONE:
+            break;
     }
     return nullptr;
 }

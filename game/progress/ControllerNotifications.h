@@ -12,7 +12,7 @@ class PushNotification;
 
 namespace Files::App {
 class ControllerNotifications : public Files::App::Entries::Entity {
-public:
+  public:
     enum class Type : std::int32_t { NONE = 0, SCORE = 1, COLOR = 2, MISSION = 3 };
     using Action = std::function<void()>;
 

@@ -21,7 +21,8 @@
 namespace Files::App::Misc {
 namespace {
 void MoveUp(CompnentNode* button) {
-    if (button) button->Sequence({Elastic(Tweener_Move::MoveBy(button, 0.6, 0, 130), Engine::Ease::OutElastic)});
+    if (button)
+        button->Sequence({Elastic(Tweener_Move::MoveBy(button, 0.6, 0, 130), Engine::Ease::OutElastic)});
 }
 }  // namespace
 
@@ -43,17 +44,20 @@ void DisplayMissions::OnCreate() {
         buttons.skip->EnableInteractions();
     }
     GameController* c = controller;
-    Sequence({Tweener_Delay::Delay(this, 1), Tweener_Misc::Finish(this, [c] {
-                  PanelCalls::Do(c->screens.finish, [](auto* finish) {
-                      auto& b = finish->buttons;
-                      for (CompnentNode* button : {b.store, b.more, b.facebook, b.twitter, b.instagram, b.rate,
-                                                   b.share, b.unlock1, b.unlock2, b.wheel})
-                          MoveUp(button);
-                      if (CompnentNode* share1 = b.share1)
-                          share1->Sequence(
-                              {Elastic(Tweener_Scale::Scale(share1, 0.2, 0), Engine::Ease::OutElastic)});
-                  });
-              }),
+    Sequence({Tweener_Delay::Delay(this, 1),
+              Tweener_Misc::Finish(this,
+                                   [c] {
+                                       PanelCalls::Do(c->screens.finish, [](auto* finish) {
+                                           auto& b = finish->buttons;
+                                           for (CompnentNode* button :
+                                                {b.store, b.more, b.facebook, b.twitter, b.instagram, b.rate,
+                                                 b.share, b.unlock1, b.unlock2, b.wheel})
+                                               MoveUp(button);
+                                           if (CompnentNode* share1 = b.share1)
+                                               share1->Sequence({Elastic(Tweener_Scale::Scale(share1, 0.2, 0),
+                                                                         Engine::Ease::OutElastic)});
+                                       });
+                                   }),
               Elastic(Tweener_Size::Size(this, 0.6, 200, 200), Engine::Ease::OutElastic)});
 }
 

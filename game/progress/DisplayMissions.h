@@ -13,12 +13,12 @@ namespace Files::App::Misc {
 class DisplayMissionsProgress;
 
 class DisplayMissions : public Files::App::Entries::Entity {
-public:
+  public:
     struct Buttons {
         Files::Entities::Button* skip = nullptr;  // may be absent
     };
     struct Texts {
-        Files::Entities::Text* title = nullptr;        // two values: the mission number and 100
+        Files::Entities::Text* title = nullptr;  // two values: the mission number and 100
         Files::Entities::Text* description = nullptr;
     };
 

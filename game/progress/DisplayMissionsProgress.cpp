@@ -62,23 +62,24 @@ void DisplayMissionsProgress::OnCreate() {
 
     CompnentNode* bar = foreground;
     const float end = reset ? 0.0f : c;
-    bar->Spawn(
-        {bar->Sequence({Tweener_Delay::Delay(bar, 0.5),
-                        Eased(Tweener_Progress::Progress(bar, 1, target), Engine::Ease::InOutSine)}),
-         bar->Sequence({Tweener_Delay::Delay(bar, 0.5),
-                        Eased(Count(bar, 1, s, end,
-                                    [this, counter, complete, reset](float v) {
-                                        if (!counter) return;
-                                        // Counting down after a run-out window names the
-                                        // target of the mission as it stands now.
-                                        const Mission* now = reset ? CurrentMission(controller) : nullptr;
-                                        counter->SetData({
-                                            static_cast<std::int32_t>(v),
-                                            now ? now->values.complete : complete});
-                                    }),
-                              Engine::Ease::InOutSine)})});
+    bar->Spawn({bar->Sequence({Tweener_Delay::Delay(bar, 0.5),
+                               Eased(Tweener_Progress::Progress(bar, 1, target), Engine::Ease::InOutSine)}),
+                bar->Sequence({Tweener_Delay::Delay(bar, 0.5),
+                               Eased(Count(bar, 1, s, end,
+                                           [this, counter, complete, reset](float v) {
+                                               if (!counter) return;
+                                               // Counting down after a run-out window names the
+                                               // target of the mission as it stands now.
+                                               const Mission* now =
+                                                   reset ? CurrentMission(controller) : nullptr;
+                                               counter->SetData({static_cast<std::int32_t>(v),
+                                                                 now ? now->values.complete : complete});
+                                           }),
+                                     Engine::Ease::InOutSine)})});
 }
 
 // The bar's own node stops its tweens when the panel takes it down with itself.
-void DisplayMissionsProgress::OnDestroy() { Entity::OnDestroy(); }
+void DisplayMissionsProgress::OnDestroy() {
+    Entity::OnDestroy();
+}
 }  // namespace Files::App::Misc

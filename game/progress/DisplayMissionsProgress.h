@@ -10,10 +10,10 @@ class Text;
 
 namespace Files::App::Misc {
 class DisplayMissionsProgress : public Files::App::Entries::Entity {
-public:
-    Files::Entities::Text* text = nullptr;        // two values: progress, target
-    Files::CompnentNode* background = nullptr;    // the bar's track
-    Files::CompnentNode* foreground = nullptr;    // the filled part, progress 0..1
+  public:
+    Files::Entities::Text* text = nullptr;      // two values: progress, target
+    Files::CompnentNode* background = nullptr;  // the bar's track
+    Files::CompnentNode* foreground = nullptr;  // the filled part, progress 0..1
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -9,7 +9,7 @@ class GameController;
 
 namespace Files::App::Popups {
 class PushNotification : public Files::Popups::Popup {
-public:
+  public:
     Files::App::GameController* controller = nullptr;  // set in the scene
 
     // Live at (0, 100); in to (0, -714) over 0.6, a second still, then OnShow and Hide.

@@ -137,7 +137,9 @@ void CurrencyMission::OnShow() {
     Popup::OnShow();
 }
 
-void CurrencyMission::OnHide() { Popup::OnHide(); }
+void CurrencyMission::OnHide() {
+    Popup::OnHide();
+}
 
 bool CurrencyMission::CustomShow() {
     Create(true);
@@ -157,9 +159,12 @@ bool CurrencyMission::CustomShow() {
             badge->Create(true);
             Node_Color::SetFade(badge, 0);
             Node_Scale::SetScale(badge, 0);
-            badge->Spawn({badge->Sequence({Tweener_Delay::Delay(badge, 0.5), Tweener_Misc::Finish(badge, [this, reward] {
-                                               Payout(controller, background, audio.action, reward, -500, 600);
-                                           }),
+            badge->Spawn({badge->Sequence({Tweener_Delay::Delay(badge, 0.5),
+                                           Tweener_Misc::Finish(badge,
+                                                                [this, reward] {
+                                                                    Payout(controller, background,
+                                                                           audio.action, reward, -500, 600);
+                                                                }),
                                            Elastic(Tweener_Scale::Scale(badge, 0.6, 1), Ease::OutElastic)}),
                           badge->Sequence({Tweener_Delay::Delay(badge, 0.5),
                                            Elastic(Tweener_Color::Fade(badge, 0.6, 1), Ease::OutElastic)})});
@@ -180,7 +185,8 @@ bool CurrencyMission::CustomShow() {
         close->Sequence({Elastic(Tweener_Color::Fade(close, 0.6, 1), Ease::OutElastic),
                          Tweener_Misc::Finish(close, [close] {
                              close->EnableInteractions();
-                             if (Engine::GameObject* parent = close->gameObject->Parent()) parent->SetActive(true);
+                             if (Engine::GameObject* parent = close->gameObject->Parent())
+                                 parent->SetActive(true);
                          })});
     };
 
@@ -192,14 +198,13 @@ bool CurrencyMission::CustomShow() {
     mission->Create(true);
     Node_Color::SetFade(mission, 0);
     Node_Position::SetPosition(mission, 0, -200);
-    mission->Spawn(
-        {mission->Sequence({Tweener_Delay::Delay(mission, 0.4),
-                            Elastic(Tweener_Color::Fade(mission, 1, 1), Ease::OutElastic)}),
-         mission->Sequence({Tweener_Delay::Delay(mission, 0.4),
-                            Elastic(Tweener_Move::Move(mission, 1, 0, 0, 0), Ease::OutElastic),
-                            Tweener_Misc::Finish(mission, pay),
-                            Elastic(Tweener_Move::Move(mission, 1, 0, -400, 0), Ease::OutElastic),
-                            Tweener_Misc::Finish(mission, offerClose)})});
+    mission->Spawn({mission->Sequence({Tweener_Delay::Delay(mission, 0.4),
+                                       Elastic(Tweener_Color::Fade(mission, 1, 1), Ease::OutElastic)}),
+                    mission->Sequence({Tweener_Delay::Delay(mission, 0.4),
+                                       Elastic(Tweener_Move::Move(mission, 1, 0, 0, 0), Ease::OutElastic),
+                                       Tweener_Misc::Finish(mission, pay),
+                                       Elastic(Tweener_Move::Move(mission, 1, 0, -400, 0), Ease::OutElastic),
+                                       Tweener_Misc::Finish(mission, offerClose)})});
     return true;
 }
 

@@ -17,7 +17,7 @@ class Text;
 
 namespace Files::App::Popups {
 class CurrencyMission : public Files::App::Popups::Popup {
-public:
+  public:
     struct Buttons {
         Files::Entities::Button* close = nullptr;
     };

@@ -22,10 +22,10 @@
 #include "game/GameController.h"
 #include "game/GameManagerLife.h"
 #include "game/TimedRewards.h"
-#include "game/world/Character.h"
-#include "game/world/CompnentEnvironment.h"
 #include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenMotion.h"
+#include "game/world/Character.h"
+#include "game/world/CompnentEnvironment.h"
 
 namespace Files::App::Screens {
 namespace {
@@ -164,11 +164,17 @@ void MainMenu::OnStartMode(std::int32_t MySky) {
     if (ModeSelection) ModeSelection->SetActive(false);
 }
 
-void MainMenu::OnStore() { HideInto(*this, controller, State::STORE); }
+void MainMenu::OnStore() {
+    HideInto(*this, controller, State::STORE);
+}
 
-void MainMenu::OnMore() { HideInto(*this, controller, State::MORE); }
+void MainMenu::OnMore() {
+    HideInto(*this, controller, State::MORE);
+}
 
-void MainMenu::OnRate() { OpenStorePage(); }
+void MainMenu::OnRate() {
+    OpenStorePage();
+}
 
 void MainMenu::MoreGames() {
     if (Engine::Links* links = Engine::Links::Current()) links->Open(developerPage);

@@ -19,15 +19,14 @@
 #include "game/progress/ComponentCounter.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenGame.h"
+#include "game/screens/ScreenMotion.h"
 #include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
-#include "game/screens/ScreenMotion.h"
 
 namespace Files::App::Popups {
 namespace {
 using State = GameController::State;
 using Files::Entities::Button;
-
 
 Engine::AudioSource* GameMusic(const GameController* c) {
     return c && c->environment ? c->environment->audio.game : nullptr;

@@ -345,11 +345,17 @@ void ScreenFinish::OnMenu() {
     foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, leave)});
 }
 
-void ScreenFinish::OnStore() { HideInto(*this, controller, State::STORE); }
+void ScreenFinish::OnStore() {
+    HideInto(*this, controller, State::STORE);
+}
 
-void ScreenFinish::OnMore() { HideInto(*this, controller, State::MORE); }
+void ScreenFinish::OnMore() {
+    HideInto(*this, controller, State::MORE);
+}
 
-void ScreenFinish::OnRate() { OpenStorePage(); }
+void ScreenFinish::OnRate() {
+    OpenStorePage();
+}
 
 void ScreenFinish::OnUnlock1() {
     if (controller)

@@ -86,8 +86,7 @@ void ScreenGame::ResetStats() {
 
 void ScreenGame::UpdateData() {
     const ComponentCounter* counter = controller ? controller->counter : nullptr;
-    if (texts.score && counter)
-        texts.score->SetData({counter->values.score.current});
+    if (texts.score && counter) texts.score->SetData({counter->values.score.current});
     if (_character && progressBar) {
         // Measured straight from the origin: sideways and vertical offsets count as well.
         distnace = glm::length(startingPos - _character->GetTransform()->Position());
@@ -100,8 +99,7 @@ void ScreenGame::UpdateData() {
             levelCompleted = true;
         }
     }
-    if (counter && counter->values.time > 0 && texts.time)
-        texts.time->SetData({counter->values.time});
+    if (counter && counter->values.time > 0 && texts.time) texts.time->SetData({counter->values.time});
 }
 
 void ScreenGame::OnPerfect() {

@@ -27,7 +27,7 @@ namespace Files::App::Screens {
 class ScreenFinish;
 
 class ScreenGame : public Files::App::Screens::Screen {
-public:
+  public:
     using ClickAction = Engine::Event<>;
 
     struct Buttons {

@@ -9,7 +9,7 @@ class Text;
 
 namespace Files::App::Screens {
 class ScreenPrepare : public Files::App::Screens::Screen {
-public:
+  public:
     Files::CompnentNode* tutorial = nullptr;
     Engine::Text* objectiveStatement = nullptr;
 

@@ -26,14 +26,13 @@
 #include "game/progress/Mission.h"
 #include "game/screens/PanelCalls.h"
 #include "game/screens/ScreenGame.h"
-#include "game/world/CompnentEnvironment.h"
 #include "game/screens/ScreenMotion.h"
+#include "game/world/CompnentEnvironment.h"
 
 namespace Files::App::Screens {
 namespace {
 using State = GameController::State;
 using Files::Entities::Button;
-
 
 void FadeOut(CompnentNode* node) {
     if (!node) return;

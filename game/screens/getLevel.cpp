@@ -15,7 +15,9 @@ void getLevel::Start() {
     Show();
 }
 
-void getLevel::Update() { Show(); }
+void getLevel::Update() {
+    Show();
+}
 
 void getLevel::Show() {
     if (!playerLevel) return;

@@ -11,7 +11,7 @@ class Text;
 
 namespace Files::App::Screens {
 class getLevel : public Engine::Behaviour {
-public:
+  public:
     Engine::Text* playerLevel = nullptr;
 
     // Writes "levelno" = 1 when the key is absent, then shows it.

@@ -13,7 +13,7 @@ class AudioSource;
 
 namespace Files::App {
 class CompnentEnvironment : public Files::App::Entries::Entity {
-public:
+  public:
     struct Audio {
         Engine::AudioSource* menu = nullptr;
         Engine::AudioSource* game = nullptr;
@@ -90,7 +90,7 @@ public:
     // Every state: the fog takes the sky's colour.
     void Update() override;
 
-private:
+  private:
     void BackgroundFade(float fade);
     void PlaceCamera();
 };

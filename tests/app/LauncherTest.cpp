@@ -15,8 +15,9 @@
 namespace {
 struct LauncherTest : ::testing::Test {
     // One folder per test: ctest runs them side by side.
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                (std::string("launcher-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string("launcher-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         Engine::SetLogEnabled(false);
         std::filesystem::remove_all(dir);
@@ -72,7 +73,8 @@ TEST_F(LauncherTest, LayersAboveTheEnginePlugInSceneQueriesAndCommands) {
     const std::string script = Script("game.scn",
                                       "autopilot on\nexpect object.Game.active == 1\nexpect roots == 1\n"
                                       "app restart\nexpect roots == 1\n");
-    EXPECT_EQ(Launch({"--headless", "--seed", "7", "--clock", "1700000000", "--script", script}, extensions), 0);
+    EXPECT_EQ(Launch({"--headless", "--seed", "7", "--clock", "1700000000", "--script", script}, extensions),
+              0);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(Launch({"--headless", "--sandbox", "--frames", "3"}, extensions), 0);
     EXPECT_EQ(sandboxBuilds, 1);

@@ -86,7 +86,8 @@ struct ScenarioDriverTest : ::testing::Test {
         out.str("");
         err.str("");
         prefsPath = std::filesystem::path(::testing::TempDir()) /
-                    (std::string("driver-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
+                    (std::string("driver-") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
         std::filesystem::remove(prefsPath);
         app = std::make_unique<HeadlessApp>();
         PlatformOptions options;
@@ -194,7 +195,8 @@ TEST_F(ScenarioDriverTest, RestartIsAColdStartOnTheSamePreferencesAndClock) {
 }
 
 TEST_F(ScenarioDriverTest, QuitThenRestartRelaunches) {
-    ASSERT_EQ(Play("frames 1\napp quit\napp restart\nframes 1\nexpect prefs.launches == 2\n"), 0) << err.str();
+    ASSERT_EQ(Play("frames 1\napp quit\napp restart\nframes 1\nexpect prefs.launches == 2\n"), 0)
+        << err.str();
     EXPECT_FALSE(app->HasQuit());
 }
 

@@ -19,7 +19,7 @@ using Files::Audio::Music;
 using Files::Audio::Sound;
 
 class AudioSwitches : public Fixture {
-protected:
+  protected:
     Engine::AudioClip clip = [] {
         Engine::AudioClip c;
         c.samples.assign(5 * 44100, 0.0f);  // long enough never to end by itself here

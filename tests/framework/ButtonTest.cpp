@@ -28,7 +28,7 @@ const Engine::AudioClip& Beep() {
 }
 
 class ButtonFeedback : public Fixture {
-protected:
+  protected:
     Engine::Sprite idle{"idle"}, pressed{"pressed"}, disabled{"disabled"}, hover{"hover"};
     Engine::UiImage* image = nullptr;
     Engine::Selectable* selectable = nullptr;

@@ -15,7 +15,7 @@
 namespace FrameworkTest {
 namespace {
 class Recording : public Fixture {
-protected:
+  protected:
     Engine::Camera* camera = nullptr;
     Files::Capture* capture = nullptr;
 
@@ -82,7 +82,7 @@ TEST_F(Recording, StoppingKeepsTheFramesAndStartingAgainCountsFromZero) {
 }
 
 class Preview : public Recording {
-protected:
+  protected:
     Engine::RawImage* image = nullptr;
     Files::CapturePreview* preview = nullptr;
 

@@ -72,8 +72,10 @@ TEST_F(NodeLifecycle, DestroyTrueOnADormantNodeDoesNothing) {
 TEST_F(NodeLifecycle, DestroyFalseStopsOnlyWhatDeactivationStops) {
     ProbeNode* node = MakeNode("node");
     Frame();
-    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "button.animation")});
-    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "animation")});
+    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0),
+                    Files::Tweener_Misc::Name(node, "button.animation")});
+    node->Sequence(
+        {Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "animation")});
     ASSERT_EQ(node->GetTweens().size(), 2u);
 
     node->Destroy(false);
@@ -106,8 +108,10 @@ TEST_F(NodeLifecycle, DeactivationThroughAParentStopsTweensExceptButtonFeedback)
     auto* node = child->AddComponent<ProbeNode>();
     node->autocreate = true;
     Frame();
-    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "tween.show")});
-    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "button.animation")});
+    node->Sequence(
+        {Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "tween.show")});
+    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0),
+                    Files::Tweener_Misc::Name(node, "button.animation")});
     parent->SetActive(false);
     ASSERT_EQ(node->GetTweens().size(), 1u);
     EXPECT_EQ(node->GetTweens()[0]->Id(), "button.animation");
@@ -117,7 +121,8 @@ TEST_F(NodeLifecycle, DeactivationThroughAParentStopsTweensExceptButtonFeedback)
 TEST_F(NodeLifecycle, DisposalCallsOnDestroyAndKillsWhatTheNodeStillHolds) {
     ProbeNode* node = MakeNode("node");
     Frame();
-    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0), Files::Tweener_Misc::Name(node, "button.animation")});
+    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0),
+                    Files::Tweener_Misc::Name(node, "button.animation")});
     const Files::SequencePtr kept = node->GetTweens()[0];
     Frame();
     ASSERT_TRUE(kept->IsPlaying());

@@ -15,7 +15,7 @@ bool Inside(const Engine::Mat4& m, const Engine::Vec3& p) {
 }
 
 class CullingBox : public Fixture {
-protected:
+  protected:
     Engine::Camera* camera = nullptr;
     Files::Culling* culling = nullptr;
     void SetUp() override {
@@ -34,11 +34,11 @@ TEST_F(CullingBox, EverythingAroundTheCameraWithinTheBoxCounts) {
         Engine::Vec3 point;
         bool inside;
     };
-    for (const Case& c : {Case{{0, 0, 10}, true}, Case{{0, 0, -10}, true},    // behind the camera too
-                          Case{{5000, -3000, 40000}, true}, Case{{0, 0, -49000}, true},
-                          Case{{0, 0, 5000}, true},                               // past the far plane
-                          Case{{0, 0, 50100}, false}, Case{{0, 0, -50100}, false},
-                          Case{{100500, 0, 0}, false}})
+    for (const Case& c :
+         {Case{{0, 0, 10}, true}, Case{{0, 0, -10}, true},  // behind the camera too
+          Case{{5000, -3000, 40000}, true}, Case{{0, 0, -49000}, true},
+          Case{{0, 0, 5000}, true},  // past the far plane
+          Case{{0, 0, 50100}, false}, Case{{0, 0, -50100}, false}, Case{{100500, 0, 0}, false}})
         EXPECT_EQ(Inside(m, c.point), c.inside) << c.point.x << " " << c.point.y << " " << c.point.z;
 }
 

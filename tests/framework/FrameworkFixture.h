@@ -26,7 +26,7 @@ struct ProbeNode : Files::CompnentNode {
 };
 
 class Fixture : public ::testing::Test {
-protected:
+  protected:
     Engine::Runtime runtime;
     Engine::TweenManager* tweens = runtime.Provide(std::make_unique<Engine::TweenManager>());
     Engine::Prefs* prefs = runtime.Provide(std::make_unique<Engine::Prefs>(":memory:"));

@@ -14,7 +14,7 @@ namespace {
 using Files::GameSettings;
 
 class Settings : public Fixture {
-protected:
+  protected:
     Engine::Application* application = runtime.Provide(std::make_unique<Engine::Application>());
 
     GameSettings* Make(bool disableStorage = false, bool disableMultitouch = false) {

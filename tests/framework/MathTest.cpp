@@ -18,7 +18,7 @@ namespace {
 using Files::Math;
 
 class MathTest : public ::testing::Test {
-protected:
+  protected:
     Engine::Runtime runtime;
     void SetUp() override { runtime.random.Seed(12345); }
 };
@@ -30,8 +30,8 @@ TEST_F(MathTest, IntegerDrawsIncludeBothEnds) {
         seen.insert(Math::Random(0, 2));
     }
     EXPECT_EQ(seen, (std::set<std::int32_t>{0, 1, 2}));
-    const std::int32_t big = Math::Random(std::numeric_limits<std::int32_t>::max() - 1,
-                                          std::numeric_limits<std::int32_t>::max());
+    const std::int32_t big =
+        Math::Random(std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max());
     EXPECT_GE(big, std::numeric_limits<std::int32_t>::max() - 1);
 }
 
@@ -58,9 +58,9 @@ TEST_F(MathTest, ProbablyDrawsFromOneHundredAndOneOutcomes) {
     }
     EXPECT_EQ(never, 0);
     EXPECT_EQ(always, draws);
-    EXPECT_LT(hundred, draws);               // 100 of 101 outcomes
-    EXPECT_NEAR(draws - hundred, 200, 60);   // about one in 101 fails
-    EXPECT_NEAR(twenty, 4000, 250);          // 20/101 of the draws
+    EXPECT_LT(hundred, draws);              // 100 of 101 outcomes
+    EXPECT_NEAR(draws - hundred, 200, 60);  // about one in 101 fails
+    EXPECT_NEAR(twenty, 4000, 250);         // 20/101 of the draws
 }
 
 TEST_F(MathTest, ElementDrawsReachEveryElement) {

@@ -16,13 +16,14 @@
 
 namespace FrameworkTest {
 namespace {
-using Files::Node_Color;
 using Engine::Color;
+using Files::Node_Color;
 
 using NodeColor = Fixture;
 
 TEST_F(NodeColor, SetFadeChangesTheCanvasGroupWhileGetFadeReadsTheImage) {
-    auto* node = MakeNodeWith<ProbeNode, Engine::RectTransform, Engine::CanvasGroup, Engine::UiImage>("panel");
+    auto* node =
+        MakeNodeWith<ProbeNode, Engine::RectTransform, Engine::CanvasGroup, Engine::UiImage>("panel");
     node->components.imageRenderer->color = {1, 0.5f, 0.25f, 0.8f};
     Node_Color::SetFade(node, 0.3);
     EXPECT_FLOAT_EQ(node->components.canvasRenderer->alpha, 0.3f);
@@ -31,7 +32,8 @@ TEST_F(NodeColor, SetFadeChangesTheCanvasGroupWhileGetFadeReadsTheImage) {
 }
 
 TEST_F(NodeColor, SetColorReachesEveryColouredComponentAndSetFadeOnlyTheFirst) {
-    auto* node = MakeNodeWith<ProbeNode, Engine::Transform, Engine::SpriteRenderer, Engine::TextMesh>("label");
+    auto* node =
+        MakeNodeWith<ProbeNode, Engine::Transform, Engine::SpriteRenderer, Engine::TextMesh>("label");
     const Color red{1, 0, 0, 1};
     Node_Color::SetColor(node, red);
     EXPECT_EQ(node->components.spriteRenderer->color, red);
@@ -71,7 +73,8 @@ TEST_F(NodeColor, MeshRenderersAreColouredThroughTheirOwnMaterial) {
 }
 
 TEST_F(NodeColor, FadeTweenOnAGroupWithAnImageFadesTheGroupOnly) {
-    auto* node = MakeNodeWith<ProbeNode, Engine::RectTransform, Engine::CanvasGroup, Engine::UiImage>("panel");
+    auto* node =
+        MakeNodeWith<ProbeNode, Engine::RectTransform, Engine::CanvasGroup, Engine::UiImage>("panel");
     Frame();
     node->Sequence({Files::Tweener_Color::Fade(node, 0.2, 0.0)});
     Frames(20);
@@ -80,7 +83,8 @@ TEST_F(NodeColor, FadeTweenOnAGroupWithAnImageFadesTheGroupOnly) {
 }
 
 TEST_F(NodeColor, ColorTweenPrefersTheSpriteOverTheImage) {
-    auto* node = MakeNodeWith<ProbeNode, Engine::RectTransform, Engine::UiImage, Engine::SpriteRenderer>("both");
+    auto* node =
+        MakeNodeWith<ProbeNode, Engine::RectTransform, Engine::UiImage, Engine::SpriteRenderer>("both");
     Frame();
     node->Sequence({Files::Tweener_Color::Color(node, 0.2, 1.0, 0.0, 0.0, 0.5)});
     Frames(20);

@@ -17,7 +17,7 @@ using Files::Node_Pause;
 using Files::Node_Physics;
 
 class NodePause : public Fixture {
-protected:
+  protected:
     Engine::PhysicsWorld* world = runtime.Provide(std::make_unique<Engine::PhysicsWorld>());
 
     ProbeNode* Ball(bool kinematic) {
@@ -75,7 +75,8 @@ TEST_F(NodePause, PausingTwiceOrResumingARunningNodeChangesNothing) {
 TEST_F(NodePause, TweensFreezeWhilePaused) {
     ProbeNode* node = MakeNode("node");
     Frame();
-    node->Sequence({Files::Tweener_Move::MoveBy(node, 1.0, 10.0, 0.0), Files::Tweener_Misc::Name(node, "animation")});
+    node->Sequence(
+        {Files::Tweener_Move::MoveBy(node, 1.0, 10.0, 0.0), Files::Tweener_Misc::Name(node, "animation")});
     Frames(10);
     Node_Pause::Pause(node);
     const float held = node->GetTransform()->LocalPosition().x;

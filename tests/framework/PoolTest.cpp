@@ -9,7 +9,7 @@
 namespace FrameworkTest {
 namespace {
 class PoolTest : public Fixture {
-protected:
+  protected:
     Engine::Prefab piece{"piece", [](Engine::Scene& s) {
                              Engine::GameObject* o = s.CreateObject("piece");
                              o->AddComponent<ProbeNode>();

@@ -28,7 +28,7 @@ using Files::Post::Grayscale;
 // The headless renderer, noting each pass it is asked for (what went where, with which
 // offsets) before doing its CPU copy.
 class PassLog : public Engine::NullRenderer {
-public:
+  public:
     struct Pass {
         Engine::RenderTexture* src;
         Engine::RenderTexture* dst;
@@ -58,7 +58,7 @@ void Paint(Engine::RenderTexture& texture) {
 }
 
 class PostEffects : public Fixture {
-protected:
+  protected:
     PassLog* renderer = [this] {
         auto owned = std::make_unique<PassLog>();
         PassLog* raw = owned.get();
@@ -207,7 +207,7 @@ TEST_F(PostEffects, GrayscaleAnimatesItsIntensityFromWhereItIs) {
 
 // The same zero rule through the GL passes, where a context can be made.
 class PostEffectsOnGl : public Fixture {
-protected:
+  protected:
     std::unique_ptr<Engine::GlRenderer> gl;
     void SetUp() override {
         // Video and the GL library stay loaded for the whole program: unloaded with the last

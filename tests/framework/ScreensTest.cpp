@@ -49,7 +49,7 @@ struct Animated : Probe<Panel> {
 
 template <typename Panel>
 class PanelProtocol : public Fixture {
-protected:
+  protected:
     Log log;
 
     template <typename P = Probe<Panel>>
@@ -120,7 +120,7 @@ TYPED_TEST(PanelProtocol, CustomShowTakesOverAndRepeatedCallsWaitForItsEntrance)
 
 // Where screens and popups part ways.
 class ScreenVersusPopup : public Fixture {
-protected:
+  protected:
     Log log;
     template <typename P>
     P* Make(bool shown) {

@@ -39,16 +39,15 @@ TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndWrapAround) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {kMax, true, 1, kMin},
-        {kMin, false, 1, kMax},
-        {-5, true, 3, -2},
-        {10, false, -4, 14},
-        {kMin, true, kMin, 0},
+        {kMax, true, 1, kMin}, {kMin, false, 1, kMax}, {-5, true, 3, -2},
+        {10, false, -4, 14},   {kMin, true, kMin, 0},
     };
     for (const Case& c : cases) {
         Storage::SetInt("value", c.start);
-        if (c.increase) Storage::IncreaseInt("value", c.by);
-        else Storage::DecreaseInt("value", c.by);
+        if (c.increase)
+            Storage::IncreaseInt("value", c.by);
+        else
+            Storage::DecreaseInt("value", c.by);
         EXPECT_EQ(Storage::GetInt("value"), c.expected) << c.start << (c.increase ? " + " : " - ") << c.by;
     }
     Storage::IncreaseInt("fresh", 7);
@@ -67,8 +66,8 @@ TEST_F(StorageTest, ClearErasesEveryKey) {
 }
 
 TEST(StorageOnDisk, SaveCommitsWhatTheNextRunReads) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("skyroll-storage-" + std::to_string(::getpid()) + ".sqlite3");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("skyroll-storage-" + std::to_string(::getpid()) + ".sqlite3");
     std::filesystem::remove(file);
     {
         Engine::Runtime runtime;

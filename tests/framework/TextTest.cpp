@@ -18,7 +18,7 @@ namespace {
 using Files::Entities::Text;
 
 class TextNode : public Fixture {
-protected:
+  protected:
     template <typename Node = Text>
     Node* Make(const std::string& parameter = "") {
         Engine::GameObject* object = scene.CreateObject<Engine::RectTransform>("text");

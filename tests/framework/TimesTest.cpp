@@ -16,7 +16,7 @@ using Files::Storage;
 using Files::Times;
 
 class TimesTest : public Fixture {
-protected:
+  protected:
     // Starts the simulated clock so that the local clock reads `local` seconds.
     void SetLocal(double local) {
         runtime.clock.Simulate(local);
@@ -74,12 +74,8 @@ TEST_F(TimesTest, CountdownSplitsTruncateAndKeepTheSign) {
         std::int32_t offset, hours, minutes, seconds;
     };
     const Case cases[] = {
-        {3725, 1, 2, 5},
-        {-59, 0, 0, -59},
-        {-3725, -1, -2, -5},
-        {0, 0, 0, 0},
-        {86399, 23, 59, 59},
-        {90061, 25, 1, 1},
+        {3725, 1, 2, 5}, {-59, 0, 0, -59},    {-3725, -1, -2, -5},
+        {0, 0, 0, 0},    {86399, 23, 59, 59}, {90061, 25, 1, 1},
     };
     for (const Case& c : cases) {
         const std::int32_t target = Times::Now() + c.offset;
@@ -90,8 +86,8 @@ TEST_F(TimesTest, CountdownSplitsTruncateAndKeepTheSign) {
 }
 
 TEST(Times, DecoratePadsEverythingBelowTen) {
-    const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "00"}, {9, "09"}, {10, "10"}, {59, "59"}, {-1, "0-1"}, {-5, "0-5"}, {123, "123"}};
+    const std::pair<std::int32_t, const char*> cases[] = {{0, "00"},   {9, "09"},   {10, "10"},  {59, "59"},
+                                                          {-1, "0-1"}, {-5, "0-5"}, {123, "123"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(Times::Decorate(value), text) << value;
 }
 

@@ -16,7 +16,7 @@ using Files::Tweener_Misc;
 using Files::Tweener_Move;
 
 class TweenRegistry : public Fixture {
-protected:
+  protected:
     ProbeNode* node = nullptr;
     void SetUp() override {
         node = MakeNode("node");
@@ -50,8 +50,10 @@ TEST_F(TweenRegistry, StepsRunInTheOrderWrittenAndSequenceClosesAfterAll) {
 }
 
 TEST_F(TweenRegistry, SpawnedSequencesPlaySideBySideUnderOneName) {
-    node->Spawn({node->Sequence({Tweener_Move::MoveBy(node, 0.5, 10.0, 0.0), Tweener_Misc::Name(node, "animation")}),
-                 node->Sequence({Tweener_Move::MoveBy(node, 0.5, 0.0, 20.0), Tweener_Misc::Name(node, "animation")})});
+    node->Spawn(
+        {node->Sequence({Tweener_Move::MoveBy(node, 0.5, 10.0, 0.0), Tweener_Misc::Name(node, "animation")}),
+         node->Sequence(
+             {Tweener_Move::MoveBy(node, 0.5, 0.0, 20.0), Tweener_Misc::Name(node, "animation")})});
     EXPECT_EQ(Names(), (std::vector<std::string>{"animation", "animation"}));
     Frames(15);  // both halfway at once, not one after the other
     const Engine::Vec3 p = Files::Node_Position::GetPosition(node);

@@ -17,7 +17,7 @@ namespace {
 using Files::App::AdWrapper;
 
 class AdsTest : public RewardsFixture {
-protected:
+  protected:
     Engine::Ads* service = nullptr;
     AdWrapper* wrapper = nullptr;
     int paid = 0;

@@ -12,7 +12,7 @@
 namespace GameTest {
 namespace {
 class AnalyticsTest : public RewardsFixture {
-protected:
+  protected:
     Engine::Analytics* analytics = nullptr;
     void SetUp() override { analytics = runtime.Find<Engine::Analytics>(); }
     std::size_t Events() const { return analytics->Events().size(); }

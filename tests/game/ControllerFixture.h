@@ -60,7 +60,7 @@ struct RecordingController : Files::App::GameController {
 };
 
 class ControllerFixture : public ::testing::Test {
-protected:
+  protected:
     Engine::Runtime runtime;
     Engine::Scene& scene = runtime.GetScene();
     Engine::FrameLoop loop;

@@ -15,7 +15,7 @@ namespace {
 using Entered = std::vector<State>;
 
 class ControllerTest : public ControllerFixture {
-protected:
+  protected:
     void SetUp() override {
         Build();
         StartUp();

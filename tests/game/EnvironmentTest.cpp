@@ -49,7 +49,7 @@ TEST(EnvironmentColour, HsvConversionHitsTheSectors) {
 }
 
 class EnvironmentTest : public ControllerFixture {
-protected:
+  protected:
     Engine::UiImage* controlImage = nullptr;
     Engine::Camera* cameraComponent = nullptr;
 
@@ -88,7 +88,7 @@ TEST_F(EnvironmentTest, AnAnimatedChangeMovesSkyAndElementsToANewSchemeInFiveSec
 }
 
 class EnvironmentDesignTest : public ControllerFixture {
-protected:
+  protected:
     Files::App::ControllerStore* store = nullptr;
 
     void SetUp() override {
@@ -123,7 +123,7 @@ TEST_F(EnvironmentDesignTest, TheRandomChoiceIsReplacedByAnOwnedDesignEveryRun) 
 }
 
 class SpeedStreakTest : public ControllerFixture {
-protected:
+  protected:
     Files::App::Entries::Character* ball = nullptr;
     Files::Pool* streaks = nullptr;
     Engine::Prefab streakPiece{"streak", [](Engine::Scene& s) {

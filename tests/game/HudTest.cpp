@@ -15,7 +15,7 @@
 namespace GameTest {
 namespace {
 class HudTest : public ControllerFixture {
-protected:
+  protected:
     Engine::Text* objective = nullptr;
     Engine::Text* levelText = nullptr;
     Engine::Text* nextLevelText = nullptr;

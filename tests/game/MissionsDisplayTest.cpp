@@ -23,7 +23,7 @@ using Files::App::Misc::DisplayMissions;
 using Files::App::Misc::Mission;
 
 class MissionsDisplayTest : public RewardsFixture {
-protected:
+  protected:
     DisplayMissions* panel = nullptr;
     Files::App::Screens::ScreenFinish* finish = nullptr;
 
@@ -93,8 +93,9 @@ TEST_F(MissionsDisplayTest, FiveAttemptsInFinishOpenTheSkipRoomAndMoveTheFinishB
         int attempts;
         bool room;
     };
-    for (const Case& c : {Case{"four attempts", State::FINISH, 4, false}, Case{"outside FINISH", State::LOSE, 7, false},
-                          Case{"five attempts in FINISH", State::FINISH, 5, true}}) {
+    for (const Case& c :
+         {Case{"four attempts", State::FINISH, 4, false}, Case{"outside FINISH", State::LOSE, 7, false},
+          Case{"five attempts in FINISH", State::FINISH, 5, true}}) {
         SCOPED_TRACE(c.name);
         controller->state = c.state;
         CurrentMission().values.attempts = c.attempts;

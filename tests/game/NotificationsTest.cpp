@@ -13,7 +13,7 @@ using Files::App::ControllerNotifications;
 using Type = ControllerNotifications::Type;
 
 class NotificationsTest : public RewardsFixture {
-protected:
+  protected:
     ControllerNotifications* notifications = nullptr;
 
     void SetUp() override {
@@ -21,7 +21,9 @@ protected:
         StartUp();
     }
     static bool Live(const Files::App::Popups::PushNotification* banner) { return banner->states.create; }
-    static float Y(Files::App::Popups::PushNotification* banner) { return Files::Node_Position::GetPositionY(banner); }
+    static float Y(Files::App::Popups::PushNotification* banner) {
+        return Files::Node_Position::GetPositionY(banner);
+    }
 };
 
 TEST_F(NotificationsTest, ABannerDropsInStaysASecondAndLeavesByItself) {

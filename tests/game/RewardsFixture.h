@@ -13,7 +13,7 @@
 
 namespace GameTest {
 class RewardsFixture : public ControllerFixture {
-protected:
+  protected:
     Engine::GameObject* canvas = nullptr;
 
     RewardsFixture() {

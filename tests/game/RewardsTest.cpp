@@ -21,7 +21,7 @@ namespace {
 using Engine::AdOutcome;
 
 class RewardsTest : public RewardsFixture {
-protected:
+  protected:
     Engine::Ads* service = nullptr;
     Engine::Prefs* prefs = nullptr;
     Engine::GameObject* lifePanel = nullptr;

@@ -16,7 +16,7 @@ constexpr float kScale = 100;
 constexpr float kCentre = 270;
 
 class TouchTest : public ControllerFixture {
-protected:
+  protected:
     Files::App::Entries::Character* ball = nullptr;
 
     void SetUp() override {

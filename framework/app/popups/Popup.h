@@ -8,7 +8,7 @@ class GameController;
 
 namespace Files::App::Popups {
 class Popup : public Files::Popups::Popup {
-public:
+  public:
     Files::App::GameController* controller = nullptr;  // set in the scene
 
     bool CustomShow() override { return false; }

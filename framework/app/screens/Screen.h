@@ -8,7 +8,7 @@ class GameController;
 
 namespace Files::App::Screens {
 class Screen : public Files::Screens::Screen {
-public:
+  public:
     Files::App::GameController* controller = nullptr;  // set in the scene
 
     bool CustomShow() override { return false; }

@@ -46,7 +46,8 @@ TEST(Scene, AwakeThenEnableThenStartBeforeFirstUpdate) {
     AddRecorder(dormant, log, "d");
     Frame(s);
     Frame(s);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "d.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "d.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                             "a.Update"}));
 
     log.clear();
     dormant->SetActive(true);
@@ -145,6 +146,7 @@ TEST(Transform, EulerAnglesReadBackInZeroTo360) {
     for (const Case& c : {Case{{0, -90, 0}, {0, 270, 0}}, Case{{30, 45, 60}, {30, 45, 60}},
                           Case{{0, 0, 370}, {0, 0, 10}}, Case{{-10, 0, 0}, {350, 0, 0}}}) {
         Vec3 e = Transform::QuatToEuler(Transform::EulerToQuat(c.in));
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(e[i], c.out[i], 1e-3) << c.in[0] << "," << c.in[1] << "," << c.in[2];
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(e[i], c.out[i], 1e-3) << c.in[0] << "," << c.in[1] << "," << c.in[2];
     }
 }

@@ -25,7 +25,13 @@ TEST(Scheduler, RoutinesReArmUntilTheyStopOrAreCancelled) {
     int ticks = 0, owned = 0;
     s.Repeat(0.5f, [&] { return ++ticks < 3; });
     int token;
-    s.Repeat(0.1f, [&] { ++owned; return true; }, TimeKind::Game, &token);
+    s.Repeat(
+        0.1f,
+        [&] {
+            ++owned;
+            return true;
+        },
+        TimeKind::Game, &token);
     for (int i = 0; i < 40; ++i) s.Update(0.1f, 0.1f);
     EXPECT_EQ(ticks, 3);
     s.CancelOwner(&token);

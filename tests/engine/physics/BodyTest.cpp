@@ -189,8 +189,9 @@ TEST_F(Bodies, TriggerRidingOnABodyFollowsIt) {
     Record(sensor);
     Record(ball);
     Step(60);  // falls through the zone below
-    EXPECT_EQ(Fold(Only("sensor.")), (std::vector<std::string>{"sensor.TriggerEnter:zone", "sensor.TriggerStay:zone",
-                                                               "sensor.TriggerExit:zone"}));
+    EXPECT_EQ(Fold(Only("sensor.")),
+              (std::vector<std::string>{"sensor.TriggerEnter:zone", "sensor.TriggerStay:zone",
+                                        "sensor.TriggerExit:zone"}));
     // The body hears its riders' reports too, and the ball's own sphere passes the zone as well.
     EXPECT_FALSE(Only("ball.TriggerEnter:zone").empty());
     EXPECT_EQ(sensor->GetComponent<BoxCollider>()->AttachedRigidBody(), Body(ball));

@@ -19,8 +19,10 @@ TEST_F(Reports, SolidContactEntersStaysAndExitsOnBothSides) {
     Body(ball)->SetVelocity({0, 8, 0});
     Step(5);
 
-    EXPECT_EQ(Fold(Only("ball.")), (Log{"ball.CollisionEnter:floor", "ball.CollisionStay:floor", "ball.CollisionExit:floor"}));
-    EXPECT_EQ(Fold(Only("floor.")), (Log{"floor.CollisionEnter:ball", "floor.CollisionStay:ball", "floor.CollisionExit:ball"}));
+    EXPECT_EQ(Fold(Only("ball.")),
+              (Log{"ball.CollisionEnter:floor", "ball.CollisionStay:floor", "ball.CollisionExit:floor"}));
+    EXPECT_EQ(Fold(Only("floor.")),
+              (Log{"floor.CollisionEnter:ball", "floor.CollisionStay:ball", "floor.CollisionExit:ball"}));
 
     ASSERT_FALSE(hits.empty());
     const Collision& enter = hits.front();
@@ -40,8 +42,10 @@ TEST_F(Reports, TriggerReportsOverlapAndPushesNothing) {
     Record(ball);
     Record(zone);
     Step(100);
-    EXPECT_EQ(Fold(Only("ball.")), (Log{"ball.TriggerEnter:zone", "ball.TriggerStay:zone", "ball.TriggerExit:zone"}));
-    EXPECT_EQ(Fold(Only("zone.")), (Log{"zone.TriggerEnter:ball", "zone.TriggerStay:ball", "zone.TriggerExit:ball"}));
+    EXPECT_EQ(Fold(Only("ball.")),
+              (Log{"ball.TriggerEnter:zone", "ball.TriggerStay:zone", "ball.TriggerExit:zone"}));
+    EXPECT_EQ(Fold(Only("zone.")),
+              (Log{"zone.TriggerEnter:ball", "zone.TriggerStay:ball", "zone.TriggerExit:ball"}));
     EXPECT_NEAR(Body(ball)->Velocity().x, 5, 1e-4f);
 }
 
@@ -100,8 +104,8 @@ TEST_F(Reports, EntersComeInRegistrationOrder) {
     GameObject* ball = Ball("ball", {0, 0, 0});
     Record(ball);
     Step();
-    EXPECT_EQ(log, (Log{"ball.TriggerEnter:e", "ball.TriggerEnter:b", "ball.TriggerEnter:d", "ball.TriggerEnter:a",
-                        "ball.TriggerEnter:c"}));
+    EXPECT_EQ(log, (Log{"ball.TriggerEnter:e", "ball.TriggerEnter:b", "ball.TriggerEnter:d",
+                        "ball.TriggerEnter:a", "ball.TriggerEnter:c"}));
 }
 
 TEST_F(Reports, DisablingAColliderReportsItsExitsAtOnceAndItLeaves) {

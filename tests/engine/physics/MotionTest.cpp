@@ -58,8 +58,8 @@ TEST_P(Bounce, ApexAfterBounceIsRestitutionSquaredTimesDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restitution, Bounce,
-                         ::testing::Values(BounceCase{0.8f, 0.8f}, BounceCase{1.0f, 0.0f}, BounceCase{0.6f, 0.2f},
-                                           BounceCase{0.0f, 0.0f}),
+                         ::testing::Values(BounceCase{0.8f, 0.8f}, BounceCase{1.0f, 0.0f},
+                                           BounceCase{0.6f, 0.2f}, BounceCase{0.0f, 0.0f}),
                          [](const auto& info) {
                              return "Ball" + std::to_string(int(info.param.ball * 10)) + "Floor" +
                                     std::to_string(int(info.param.floor * 10));

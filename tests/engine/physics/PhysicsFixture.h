@@ -24,7 +24,9 @@ constexpr float kG = 9.81f;
 struct Recorder : Behaviour {
     std::vector<std::string>* log = nullptr;
     std::vector<Collision>* collisions = nullptr;
-    void Note(const char* what, const GameObject* other) { log->push_back(gameObject->name + "." + what + ":" + other->name); }
+    void Note(const char* what, const GameObject* other) {
+        log->push_back(gameObject->name + "." + what + ":" + other->name);
+    }
     void OnCollisionEnter(const Collision& c) override { Keep("CollisionEnter", c); }
     void OnCollisionStay(const Collision& c) override { Keep("CollisionStay", c); }
     void OnCollisionExit(const Collision& c) override { Keep("CollisionExit", c); }
@@ -38,7 +40,7 @@ struct Recorder : Behaviour {
 };
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;  // declared first: outlives the runtime, whose teardown still reports
     Runtime runtime;
     PhysicsWorld* world = runtime.Provide(std::make_unique<PhysicsWorld>());

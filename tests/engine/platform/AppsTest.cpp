@@ -1,8 +1,7 @@
 // Both backends end to end: the headless app's restart and stand-in video panel, and the
 // window app fed with SDL events under SDL's offscreen video driver.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +37,9 @@ struct Listener : Behaviour {
 };
 
 SceneBuilder ListenerScene(Events& events) {
-    return [&events](Runtime& rt) { rt.GetScene().CreateObject("Listener")->AddComponent<Listener>()->events = &events; };
+    return [&events](Runtime& rt) {
+        rt.GetScene().CreateObject("Listener")->AddComponent<Listener>()->events = &events;
+    };
 }
 
 struct AppsTest : ::testing::Test {
@@ -102,7 +103,8 @@ TEST_F(AppsTest, WindowTurnsSdlEventsIntoPointerKeysAndApplicationHooks) {
     PlatformOptions options;
     options.frames = 10;
     options.fps = 0;
-    ASSERT_TRUE(app.Start(options, ListenerScene(events))) << "no window: these tests need Mesa and SDL's offscreen driver";
+    ASSERT_TRUE(app.Start(options, ListenerScene(events)))
+        << "no window: these tests need Mesa and SDL's offscreen driver";
     Runtime& rt = app.GetRuntime();
     Input* input = rt.Find<Input>();
     const Uint32 windowId = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
@@ -133,7 +135,8 @@ TEST_F(AppsTest, WindowTurnsSdlEventsIntoPointerKeysAndApplicationHooks) {
     int windowW = 0, drawableW = 0, h = 0;
     SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &windowW, &h);
     SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &drawableW, &h);
-    EXPECT_FLOAT_EQ(input->PointerPosition().x, 100.0f * static_cast<float>(drawableW) / static_cast<float>(windowW));
+    EXPECT_FLOAT_EQ(input->PointerPosition().x,
+                    100.0f * static_cast<float>(drawableW) / static_cast<float>(windowW));
 
     // Focus loss and minimising are one pause; getting both back is one resume.
     windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -155,7 +158,9 @@ TEST_F(AppsTest, WindowTurnsSdlEventsIntoPointerKeysAndApplicationHooks) {
     unsigned char head[24] = {};
     png.read(reinterpret_cast<char*>(head), sizeof head);
     EXPECT_EQ(head[1], 'P');
-    const auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    const auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
     EXPECT_EQ(be32(16), rt.Find<Renderer>()->Width());
     EXPECT_EQ(be32(20), rt.Find<Renderer>()->Height());
 

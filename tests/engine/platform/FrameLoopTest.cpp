@@ -72,9 +72,9 @@ TEST_F(FrameLoopTest, FirstFrameRunsEveryPhaseInOrder) {
     a->onUpdate = [this] { log.push_back("a.update-hook"); };
     Add("b");
     loop.Step(*runtime, 0.02f);
-    EXPECT_EQ(log, (Trace{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable", "a.Start", "b.Start", "a.FixedUpdate",
-                        "b.FixedUpdate", "a.Update", "a.update-hook", "b.Update", "scheduler", "tween",
-                        "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(log, (Trace{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable", "a.Start", "b.Start",
+                          "a.FixedUpdate", "b.FixedUpdate", "a.Update", "a.update-hook", "b.Update",
+                          "scheduler", "tween", "a.LateUpdate", "b.LateUpdate"}));
     EXPECT_EQ(runtime->time.frameCount, 1);
 }
 
@@ -88,7 +88,7 @@ TEST_F(FrameLoopTest, ObjectBuiltDuringUpdateWakesNextFrameAndStartsBeforeItsFir
     };
     Frames(2, 0.005f);
     EXPECT_EQ(log, (Trace{"a.Update", "a.LateUpdate", "late.Awake", "late.OnEnable", "late.Start", "a.Update",
-                        "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+                          "late.Update", "a.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
@@ -102,7 +102,7 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
     // clamped to a third of a second (16 steps, the rest carried over).
     const Case cases[] = {
         {1.0f, 1.0f / 60.0f, 60, 50}, {0.5f, 1.0f / 60.0f, 60, 25}, {0.0f, 1.0f / 60.0f, 60, 0},
-        {2.0f, 1.0f / 60.0f, 30, 50}, {1.0f, 5.0f, 1, 16},           {1.0f, 0.01f, 1, 0},
+        {2.0f, 1.0f / 60.0f, 30, 50}, {1.0f, 5.0f, 1, 16},          {1.0f, 0.01f, 1, 0},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -113,8 +113,8 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
         Frames(1, 0);  // Start first, so the counted frames only count steps
         runtime->time.timeScale = c.timeScale;
         Frames(c.frames, c.frameDelta);
-        EXPECT_EQ(r->fixedUpdates, c.fixedSteps) << "scale " << c.timeScale << ", " << c.frames << " frames of "
-                                                 << c.frameDelta << " s";
+        EXPECT_EQ(r->fixedUpdates, c.fixedSteps)
+            << "scale " << c.timeScale << ", " << c.frames << " frames of " << c.frameDelta << " s";
         if (c.fixedSteps > 0) {
             EXPECT_FLOAT_EQ(r->fixedDelta, runtime->time.fixedDeltaTime);
         }

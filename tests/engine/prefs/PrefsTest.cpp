@@ -1,18 +1,17 @@
 // The preferences store: persistence across reopen, kinds, deletion, hostile keys, a kill in
 // the middle of a save, and files that are not stores.
 #include <gtest/gtest.h>
-
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 class PrefsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "skyroll-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -41,7 +40,8 @@ protected:
     std::vector<fs::path> CorruptCopies() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+                found.push_back(entry.path());
         return found;
     }
     fs::path dir;
@@ -140,7 +140,8 @@ TEST_F(PrefsFile, DeletionsAreCommittedBySave) {
 
 TEST_F(PrefsFile, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
     const std::vector<std::string> hostile = {
-        "'; DROP TABLE prefs; --", "a\"b", "x' OR '1'='1", "%_*?", "key with\nnewline", std::string("nul\0inside", 10),
+        "'; DROP TABLE prefs; --",      "a\"b", "x' OR '1'='1", "%_*?", "key with\nnewline",
+        std::string("nul\0inside", 10),
     };
     {
         Prefs p(path);
@@ -189,7 +190,8 @@ TEST_F(PrefsFile, AKillDuringSavesLeavesOneCommittedGeneration) {
         int stored = p.GetInt(key(0));
         EXPECT_GE(stored, gen);
         EXPECT_GT(stored, lastSeen);
-        for (int i = 1; i < kKeys; ++i) ASSERT_EQ(p.GetInt(key(i)), stored) << key(i) << " in round " << round;
+        for (int i = 1; i < kKeys; ++i)
+            ASSERT_EQ(p.GetInt(key(i)), stored) << key(i) << " in round " << round;
         EXPECT_EQ(p.GetString("gen"), std::to_string(stored));
         lastSeen = stored;
     }
@@ -201,14 +203,18 @@ TEST_F(PrefsFile, AFileThatIsNotAStoreIsMovedAsideAndTheGameStartsEmpty) {
         std::function<void(const std::string&)> make;
     };
     const std::vector<Case> cases = {
-        {"text", [](const std::string& p) { std::ofstream(p) << "this is not a database, just some text\n"; }},
-        {"other database", [](const std::string& p) { RunSql(p, "CREATE TABLE scores (player TEXT, points INT)"); }},
-        {"wrong columns", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (name TEXT, number INT)"); }},
+        {"text",
+         [](const std::string& p) { std::ofstream(p) << "this is not a database, just some text\n"; }},
+        {"other database",
+         [](const std::string& p) { RunSql(p, "CREATE TABLE scores (player TEXT, points INT)"); }},
+        {"wrong columns",
+         [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (name TEXT, number INT)"); }},
         {"damaged pages",
          [](const std::string& p) {
              {
                  Prefs good(p);
-                 for (int i = 0; i < 2000; ++i) good.SetString("key." + std::to_string(i), std::string(40, 'x'));
+                 for (int i = 0; i < 2000; ++i)
+                     good.SetString("key." + std::to_string(i), std::string(40, 'x'));
                  good.Save();
              }
              std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);

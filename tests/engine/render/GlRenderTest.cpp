@@ -22,7 +22,7 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
 class GlRender : public ::testing::Test {
-protected:
+  protected:
     RenderTestScene s;
     GlRenderer* gl = nullptr;
     UiDrawList ui;
@@ -177,7 +177,8 @@ TEST_F(GlRender, FixedSceneMatchesTheReference) {
     for (std::size_t i = 0; i < frame.pixels.size(); i += 4) {
         int worst = 0;
         for (int k = 0; k < 4; ++k) {
-            const int d = std::abs(static_cast<int>(frame.pixels[i + k]) - static_cast<int>(expected.pixels[i + k]));
+            const int d =
+                std::abs(static_cast<int>(frame.pixels[i + k]) - static_cast<int>(expected.pixels[i + k]));
             worst = std::max(worst, d);
             total += d;
         }
@@ -195,9 +196,9 @@ TEST_F(GlRender, PicturesAreTheRightWayUpOnScreenAndInTextures) {
     Camera* camera = s.AddCamera({0, 0, -10});
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Color::Black();
-    s.AddMesh("Quad", {0, 3, 0}, Color(1, 0, 0), ShaderKind::Unlit, {20, 6, 1});     // top half
-    s.AddMesh("Quad", {3, -3, 0}, Color(0, 1, 0), ShaderKind::Unlit, {6, 6, 1});     // bottom right
-    AddUiQuad(nullptr, 0, 0, 20, 20, Color(0, 0, 1, 1));                             // top-left corner
+    s.AddMesh("Quad", {0, 3, 0}, Color(1, 0, 0), ShaderKind::Unlit, {20, 6, 1});  // top half
+    s.AddMesh("Quad", {3, -3, 0}, Color(0, 1, 0), ShaderKind::Unlit, {6, 6, 1});  // bottom right
+    AddUiQuad(nullptr, 0, 0, 20, 20, Color(0, 0, 1, 1));                          // top-left corner
 
     const Image screen = Frame();
     EXPECT_EQ(At(screen, kWidth / 2, kHeight / 4), Color(1, 0, 0, 1));

@@ -94,7 +94,7 @@ TEST(RendererComponent, GetMaterialMakesAnInstancePerRenderer) {
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     Runtime runtime;
     Animator* animator = nullptr;
     void SetUp() override {

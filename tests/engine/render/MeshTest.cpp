@@ -3,9 +3,8 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/render/Mesh.h"
 
@@ -37,7 +36,8 @@ TEST_P(MeshShapes, CountsBoundsNormalsAndWinding) {
     }
     for (const Vec3& n : m.normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-5f);
     for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], d = m.positions[m.indices[t + 2]];
+        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                   d = m.positions[m.indices[t + 2]];
         const Vec3 geometric = glm::cross(b - a, d - a);
         if (glm::length(geometric) < 1e-9f) continue;
         const Vec3 outward = glm::normalize(-geometric);
@@ -52,20 +52,22 @@ TEST_P(MeshShapes, CountsBoundsNormalsAndWinding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builtins, MeshShapes,
-    ::testing::Values(
-        ShapeCase{"Cube", [] { return Mesh::Cube(); }, 24, 36, Vec3(-0.5f), Vec3(0.5f), true},
-        ShapeCase{"Sphere16", [] { return Mesh::Sphere(16); }, 2 * 16 * 3 + 6 * 16 * 4, 2 * 16 * 3 + 6 * 16 * 6,
-                  Vec3(-0.5f), Vec3(0.5f), true},
-        ShapeCase{"Cylinder16", [] { return Mesh::Cylinder(16); }, 34 + 2 * 18, 16 * 6 + 2 * 16 * 3,
-                  Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f), false},
-        ShapeCase{"Prism3", [] { return Mesh::Prism(3); }, 3 * 4 + 2 * 4, 3 * 6 + 2 * 9,
-                  Vec3(-0.25f * std::sqrt(3.0f), -0.5f, -0.25f), Vec3(0.25f * std::sqrt(3.0f), 0.5f, 0.5f), true},
-        ShapeCase{"Prism6", [] { return Mesh::Prism(6); }, 6 * 4 + 2 * 7, 6 * 6 + 2 * 18,
-                  Vec3(-0.5f, -0.5f, -0.25f * std::sqrt(3.0f)), Vec3(0.5f, 0.5f, 0.25f * std::sqrt(3.0f)), true},
-        ShapeCase{"Ramp", [] { return Mesh::Ramp(); }, 18, 24, Vec3(-0.5f), Vec3(0.5f), true},
-        ShapeCase{"Quad", [] { return Mesh::Quad(); }, 4, 6, Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), true},
-        ShapeCase{"Ring", [] { return Mesh::Ring(0.4f, 0.5f, 32); }, 66, 32 * 6, Vec3(-0.5f, 0, -0.5f),
-                  Vec3(0.5f, 0, 0.5f), true}),
+    ::testing::Values(ShapeCase{"Cube", [] { return Mesh::Cube(); }, 24, 36, Vec3(-0.5f), Vec3(0.5f), true},
+                      ShapeCase{"Sphere16", [] { return Mesh::Sphere(16); }, 2 * 16 * 3 + 6 * 16 * 4,
+                                2 * 16 * 3 + 6 * 16 * 6, Vec3(-0.5f), Vec3(0.5f), true},
+                      ShapeCase{"Cylinder16", [] { return Mesh::Cylinder(16); }, 34 + 2 * 18,
+                                16 * 6 + 2 * 16 * 3, Vec3(-0.5f, -1, -0.5f), Vec3(0.5f, 1, 0.5f), false},
+                      ShapeCase{"Prism3", [] { return Mesh::Prism(3); }, 3 * 4 + 2 * 4, 3 * 6 + 2 * 9,
+                                Vec3(-0.25f * std::sqrt(3.0f), -0.5f, -0.25f),
+                                Vec3(0.25f * std::sqrt(3.0f), 0.5f, 0.5f), true},
+                      ShapeCase{"Prism6", [] { return Mesh::Prism(6); }, 6 * 4 + 2 * 7, 6 * 6 + 2 * 18,
+                                Vec3(-0.5f, -0.5f, -0.25f * std::sqrt(3.0f)),
+                                Vec3(0.5f, 0.5f, 0.25f * std::sqrt(3.0f)), true},
+                      ShapeCase{"Ramp", [] { return Mesh::Ramp(); }, 18, 24, Vec3(-0.5f), Vec3(0.5f), true},
+                      ShapeCase{"Quad", [] { return Mesh::Quad(); }, 4, 6, Vec3(-0.5f, -0.5f, 0),
+                                Vec3(0.5f, 0.5f, 0), true},
+                      ShapeCase{"Ring", [] { return Mesh::Ring(0.4f, 0.5f, 32); }, 66, 32 * 6,
+                                Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 0, 0.5f), true}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(Mesh, QuadFacesTheDefaultCameraAndRampRisesForward) {
@@ -86,7 +88,8 @@ TEST(Mesh, BuiltinsAreSharedAndNamesAreChecked) {
     ASSERT_NE(Mesh::Builtin("Prism6"), nullptr);
     EXPECT_EQ(Mesh::Builtin("Prism6")->VertexCount(), Mesh::Prism(6).VertexCount());
     EXPECT_EQ(Mesh::Builtin("Prism")->VertexCount(), Mesh::Prism(3).VertexCount());
-    for (const char* bad : {"cube", "Prism2", "Prism6x", "Prism-4", "", "Teapot"}) EXPECT_EQ(Mesh::Builtin(bad), nullptr) << bad;
+    for (const char* bad : {"cube", "Prism2", "Prism6x", "Prism-4", "", "Teapot"})
+        EXPECT_EQ(Mesh::Builtin(bad), nullptr) << bad;
 }
 
 TEST(Mesh, AppendTransformsAndKeepsMirroredFacesOutward) {
@@ -98,7 +101,8 @@ TEST(Mesh, AppendTransformsAndKeepsMirroredFacesOutward) {
     EXPECT_NEAR(m.bounds.max.x, 11.0f, 1e-5f);
     const unsigned before = m.version;
     for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                   c = m.positions[m.indices[t + 2]];
         EXPECT_LT(glm::dot(glm::cross(b - a, c - a), m.normals[m.indices[t]]), 0.0f);
     }
     m.Append(Mesh::Quad());
@@ -115,7 +119,8 @@ TEST(Mesh, OrientAndRecalculateNormalsAgreeOnOutward) {
     EXPECT_EQ(m.indices, reference.indices);
     m.RecalculateNormals();
     // Each cube corner is shared by one face only, so the smooth normals are the face normals.
-    for (std::size_t i = 0; i < m.normals.size(); ++i) EXPECT_NEAR(glm::dot(m.normals[i], reference.normals[i]), 1.0f, 1e-5f);
+    for (std::size_t i = 0; i < m.normals.size(); ++i)
+        EXPECT_NEAR(glm::dot(m.normals[i], reference.normals[i]), 1.0f, 1e-5f);
 }
 
 TEST(Mesh, InvalidIndicesAreReported) {

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 class Particles : public ::testing::Test {
-protected:
+  protected:
     RenderTestScene s;
     ParticleEmitter* emitter = nullptr;
 
@@ -102,7 +102,7 @@ TEST_F(Particles, PlayOnAwakeRestartsWhenEnabled) {
 }
 
 class Trails : public ::testing::Test {
-protected:
+  protected:
     RenderTestScene s;
     TrailRenderer* trail = nullptr;
 
@@ -131,7 +131,8 @@ TEST_F(Trails, KeepsTheLastSecondsAndFollowsTheObject) {
     EXPECT_EQ(trail->GetPoint(trail->PointCount() - 1).position, here);
     // Half a second at 9 units per second: the oldest point is about 4.5 units back.
     EXPECT_NEAR(here.z - trail->GetPoint(0).position.z, 4.5f, 0.3f);
-    for (std::size_t i = 0; i < trail->PointCount(); ++i) EXPECT_LE(trail->GetPoint(i).age, trail->time + 1e-4f);
+    for (std::size_t i = 0; i < trail->PointCount(); ++i)
+        EXPECT_LE(trail->GetPoint(i).age, trail->time + 1e-4f);
     EXPECT_NEAR(static_cast<int>(trail->PointCount()), 31, 2);
 }
 

@@ -18,7 +18,8 @@ struct RenderTestScene {
 
     Scene& GetScene() { return runtime.GetScene(); }
 
-    Camera* AddCamera(const Vec3& position, const Vec3& euler = Vec3(0), const std::string& tag = "MainCamera") {
+    Camera* AddCamera(const Vec3& position, const Vec3& euler = Vec3(0),
+                      const std::string& tag = "MainCamera") {
         GameObject* o = GetScene().CreateObject("Camera");
         o->tag = tag;
         o->GetTransform()->SetLocalPosition(position);

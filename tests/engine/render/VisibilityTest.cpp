@@ -17,7 +17,7 @@ struct VisibilityProbe : Behaviour {
 };
 
 class Visibility : public ::testing::Test {
-protected:
+  protected:
     RenderTestScene s;
     Camera* camera = s.AddCamera(Vec3(0));
     MeshRenderer* cube = s.AddMesh("Cube", Vec3(0, 0, 10), Color::White());

@@ -1,6 +1,5 @@
 // Reading JSON into records by field name, and how malformed or missing resources are reported.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <climits>
@@ -117,10 +116,16 @@ TEST(Json, ValuesOfTheWrongKindReadAsZeroEmptyOrFalse) {
         bool asBool;
     };
     const Case cases[] = {
-        {"n", 2, 2.9, "", false},         {"neg", -2, -2.9, "", false},    {"big", INT_MAX, 1e20, "", false},
-        {"huge", INT_MAX, 1.8446744073709552e19, "", false}, {"low", INT_MIN, -1e20, "", false},
-        {"s", 0, 0, "text", false},       {"b", 0, 0, "", true},           {"a", 0, 0, "", false},
-        {"z", 0, 0, "", false},           {"missing", 0, 0, "", false},
+        {"n", 2, 2.9, "", false},
+        {"neg", -2, -2.9, "", false},
+        {"big", INT_MAX, 1e20, "", false},
+        {"huge", INT_MAX, 1.8446744073709552e19, "", false},
+        {"low", INT_MIN, -1e20, "", false},
+        {"s", 0, 0, "text", false},
+        {"b", 0, 0, "", true},
+        {"a", 0, 0, "", false},
+        {"z", 0, 0, "", false},
+        {"missing", 0, 0, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -176,7 +181,7 @@ TEST(Json, MalformedTextIsReportedWithSourceAndLocation) {
 
 namespace {
 class JsonResources : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "skyroll-json-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -1,6 +1,5 @@
 // Text resources from the assets folder, refusing paths that leave it, and the typed registry.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -19,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 class AssetsFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "skyroll-assets-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -57,8 +56,8 @@ TEST_F(AssetsFolder, TextIsFoundByNameWithOrWithoutItsJsonExtension) {
 
 TEST_F(AssetsFolder, PathsThatLeaveTheFolderAreRefused) {
     Resources r(assets.string());
-    for (std::string bad : {"../secret", "../secret.json", "Json/../../secret", "..", "Json\\..\\..\\secret", "/etc/passwd",
-                            "\\secret", "C:/secret", ""}) {
+    for (std::string bad : {"../secret", "../secret.json", "Json/../../secret", "..", "Json\\..\\..\\secret",
+                            "/etc/passwd", "\\secret", "C:/secret", ""}) {
         EXPECT_FALSE(Resources::IsSafePath(bad)) << bad;
         EXPECT_EQ(r.LoadText(bad), std::nullopt) << bad;
     }

@@ -1,6 +1,5 @@
 // Analytics lines on disk, and the small services the script driver inspects.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -62,8 +61,9 @@ TEST_F(AnalyticsFile, EachEventAppendsOneJsonLine) {
         const char* token;
         const char* state;
     };
-    const Expected expected[] = {
-        {1700000000, "ab12cd", "MENU"}, {1700000030, "ab12cd", "LOSE \"quoted\""}, {1700000030, "zz99zz", ""}};
+    const Expected expected[] = {{1700000000, "ab12cd", "MENU"},
+                                 {1700000030, "ab12cd", "LOSE \"quoted\""},
+                                 {1700000030, "zz99zz", ""}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         JsonResult r = JsonValue::Parse(lines[i], "analytics.jsonl");
         ASSERT_TRUE(r.ok) << r.error;

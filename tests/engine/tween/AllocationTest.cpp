@@ -126,7 +126,8 @@ TEST(TweenAllocation, TweensMadeAndFinishedEveryFrameReuseTheirMemory) {
     int finished = 0;
     const auto frame = [&] {
         auto fading = manager.NewSequence();
-        fading->AppendInterval(0.2f).Append(manager.To([&] { return fade; }, [&](float v) { fade = v; }, 1.0f, 0.4f));
+        fading->AppendInterval(0.2f).Append(
+            manager.To([&] { return fade; }, [&](float v) { fade = v; }, 1.0f, 0.4f));
         auto moving = manager.NewSequence();
         auto move = manager.To([&] { return position; }, [&](Vec3 v) { position = v; }, Vec3(1, 2, 3), 1.0f);
         move->SetRelative();

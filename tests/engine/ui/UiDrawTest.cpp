@@ -93,7 +93,7 @@ TEST_F(Draw, ScalerFitsTheDesignAndLetterBoxes) {
         {{540, 960}, {0, 0}, {540, 960}},
         {{1080, 1920}, {0, 0}, {1080, 1920}},
         {{1920, 1080}, {960 - 303.75f, 0}, {960 + 303.75f, 1080}},  // wide: bars left and right
-        {{1080, 3840}, {0, 960}, {1080, 2880}},                    // tall: bars above and below
+        {{1080, 3840}, {0, 960}, {1080, 2880}},                     // tall: bars above and below
     };
     UiImage* full = Add<UiImage>("Full", {0, 0});
     Rect(full->gameObject)->SetAnchors({0, 0}, {1, 1});
@@ -116,7 +116,7 @@ TEST_F(Draw, FillAmountsCutTheGeometry) {
         int origin;
         bool clockwise;
         float amount;
-        double area;  // fraction of the 200 x 100 rectangle
+        double area;        // fraction of the 200 x 100 rectangle
         Vec2 centroidSign;  // which side of the centre the filled part lies on (0: either)
     };
     using M = UiImage::FillMethod;
@@ -276,7 +276,8 @@ TEST_F(Draw, UnreadableFontDrawsNoTextButEverythingElse) {
     Add<Text>("Label", {100, 100})->text = "hello";
     Add<UiImage>("Box", {100, 100});
     SetLogEnabled(false);
-    for (const std::string& path : {std::string("/nonexistent/font.ttf"), ::testing::TempDir(), truncated, words}) {
+    for (const std::string& path :
+         {std::string("/nonexistent/font.ttf"), ::testing::TempDir(), truncated, words}) {
         SCOPED_TRACE(path);
         ui.SetDefaultFontPath(path);
         Build();

@@ -93,7 +93,7 @@ TEST_F(Events, TopmostTargetWinsByHierarchyThenSortingOrder) {
     GameObject* back = Box("back", canvas, {0, 0});
     GameObject* front = Box("front", canvas, {100, 0});
     GameObject* child = Box("child", back, {-50, 0}, {50, 50});
-    EXPECT_EQ(events.RaycastTop(scene, {50, 0}), front);  // later sibling is on top
+    EXPECT_EQ(events.RaycastTop(scene, {50, 0}), front);   // later sibling is on top
     EXPECT_EQ(events.RaycastTop(scene, {-50, 0}), child);  // children draw over parents
     EXPECT_EQ(events.RaycastTop(scene, {-90, 0}), back);
     EXPECT_EQ(events.RaycastTop(scene, {400, 0}), nullptr);
@@ -139,7 +139,8 @@ TEST_F(Events, ClickNeedsTheReleaseOverThePressedObject) {
     Pointer({-200, 0}, true);
     Pointer({-200, 0}, false);
     Frame();
-    EXPECT_EQ(log, (Log{"b.exit", "a.enter", "a.down", "a.exit", "a.drag", "a.enter", "a.drag", "a.up", "a.click"}));
+    EXPECT_EQ(log, (Log{"b.exit", "a.enter", "a.down", "a.exit", "a.drag", "a.enter", "a.drag", "a.up",
+                        "a.click"}));
 }
 
 TEST_F(Events, HeldPointerKeepsItsPressedTargetAcrossFrames) {
@@ -168,7 +169,12 @@ TEST_F(Events, CanvasGroupsLetThroughOrSwallowThePointer) {
     };
     const GroupCase cases[] = {
         {"plain group", true, true, false, "top", {"top.down", "top.up", "top.click"}},
-        {"transparent to the pointer", false, true, false, "below", {"below.down", "below.up", "below.click"}},
+        {"transparent to the pointer",
+         false,
+         true,
+         false,
+         "below",
+         {"below.down", "below.up", "below.click"}},
         {"non-interactable", true, false, false, "top", {}},
         {"child resets the chain", false, false, true, "top", {"top.down", "top.up", "top.click"}},
     };
@@ -190,7 +196,9 @@ TEST_F(Events, CanvasGroupsLetThroughOrSwallowThePointer) {
         // Down and up handlers too, so the case shows every event that arrives.
         struct DownUp : Behaviour, IPointerDownHandler, IPointerUpHandler {
             Log* log;
-            void OnPointerDown(const PointerEventData&) override { log->push_back(gameObject->name + ".down"); }
+            void OnPointerDown(const PointerEventData&) override {
+                log->push_back(gameObject->name + ".down");
+            }
             void OnPointerUp(const PointerEventData&) override { log->push_back(gameObject->name + ".up"); }
         };
         top->AddComponent<DownUp>()->log = &log;
