@@ -1,6 +1,9 @@
 // Persisted integers and booleans on top of the platform's preferences store.
 #include "framework/Storage.h"
 
+#include <set>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace Files {
@@ -10,11 +13,35 @@ namespace {
 Engine::Prefs* Store() {
     return Engine::Prefs::Current();
 }
+
+// One line per key for the whole process: a damaged value is read every frame by some
+// displays, and the log should say so once, not sixty times a second.
+void ReportOutOfRange(const std::string& index, std::int32_t value) {
+    static std::set<std::string> reported;
+    if (!reported.insert(index).second) return;
+    Engine::Log("storage: \"" + index + "\" holds " + std::to_string(value) +
+                ", outside its range; using the default");
+}
 }  // namespace
 
 std::int32_t Storage::GetInt(const std::string& index) {
     Engine::Prefs* store = Store();
     return store ? store->GetInt(index, 0) : 0;
+}
+
+std::int32_t Storage::GetIntIn(const std::string& index, std::int32_t min, std::int32_t max,
+                               std::int32_t fallback) {
+    const std::int32_t value = GetInt(index);
+    if (value >= min && value <= max) return value;
+    ReportOutOfRange(index, value);
+    return fallback;
+}
+
+std::int32_t Storage::GetIntClamped(const std::string& index, std::int32_t min, std::int32_t max) {
+    const std::int32_t value = GetInt(index);
+    if (value >= min && value <= max) return value;
+    ReportOutOfRange(index, value);
+    return value < min ? min : max;
 }
 
 void Storage::SetInt(const std::string& index, std::int32_t value) {

@@ -11,6 +11,13 @@ class Storage {
 
     // 0 when the key was never written.
     static std::int32_t GetInt(const std::string& index);
+    // The checked read every stored count, index, state and moment goes through: a value
+    // outside [min, max] (a damaged or hostile store) reads as `fallback`, and the first such
+    // read of each key says so in the log. An absent key reads 0 before the check, as always.
+    static std::int32_t GetIntIn(const std::string& index, std::int32_t min, std::int32_t max,
+                                 std::int32_t fallback);
+    // The same range, but a value outside it is pulled to the nearer end.
+    static std::int32_t GetIntClamped(const std::string& index, std::int32_t min, std::int32_t max);
     static void SetInt(const std::string& index, std::int32_t value);
     // Only a stored 1 reads as true: 2 or -1 left by an older build are false.
     static bool GetBool(const std::string& index);

@@ -56,6 +56,21 @@ TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndWrapAround) {
     EXPECT_EQ(Storage::GetInt("fresh.down"), -7);
 }
 
+TEST_F(StorageTest, CheckedReadsFallBackOrClampOutsideTheirRange) {
+    struct Case {
+        std::int32_t stored;
+        std::int32_t fallbackRead;
+        std::int32_t clampedRead;
+    };
+    for (const Case& c : {Case{3, 3, 3}, Case{0, 0, 0}, Case{6, 6, 6}, Case{-1, 2, 0}, Case{7, 2, 6},
+                          Case{kMin, 2, 0}, Case{kMax, 2, 6}}) {
+        Storage::SetInt("level", c.stored);
+        EXPECT_EQ(Storage::GetIntIn("level", 0, 6, 2), c.fallbackRead) << c.stored;
+        EXPECT_EQ(Storage::GetIntClamped("level", 0, 6), c.clampedRead) << c.stored;
+    }
+    EXPECT_EQ(Storage::GetIntIn("absent", 1, 6, 4), 4);
+}
+
 TEST_F(StorageTest, ClearErasesEveryKey) {
     Storage::SetInt("a", 1);
     Storage::SetBool("b", true);
