@@ -1,7 +1,7 @@
 # The two commands a new machine needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench deps build-release build-dev clean
+.PHONY: play test bench deps build-release build-dev clean format
 
 deps:
 	bash scripts/install-deps
@@ -24,6 +24,10 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/bench_*; do echo "== $$b"; SKYROLL_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
+
+# Formats every C++ source with the repository's .clang-format; `make test` checks it.
+format:
+	bash scripts/format
 
 clean:
 	rm -rf build
