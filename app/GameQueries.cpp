@@ -9,6 +9,7 @@
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
 #include "app/ScreenQueries.h"
+#include "app/SoakCommand.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -127,5 +128,6 @@ void RegisterGameQueries(QueryRegistry& r) {
 void RegisterGameScript(ScenarioDriver& driver) {
     RegisterGameQueries(driver.Queries());
     RegisterAutopilotCommand(driver);
+    RegisterSoakCommand(driver);
 }
 }  // namespace App
