@@ -37,6 +37,14 @@ void UiSystem::Draw(UiDrawList& list, bool prepare) {
         if (item.alpha <= 0.0f) continue;
         painter.SetCanvas(item.canvasOrigin, item.canvasScale);
         painter.SetElement(item.rect->LayoutMatrix(), item.alpha);
+        if (item.clipped) {
+            const Vec2 o = item.canvasOrigin;
+            const float s = item.canvasScale;
+            painter.SetClip(true, {{o.x + item.clip.min.x * s, o.y - item.clip.max.y * s},
+                                   {o.x + item.clip.max.x * s, o.y - item.clip.min.y * s}});
+        } else {
+            painter.SetClip(false);
+        }
         if (prepare)
             item.graphic->Prepare(painter);
         else
