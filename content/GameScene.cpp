@@ -16,6 +16,7 @@
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/StoreLayouts.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -537,6 +538,8 @@ void BuildCanvas(Build& b) {
     level->AddComponent<Files::App::Screens::getLevel>()->playerLevel =
         Label(Box(b.scene, "Number", level, Vec2(70, 0), Vec2(120, 60)), "1", 40, Art::Palette::Accent);
 
+    // Under the gem counter, which stays in sight in the store.
+    Screens::BuildStore(b.scene, canvas, b.gc);
     BuildGems(b, canvas);
     BuildLives(b, canvas);
     BuildPowerDisplay(b, canvas);
@@ -565,6 +568,7 @@ void BuildCanvas(Build& b) {
     hud->Confetti = confetti;
 
     Screens::BuildLoopScreens(b.scene, canvas, b.gc);
+    Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
 
     // In front of everything: the foreground layer the screens flash for transitions.
     GameObject* foreground = Fill(b.scene, "Foreground", canvas);

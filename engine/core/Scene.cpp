@@ -31,6 +31,12 @@ GameObject* Scene::Adopt(GameObject* object, GameObject* parent) {
 }
 
 GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
+    GameObject* object = Build(prefab, parent);
+    if (object) FlushAwake();
+    return object;
+}
+
+GameObject* Scene::Build(const Prefab& prefab, GameObject* parent) {
     if (!prefab.build) {
         Log("scene: prefab '" + prefab.name + "' has no build function");
         return nullptr;
@@ -39,7 +45,6 @@ GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
     if (!object) return nullptr;
     object->sourcePrefab = &prefab;
     if (parent) object->SetParent(parent, false);
-    FlushAwake();
     return object;
 }
 

@@ -26,6 +26,9 @@ class Scene {
 
     // Builds a clone and runs Awake on the new behaviours before returning.
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    // Builds a clone that the next FlushAwake wakes along with everything else built so far:
+    // templates made while a scene is being assembled, before the references they rely on exist.
+    GameObject* Build(const Prefab& prefab, GameObject* parent = nullptr);
     // Builds anew from the prefab that made `original`; nullptr when it was not made by one.
     GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
 
