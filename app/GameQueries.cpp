@@ -7,6 +7,7 @@
 #include "app/Autopilot.h"
 #include "app/DisplayQueries.h"
 #include "app/QueryRegistry.h"
+#include "app/RewardQueries.h"
 #include "app/ScenarioDriver.h"
 #include "app/ScreenQueries.h"
 #include "content/Content.h"
@@ -122,6 +123,7 @@ void RegisterGameQueries(QueryRegistry& r) {
           }));
     RegisterScreenQueries(r);
     RegisterDisplayQueries(r);
+    RegisterRewardQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {

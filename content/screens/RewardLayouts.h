@@ -3,11 +3,17 @@
 // canvas units (1080 x 1920, centre origin, y up), binds its buttons and sets the controller's
 // reference to it.
 #pragma once
+#include <functional>
+
+#include "engine/core/Types.h"
 
 namespace Engine {
 class GameObject;
 class Scene;
 }  // namespace Engine
+namespace Files::Entities {
+class Button;
+}
 
 namespace Files::App {
 class GameController;
@@ -22,10 +28,29 @@ class CurrencyPromotion;
 }  // namespace Files::App::Popups
 
 namespace Content::Screens {
+Files::App::Screens::ScreenPromotion* BuildPromotion(Engine::Scene& scene, Engine::GameObject* canvas,
+                                                     Files::App::GameController* controller);
+Files::App::Screens::ScreenWheel* BuildWheel(Engine::Scene& scene, Engine::GameObject* canvas,
+                                             Files::App::GameController* controller);
+// The finish screen's wheel offer, with its free and locked looks.
+Files::Entities::Button* BuildWheelOffer(Engine::Scene& scene, Engine::GameObject* parent,
+                                         Engine::Vec2 position, Engine::Vec2 size,
+                                         Files::App::GameController* controller, std::function<void()> click);
+// The wheel's sparkle pool as the elements' `wheelParticle`; after the wheel is built.
+void BuildSparkles(Engine::Scene& scene, Files::App::GameController* controller);
+// The finish screen's timed present.
+Files::Entities::Button* BuildPresentButton(Engine::Scene& scene, Engine::GameObject* parent,
+                                            Engine::Vec2 position, Engine::Vec2 size,
+                                            Files::App::GameController* controller);
+Files::App::Popups::CurrencyPresent* BuildCurrencyPresent(Engine::Scene& scene, Engine::GameObject* canvas,
+                                                          Files::App::GameController* controller);
 Files::App::Popups::CurrencyPromotion* BuildCurrencyPromotion(Engine::Scene& scene,
                                                               Engine::GameObject* canvas,
                                                               Files::App::GameController* controller);
-// All of the reward panels, in drawing order, with the controller's references set. Builds
+// The wheel and the calendar, under the popups of the loop's screens.
+void BuildRewardScreens(Engine::Scene& scene, Engine::GameObject* canvas,
+                        Files::App::GameController* controller);
+// The present and gem reward popups and the wheel's sparkle pool, over everything. Builds
 // templates for pools, so it runs once every other reference of the scene is in place.
 void BuildRewards(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller);
 }  // namespace Content::Screens

@@ -62,7 +62,15 @@ Files::App::Popups::CurrencyPromotion* BuildCurrencyPromotion(Engine::Scene& sce
     return popup;
 }
 
+void BuildRewardScreens(Engine::Scene& scene, Engine::GameObject* canvas,
+                        Files::App::GameController* controller) {
+    BuildWheel(scene, canvas, controller);
+    BuildPromotion(scene, canvas, controller);
+}
+
 void BuildRewards(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller) {
+    BuildCurrencyPresent(scene, canvas, controller);
     BuildCurrencyPromotion(scene, canvas, controller);
+    BuildSparkles(scene, controller);
 }
 }  // namespace Content::Screens
