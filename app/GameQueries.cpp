@@ -7,6 +7,7 @@
 #include "app/Autopilot.h"
 #include "app/DisplayQueries.h"
 #include "app/QueryRegistry.h"
+#include "app/RewardQueries.h"
 #include "app/ScenarioDriver.h"
 #include "app/ScreenQueries.h"
 #include "app/SoakCommand.h"
@@ -123,6 +124,7 @@ void RegisterGameQueries(QueryRegistry& r) {
           }));
     RegisterScreenQueries(r);
     RegisterDisplayQueries(r);
+    RegisterRewardQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {

@@ -16,6 +16,7 @@
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
 #include "content/screens/StoreLayouts.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
@@ -592,6 +593,7 @@ void BuildGame(Engine::Runtime& runtime) {
     GameObject* canvas = b.scene.Find("Canvas");
     Displays::BuildNotifications(b.scene, canvas, b.gc);
     Displays::BuildMissionReward(b.scene, canvas, b.gc);
+    Screens::BuildRewards(b.scene, canvas, b.gc);
     Displays::BuildServices(b.scene, b.gc);
 }
 

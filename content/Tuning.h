@@ -87,4 +87,11 @@ inline constexpr std::int32_t TotalLives = 10;
 inline constexpr float LifePeriodSeconds = 180.0f;
 inline constexpr std::int32_t LivesPerPeriod = 1;
 
+// --- Wheel of fortune ----------------------------------------------------------------------
+// Slice i lies 45 x i degrees counter-clockwise from the pointer. Type 1 pays its gems, 2 a
+// random ball and 3 a random plate (their gems once none is left to draw). Two item slices of
+// each kind make an item one spin in two; the gem slices range from a small to a fine win.
+inline constexpr std::int32_t WheelSliceType[8] = {1, 2, 1, 3, 1, 2, 1, 3};
+inline constexpr std::int32_t WheelSliceGems[8] = {100, 250, 50, 250, 300, 250, 150, 250};
+
 }  // namespace Content::Tuning

@@ -4,6 +4,7 @@
 
 #include "content/Art.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
 #include "content/screens/VideoOffer.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +63,7 @@ void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
     Files::App::Screens::MainMenu* menu = BuildMainMenu(scene, canvas, controller);
     Files::App::Screens::ScreenFinish* finish = BuildFinish(scene, canvas, controller);
     Files::App::Screens::ScreenRevive* revive = BuildRevive(scene, canvas, controller);
+    BuildRewardScreens(scene, canvas, controller);
     Files::App::Popups::Pause* pause = BuildPause(scene, canvas, controller);
     Engine::GameObject* noLife = BuildNoLife(scene, canvas, controller);
     if (!controller) return;
