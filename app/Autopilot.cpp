@@ -10,6 +10,7 @@
 #include <numeric>
 #include <vector>
 
+#include "app/AutopilotVisits.h"
 #include "app/CommandRegistry.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
@@ -342,12 +343,14 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::FINISH:
             release();
             if (holdFrames >= FinishWait) {
+                if (VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
                 if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) ReturnToMenu(*gc);
             }
             break;
         default:
             release();
+            if (VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"})) gc->ChangeState(State::NONE);
             break;

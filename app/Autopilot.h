@@ -60,6 +60,7 @@ class Autopilot {
     int holdFrames = 0;
     int reviveOffers = 0;   // every other offer is taken, so both answers get played
     int finishScreens = 0;  // every fourth finish goes home, so the menu loop gets played
+    int screenVisits = 0;   // some finishes open the capture or the settings screen
     bool pointerHeld = false;
     bool tapPending = false;
     float lastTarget = 0;

@@ -9,6 +9,7 @@
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
 #include "app/ScreenQueries.h"
+#include "app/ShareQueries.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -122,6 +123,7 @@ void RegisterGameQueries(QueryRegistry& r) {
           }));
     RegisterScreenQueries(r);
     RegisterDisplayQueries(r);
+    RegisterShareQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {

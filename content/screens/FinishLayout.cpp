@@ -13,6 +13,7 @@
 #include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/progress/DisplayMissions.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/ScreenFinish.h"
 
 namespace Content::Screens {
@@ -60,16 +61,20 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     next.labelSize = 60;
     finish->buttons.next =
         MakeButton(scene, "Next", root, {0, 150}, {520, 160}, next, [finish] { finish->OnRestart(); });
-    // The timed present and the second share button have no action of their own in this build.
+    // The timed present has no action of its own in this build.
     finish->buttons.present =
         MakeButton(scene, "Present", root, {-400, 150}, {140, 140}, Look("present.0", "", Ink), nullptr);
     finish->buttons.share1 =
         MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
 
+    finish->buttons.share1->pointerClick.Subscribe([finish] { finish->OnShare(finish->buttons.share1); });
+    finish->application = BuildApplication(scene, root, controller);
+
     // The offers and the bottom row move together when the mission panel needs room.
     Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
     finish->buttons.share =
-        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
+        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink),
+                   [finish] { finish->OnShare(finish->buttons.share); });
     finish->buttons.video = MakeButton(scene, "Video", offers, {0, -350}, kOfferSize,
                                        Look("UI/Video", "+100 GEMS", Go), [controller] {
                                            // Any reward name but the lives' and the revive's pays 100 gems.
