@@ -12,6 +12,7 @@
 #include <numeric>
 #include <vector>
 
+#include "app/AutopilotVisits.h"
 #include "app/CommandRegistry.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
@@ -410,12 +411,14 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::FINISH:
             release();
             if (holdFrames >= FinishWait) {
+                if (VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
                 if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(*gc, -1);
             }
             break;
         default:
             release();
+            if (VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
                 Force(*gc, static_cast<int>(State::NONE));

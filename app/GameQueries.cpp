@@ -10,6 +10,7 @@
 #include "app/RewardQueries.h"
 #include "app/ScenarioDriver.h"
 #include "app/ScreenQueries.h"
+#include "app/ShareQueries.h"
 #include "app/SoakCommand.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +126,7 @@ void RegisterGameQueries(QueryRegistry& r) {
     RegisterScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterRewardQueries(r);
+    RegisterShareQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {

@@ -15,6 +15,7 @@
 #include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/progress/DisplayMissions.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/ScreenFinish.h"
 
 namespace Content::Screens {
@@ -65,10 +66,14 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     finish->buttons.share1 =
         MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
 
+    finish->buttons.share1->pointerClick.Subscribe([finish] { finish->OnShare(finish->buttons.share1); });
+    finish->application = BuildApplication(scene, root, controller);
+
     // The offers and the bottom row move together when the mission panel needs room.
     Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
     finish->buttons.share =
-        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
+        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink),
+                   [finish] { finish->OnShare(finish->buttons.share); });
     finish->buttons.video =
         MakeButton(scene, "Video", offers, {0, -350}, kOfferSize,
                    // Any reward name but the lives' and the revive's pays 100 gems.

@@ -25,6 +25,7 @@
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/PanelCalls.h"
 #include "game/screens/ScreenGame.h"
@@ -168,6 +169,8 @@ bool ScreenFinish::CustomShow() {
 
     // The video offer comes in like the others: left where the scene put it at fade 0 it
     // would be a touchable button nobody can see.
+    // Every showing picks another application; an empty list keeps the display hidden.
+    Misc::DisplayApplication::Enter(application);
     EnterAt(ChooseOffer(), 0, -350, 0.1);
     EnterAt(ChooseSocial(), -170, -530, 0.2);
     EnterAt(buttons.store, 0, -530, 0.3);
@@ -327,6 +330,11 @@ void ScreenFinish::OnUnlock2() {
             popup->Show(
                 ItemType::PLATE, [] {}, true);
         });
+}
+
+void ScreenFinish::OnShare(Button* from) {
+    if (controller)
+        PanelCalls::Do(controller->screens.capture, [from](auto* capture) { capture->OpenFrom(from); });
 }
 
 void ScreenFinish::OnWheel() {

@@ -60,6 +60,8 @@ class ScreenFinish : public Files::App::Screens::Screen {
     virtual void OnUnlock1();
     virtual void OnUnlock2();
     virtual void OnWheel();
+    // A share button: the capture screen comes over this one and its card returns to `from`.
+    virtual void OnShare(Files::Entities::Button* from);
     virtual void OnFacebook() {}
     virtual void OnTwitter() {}
     virtual void OnInstagram() {}

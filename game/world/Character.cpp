@@ -35,6 +35,7 @@
 #include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/PlayerSettings.h"
 #include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
@@ -435,8 +436,7 @@ void Character::OnLand() {
     auto flash = [camera, c](const Engine::Color& colour) {
         if (!camera) return;
         camera->StopTween("animation.color");
-        Node_Color::SetColor(camera, colour);
-        camera->Sequence({Tweener_Color::Color(camera, 0.1, c)});
+        PlayerSettings::Flash(camera, colour, c, 0.1);
     };
     if (i == 0) {
         if (streak > 0) {
