@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AutopilotVisits.h"
+#include "app/BallScreen.h"
 #include "app/CommandRegistry.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
@@ -255,6 +256,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         holdFrames = 0;
     }
     ++holdFrames;
+    WatchBall(runtime, *gc, tally);
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -432,6 +434,8 @@ void Autopilot::WriteReport(std::ostream& out) const {
     static constexpr const char* kStateNames[] = {"NONE",   "LOSE",    "MENU",     "PREPARE", "GAME",
                                                   "FINISH", "REVIVE",  "STORE",    "RENT",    "MORE",
                                                   "WHEEL",  "CAPTURE", "PROMOTION"};
+    out << "autopilot: ball off screen in " << tally.offScreenFrames << " frames of play, widest reach "
+        << tally.widestScreenX << " of 540 canvas units\n";
     out << "autopilot: states entered";
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];

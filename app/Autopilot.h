@@ -43,6 +43,8 @@ class Autopilot {
         int randomTaps = 0;             // taps on a random live button (restless mode)
         std::array<int, 13> entered{};  // entries into each game state, by its value
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
+        std::int64_t offScreenFrames = 0;       // frames of play with part of the ball off the canvas
+        float widestScreenX = 0;                // the ball's farthest reach sideways, canvas units
     };
 
     // The pilot of this runtime; made (off) on first use and kept across scene restarts.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Autopilot.h"
+#include "app/BallScreen.h"
 #include "app/DisplayQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/RewardQueries.h"
@@ -124,6 +125,7 @@ void RegisterGameQueries(QueryRegistry& r) {
               return QueryValue::Number(c.states.create ? 1 : 0);
           }));
     RegisterScreenQueries(r);
+    RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterRewardQueries(r);
     RegisterShareQueries(r);

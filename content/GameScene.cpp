@@ -8,6 +8,7 @@
 
 #include "content/Art.h"
 #include "content/Burst.h"
+#include "content/CameraGuard.h"
 #include "content/Content.h"
 #include "content/Library.h"
 #include "content/Prefabs.h"
@@ -43,6 +44,8 @@
 #include "engine/ui/UiImage.h"
 #include "framework/GameSettings.h"
 #include "framework/Pool.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "game/DataMaster.h"
@@ -159,6 +162,9 @@ void BuildController(Build& b) {
     b.gc->cameras.share = CameraNode(b, "ShareCamera", b.gc->cameras.main->gameObject, false);
     b.gc->cameras.ui = CameraNode(b, "UICamera", rig, false);
     b.gc->cameras.ui->GetComponent<Engine::Camera>()->orthographic = true;
+    auto* guard = rig->AddComponent<CameraGuard>();
+    guard->controller = b.gc;
+    guard->clearance = Tuning::CameraClearance;
 
     auto entity = [&](const char* name, auto* typed) {
         using T = std::remove_pointer_t<decltype(typed)>;
@@ -579,6 +585,10 @@ void BuildCanvas(Build& b) {
 }  // namespace
 
 void BuildGame(Engine::Runtime& runtime) {
+    // A cold start reads the sound and music switches from the store again: they may have
+    // changed while the game was closed.
+    Files::Audio::Sound::ResetState();
+    Files::Audio::Music::ResetState();
     Engine::Resources* resources = runtime.Find<Engine::Resources>();
     if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
     Art::Register(*resources);

@@ -44,10 +44,11 @@ inline constexpr float PlateFriction = 0.3f;
 inline constexpr float TouchScale = 38.0f;
 // A glide takes this many frames: quick, but soft enough to steer a landing.
 inline constexpr float TouchFactor = 6.0f;
-// The camera follows half of the ball's sideways move, up to 4 units, so the track stays in
-// the middle of the picture while the ball steers across it.
-inline constexpr float CameraPositionRange = 4.0f;
-inline constexpr float CameraPositionFactor = 0.5f;
+// The camera follows most of the ball's sideways move, over the ball's whole range: at 540 x 960
+// the picture is about 6.7 units wide at the ball, so the ball (at most 0.2 x 9 = 1.8 off the
+// middle) and the plate it is heading for stay in view, while the ball still visibly moves.
+inline constexpr float CameraPositionRange = 9.0f;
+inline constexpr float CameraPositionFactor = 0.8f;
 // A little past the track's own sideways bound, so the ball can reach an edge plate's far side.
 inline constexpr float ElementPositionRange = 9.0f;
 
@@ -77,6 +78,8 @@ inline constexpr Engine::Vec3 CameraOffset{0.0f, 9.0f, -2.0f};
 inline constexpr float CameraPitch = 55.0f;
 inline constexpr float CameraFieldOfView = 70.0f;
 inline constexpr float CameraFar = 700.0f;
+// The least height the camera keeps over a plate under it while the ball drops past an edge.
+inline constexpr float CameraClearance = 1.5f;
 // The fog closes in over the last stretch of generated track.
 inline constexpr float FogStart = 90.0f;
 inline constexpr float FogEnd = 330.0f;

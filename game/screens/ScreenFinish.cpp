@@ -120,6 +120,7 @@ Button* ScreenFinish::ChooseSocial() {
 }
 
 bool ScreenFinish::CustomShow() {
+    leaving = false;
     CompnentEnvironment* environment = controller ? controller->environment : nullptr;
     if (environment && environment->background)
         environment->background->Sequence({Tweener_Color::Fade(environment->background, 0.25, 0.8)});
@@ -288,6 +289,9 @@ void ScreenFinish::OnRestart() {
 }
 
 void ScreenFinish::OnMenu() {
+    // A second tap while the screen fades out would give back a second life.
+    if (leaving) return;
+    leaving = true;
     // Passing through GAME makes the ball again when it is gone, and every ball costs a life:
     // this one is given back in advance.
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(kLives, prefs->GetInt(kLives, 0) + 1);

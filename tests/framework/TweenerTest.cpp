@@ -154,5 +154,33 @@ TEST_F(TweenRegistry, DelayOnlyAppendsBeforeTheOpenSequenceStarts) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(TweenRegistry, AStepBuiltAfterTheOpenSequenceStartedStaysWithItsNode) {
+    Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0);  // left open past a frame: it starts playing
+    Frame();
+    const Files::TweenPtr late = Tweener_Move::MoveBy(node, 1.0, 0.0, 60.0);
+    node->Sequence();
+    ASSERT_EQ(node->GetTweens().size(), 2u) << "the late step is listed in a sequence of its own";
+    Frames(6);
+    node->StopTweens(true);
+    const float y = Files::Node_Position::GetPositionY(node);
+    EXPECT_GT(y, 0.0f);
+    Frames(30);
+    EXPECT_EQ(Files::Node_Position::GetPositionY(node), y) << "nothing plays on after StopTweens(true)";
+    EXPECT_TRUE(late->IsKilled());
+
+    // The same on a node that is then disposed of: nothing writes into it afterwards (the
+    // address sanitizer sees any write into the freed transform).
+    ProbeNode* other = MakeNode("other");
+    Frame();
+    Tweener_Move::MoveBy(other, 1.0, 1.0, 0.0);
+    Frame();
+    Tweener_Move::MoveBy(other, 1.0, 0.0, 60.0);
+    other->Sequence();
+    Frames(3);
+    scene.Destroy(other->gameObject);
+    Frames(30);
+    EXPECT_EQ(tweens->ActiveCount(), 0u);
+}
+
 }  // namespace
 }  // namespace FrameworkTest
