@@ -38,6 +38,7 @@
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/Pause.h"
 #include "game/screens/ScreenGame.h"
 #include "game/world/Character.h"
 #include "game/world/ComponentElements.h"
@@ -325,6 +326,9 @@ void Autopilot::Step(Engine::Runtime& runtime) {
                     {"Canvas/PausePopup", "Resume", "Resume"}};
     for (const auto& overlay : overlays) {
         Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
+        // The pause popup moves under the HUD while it is up, so its path is not fixed.
+        if (!root && overlay.first == std::string_view("Resume") && gc->popups.pause)
+            root = gc->popups.pause->gameObject;
         if (!root || !root->ActiveInHierarchy()) continue;
         release();
         if (holdFrames < MenuWait) return;
