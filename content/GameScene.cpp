@@ -8,6 +8,7 @@
 
 #include "content/Art.h"
 #include "content/Burst.h"
+#include "content/CameraGuard.h"
 #include "content/Content.h"
 #include "content/Library.h"
 #include "content/Prefabs.h"
@@ -16,6 +17,8 @@
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
+#include "content/screens/StoreLayouts.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +44,8 @@
 #include "engine/ui/UiImage.h"
 #include "framework/GameSettings.h"
 #include "framework/Pool.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "game/DataMaster.h"
@@ -157,6 +162,9 @@ void BuildController(Build& b) {
     b.gc->cameras.share = CameraNode(b, "ShareCamera", b.gc->cameras.main->gameObject, false);
     b.gc->cameras.ui = CameraNode(b, "UICamera", rig, false);
     b.gc->cameras.ui->GetComponent<Engine::Camera>()->orthographic = true;
+    auto* guard = rig->AddComponent<CameraGuard>();
+    guard->controller = b.gc;
+    guard->clearance = Tuning::CameraClearance;
 
     auto entity = [&](const char* name, auto* typed) {
         using T = std::remove_pointer_t<decltype(typed)>;
@@ -571,6 +579,8 @@ void BuildCanvas(Build& b) {
     level->AddComponent<Files::App::Screens::getLevel>()->playerLevel =
         Label(Box(b.scene, "Number", level, Vec2(70, 0), Vec2(120, 60)), "1", 40, Art::Palette::Accent);
 
+    // Under the gem counter, which stays in sight in the store.
+    Screens::BuildStore(b.scene, canvas, b.gc);
     BuildGems(b, canvas);
     BuildLives(b, canvas);
     BuildPowerDisplay(b, canvas);
@@ -578,6 +588,7 @@ void BuildCanvas(Build& b) {
     hud->Confetti = BuildConfetti(b);
 
     Screens::BuildLoopScreens(b.scene, canvas, b.gc);
+    Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
 
     // In front of everything: the foreground layer the screens flash for transitions.
     GameObject* foreground = Fill(b.scene, "Foreground", canvas);
@@ -587,6 +598,10 @@ void BuildCanvas(Build& b) {
 }  // namespace
 
 void BuildGame(Engine::Runtime& runtime) {
+    // A cold start reads the sound and music switches from the store again: they may have
+    // changed while the game was closed.
+    Files::Audio::Sound::ResetState();
+    Files::Audio::Music::ResetState();
     Engine::Resources* resources = runtime.Find<Engine::Resources>();
     if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
     Art::Register(*resources);
@@ -602,6 +617,7 @@ void BuildGame(Engine::Runtime& runtime) {
     GameObject* canvas = b.scene.Find("Canvas");
     Displays::BuildNotifications(b.scene, canvas, b.gc);
     Displays::BuildMissionReward(b.scene, canvas, b.gc);
+    Screens::BuildRewards(b.scene, canvas, b.gc);
     Displays::BuildServices(b.scene, b.gc);
 }
 

@@ -6,6 +6,7 @@
 #include "content/Art.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
 #include "content/screens/VideoOffer.h"
 #include "content/ui/BestLabel.h"
 #include "content/ui/Widgets.h"
@@ -14,6 +15,7 @@
 #include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/progress/DisplayMissions.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/ScreenFinish.h"
 
 namespace Content::Screens {
@@ -59,16 +61,19 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     finish->buttons.next =
         MakeButton(scene, "Next", root, {0, 150}, {520, 160}, Look("UI/Next", "NEXT LEVEL", Go, 60),
                    [finish] { finish->OnRestart(); });
-    // The timed present and the second share button have no action of their own in this build.
-    finish->buttons.present =
-        MakeButton(scene, "Present", root, {-400, 150}, {140, 140}, Look("present.0", "", Ink), nullptr);
+    finish->buttons.present = BuildPresentButton(scene, root, {-400, 150}, {140, 140}, controller);
+    // The second share button has no action of its own in this build.
     finish->buttons.share1 =
         MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
+
+    finish->buttons.share1->pointerClick.Subscribe([finish] { finish->OnShare(finish->buttons.share1); });
+    finish->application = BuildApplication(scene, root, controller);
 
     // The offers and the bottom row move together when the mission panel needs room.
     Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
     finish->buttons.share =
-        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
+        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink),
+                   [finish] { finish->OnShare(finish->buttons.share); });
     finish->buttons.video =
         MakeButton(scene, "Video", offers, {0, -350}, kOfferSize,
                    // Any reward name but the lives' and the revive's pays 100 gems.
@@ -79,10 +84,10 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     finish->buttons.unlock2 =
         MakeButton(scene, "Unlock2", offers, {0, -350}, kOfferSize,
                    Look("UI/Unlock", "NEW PLATE", Art::Palette::Gem), [finish] { finish->OnUnlock2(); });
-    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize,
-                                       Look("UI/Wheel", "FREE SPIN", Ink), [finish, controller] {
-                                           if (controller && controller->screens.wheel) finish->OnWheel();
-                                       });
+    finish->buttons.wheel =
+        BuildWheelOffer(scene, offers, {0, -350}, kOfferSize, controller, [finish, controller] {
+            if (controller && controller->screens.wheel) finish->OnWheel();
+        });
     finish->buttons.rate = MakeButton(scene, "Rate", offers, {0, -350}, kOfferSize,
                                       Look("UI/Rate", "RATE US", Ink), [finish] { finish->OnRate(); });
 

@@ -25,6 +25,7 @@
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/PanelCalls.h"
 #include "game/screens/ScreenGame.h"
@@ -119,6 +120,7 @@ Button* ScreenFinish::ChooseSocial() {
 }
 
 bool ScreenFinish::CustomShow() {
+    leaving = false;
     CompnentEnvironment* environment = controller ? controller->environment : nullptr;
     if (environment && environment->background)
         environment->background->Sequence({Tweener_Color::Fade(environment->background, 0.25, 0.8)});
@@ -168,6 +170,8 @@ bool ScreenFinish::CustomShow() {
 
     // The video offer comes in like the others: left where the scene put it at fade 0 it
     // would be a touchable button nobody can see.
+    // Every showing picks another application; an empty list keeps the display hidden.
+    Misc::DisplayApplication::Enter(application);
     EnterAt(ChooseOffer(), 0, -350, 0.1);
     EnterAt(ChooseSocial(), -170, -530, 0.2);
     EnterAt(buttons.store, 0, -530, 0.3);
@@ -285,6 +289,9 @@ void ScreenFinish::OnRestart() {
 }
 
 void ScreenFinish::OnMenu() {
+    // A second tap while the screen fades out would give back a second life.
+    if (leaving) return;
+    leaving = true;
     // Passing through GAME makes the ball again when it is gone, and every ball costs a life:
     // this one is given back in advance.
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(kLives, prefs->GetInt(kLives, 0) + 1);
@@ -327,6 +334,11 @@ void ScreenFinish::OnUnlock2() {
             popup->Show(
                 ItemType::PLATE, [] {}, true);
         });
+}
+
+void ScreenFinish::OnShare(Button* from) {
+    if (controller)
+        PanelCalls::Do(controller->screens.capture, [from](auto* capture) { capture->OpenFrom(from); });
 }
 
 void ScreenFinish::OnWheel() {
