@@ -3,33 +3,14 @@
 // the physics step's share, measured on the same live world.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/Autopilot.h"
+#include "bench/AllocationCounter.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessApp.h"
 #include "game/GameController.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using State = Files::App::GameController::State;
@@ -67,9 +48,9 @@ void BM_GameFrame(benchmark::State& state) {
             game.InGame();
             state.ResumeTiming();
         }
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::Allocations();
         game.app.RunFrame();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Bench::Allocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] =

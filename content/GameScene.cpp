@@ -323,8 +323,13 @@ void BuildBall(Build& b) {
     c->audioSources.streakAnimationLoop = Sound(b, ball, "streak.loop", 1.0f, true);
     c->audioSources.trampoline = Sound(b, ball, "trampoline", 0.7f);
     c->audioSources.springboard = Sound(b, ball, "springboard", 0.7f);
+}
 
-    // Everything that follows the ball without rolling with it.
+// Everything that follows the ball without rolling with it: the riders, the streak's fire, the
+// landing splash and the gem sparkles.
+void BuildBallContent(Build& b) {
+    GameObject* ball = b.ball;
+    Files::App::Entries::Character* c = b.character;
     GameObject* content = b.scene.CreateObject("BallContent");
     b.content = LiveNode(content);
     c->content = b.content;
@@ -498,21 +503,34 @@ void BuildLives(Build& b, GameObject* canvas) {
         Label(Box(b.scene, "Timer", panel, Vec2(92, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
 }
 
-void BuildCanvas(Build& b) {
-    // The one click every button of the scene shares.
-    Ui::ClickSound(b.scene);
-    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<Engine::CanvasScaler>();
+// The confetti of a finished level: it rains in front of the camera.
+GameObject* BuildConfetti(Build& b) {
+    GameObject* confetti = b.scene.CreateObject("Confetti", b.gc->cameras.main->gameObject);
+    confetti->GetTransform()->SetLocalPosition(Vec3(0, 4, 16));
+    const Color colours[3] = {Art::Palette::Accent, Art::Palette::Gem, Color(1.0f, 0.35f, 0.6f)};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = b.scene.CreateObject("Confetti" + std::to_string(i), confetti);
+        auto* e = o->AddComponent<Engine::ParticleEmitter>();
+        e->rate = 60;
+        e->shape = Engine::EmitterShape::Box;
+        e->boxSize = Vec3(14, 1, 4);
+        e->startSpeed = Engine::MinMaxFloat(1, 4);
+        e->startLifetime = Engine::MinMaxFloat(1.2f, 2.0f);
+        e->startSize = Engine::MinMaxFloat(0.25f, 0.45f);
+        e->gravity = 0.15f;
+        e->startColor = colours[i];
+        e->endColor = Color(colours[i].r, colours[i].g, colours[i].b, 0);
+        e->material = b.lib.Material(
+            "Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
+        e->SetSeed(7u + static_cast<unsigned>(i));
+    }
+    confetti->SetActive(false);
+    return confetti;
+}
 
-    // Behind everything: the layer the screens fade over the world (opaque at the menu).
-    GameObject* background = Fill(b.scene, "Background", canvas);
-    Picture(background, "", Color(0.16f, 0.2f, 0.34f, 1));
-    Files::App::CompnentEnvironment* environment = b.gc->environment;
-    environment->background = LiveNode(background);
-
-    // The play area catches every touch that no button takes; its colour is the elements
-    // colour at opacity 0, which every world piece copies.
+// The play area catches every touch that no button takes; its colour is the elements colour
+// at opacity 0, which every world piece copies.
+void BuildPlayArea(Build& b, GameObject* canvas) {
     GameObject* area = Fill(b.scene, "PlayArea", canvas);
     Picture(area, "", Color(1, 1, 1, 0))->raycastTarget = true;
     auto* button = area->AddComponent<Files::Entities::Button>();
@@ -527,6 +545,22 @@ void BuildCanvas(Build& b) {
     button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
     button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
     b.gc->control = control;
+}
+
+void BuildCanvas(Build& b) {
+    // The one click every button of the scene shares.
+    Ui::ClickSound(b.scene);
+    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>();
+
+    // Behind everything: the layer the screens fade over the world (opaque at the menu).
+    GameObject* background = Fill(b.scene, "Background", canvas);
+    Picture(background, "", Color(0.16f, 0.2f, 0.34f, 1));
+    Files::App::CompnentEnvironment* environment = b.gc->environment;
+    environment->background = LiveNode(background);
+
+    BuildPlayArea(b, canvas);
 
     auto* hud = Fill(b.scene, "Game", canvas)->AddComponent<Files::App::Screens::ScreenGame>();
     hud->controller = b.gc;
@@ -551,28 +585,7 @@ void BuildCanvas(Build& b) {
     BuildLives(b, canvas);
     BuildPowerDisplay(b, canvas);
 
-    // The confetti of a finished level rains in front of the camera.
-    GameObject* confetti = b.scene.CreateObject("Confetti", b.gc->cameras.main->gameObject);
-    confetti->GetTransform()->SetLocalPosition(Vec3(0, 4, 16));
-    const Color colours[3] = {Art::Palette::Accent, Art::Palette::Gem, Color(1.0f, 0.35f, 0.6f)};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* o = b.scene.CreateObject("Confetti" + std::to_string(i), confetti);
-        auto* e = o->AddComponent<Engine::ParticleEmitter>();
-        e->rate = 60;
-        e->shape = Engine::EmitterShape::Box;
-        e->boxSize = Vec3(14, 1, 4);
-        e->startSpeed = Engine::MinMaxFloat(1, 4);
-        e->startLifetime = Engine::MinMaxFloat(1.2f, 2.0f);
-        e->startSize = Engine::MinMaxFloat(0.25f, 0.45f);
-        e->gravity = 0.15f;
-        e->startColor = colours[i];
-        e->endColor = Color(colours[i].r, colours[i].g, colours[i].b, 0);
-        e->material = b.lib.Material(
-            "Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
-        e->SetSeed(7u + static_cast<unsigned>(i));
-    }
-    confetti->SetActive(false);
-    hud->Confetti = confetti;
+    hud->Confetti = BuildConfetti(b);
 
     Screens::BuildLoopScreens(b.scene, canvas, b.gc);
     Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
@@ -597,6 +610,7 @@ void BuildGame(Engine::Runtime& runtime) {
     SetUpWorld(b);
     BuildController(b);
     BuildBall(b);
+    BuildBallContent(b);
     BuildCanvas(b);
     BuildPools(b);
     // After the pools: the reward popup brings the elements' gem pool along.
