@@ -5,6 +5,8 @@
 
 #include "content/Art.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
+#include "content/screens/VideoOffer.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -48,25 +50,12 @@ Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas
     Label(Box(scene, "Title", card, {0, 60}, {780, 120}), "NO LIVES LEFT", 90, White);
     Label(Box(scene, "Hint", card, {0, -40}, {760, 70}), "A NEW LIFE EVERY 3 MINUTES", 44, Dim);
 
-    ButtonLook video;
-    video.icon = "UI/Video";
-    video.label = "10 LIVES";
-    video.color = Go;
-    video.labelSize = 56;
+    const ButtonLook video = Look("UI/Video", "10 LIVES", Go, 56);
     // The panel stays up under the video: a completed one hides it with its reward (the
     // controller's lives panel is this one), a skipped one leaves the offer standing.
-    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, [controller] {
-        if (!controller) return;
-        controller->CallRewardedAd("cash_reward");
-        controller->ReviveReward();
-    });
-    ButtonLook close;
-    close.face = "UI/Pill";
-    close.color = {1, 1, 1, 0};
-    close.shadow = false;
-    close.label = "LATER";
-    close.labelSize = 48;
-    MakeButton(scene, "Close", root, {0, -420}, {360, 100}, close, [root] { root->SetActive(false); });
+    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, VideoOffer(controller, "cash_reward"));
+    MakeButton(scene, "Close", root, {0, -420}, {360, 100}, TextLook("LATER", 48),
+               [root] { root->SetActive(false); });
     root->SetActive(false);
     if (keeper) keeper->NoLife = root;
     return root;
@@ -80,6 +69,7 @@ void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
     // Over the finish screen, which stays up under it.
     Files::App::Screens::ScreenCapture* capture = BuildCapture(scene, canvas, controller);
     Files::App::Screens::ScreenRevive* revive = BuildRevive(scene, canvas, controller);
+    BuildRewardScreens(scene, canvas, controller);
     Files::App::Popups::Pause* pause = BuildPause(scene, canvas, controller);
     // Over the pause popup, which stays up under it.
     Files::App::Screens::More* more = BuildMore(scene, canvas, controller);

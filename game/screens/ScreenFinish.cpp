@@ -24,8 +24,6 @@
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
-#include "game/GameManagerLife.h"
-#include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/screens/DisplayApplication.h"
 #include "game/screens/MainMenu.h"
@@ -88,11 +86,6 @@ void Dispose(CompnentNode* node) {
     if (node) node->Destroy(true);
 }
 
-bool NoLife() {
-    if (GameManagerLife::Instance()->getAvailableLives() > 0) return false;
-    Tallow::Package::TimedRewards::instance()->NoLifePanel();
-    return true;
-}
 }  // namespace
 
 Button* ScreenFinish::ChooseOffer() {
@@ -127,6 +120,7 @@ Button* ScreenFinish::ChooseSocial() {
 }
 
 bool ScreenFinish::CustomShow() {
+    leaving = false;
     CompnentEnvironment* environment = controller ? controller->environment : nullptr;
     if (environment && environment->background)
         environment->background->Sequence({Tweener_Color::Fade(environment->background, 0.25, 0.8)});
@@ -258,10 +252,7 @@ bool ScreenFinish::CustomHide() {
         share->StopTweens(false);
         share->Sequence({Tweener_Delay::Delay(share, 0.1), ElasticOut(Tweener_Scale::Scale(share, 0.2, 0))});
     }
-    Sequence({Tweener_Delay::Delay(this, 0.3), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
+    FinishHideAfter(*this, 0.3);
     return true;
 }
 
@@ -283,69 +274,38 @@ void ScreenFinish::OnHide() {
 }
 
 void ScreenFinish::OnRestart() {
-    if (NoLife()) return;
+    if (OfferLivesWhenNone()) return;
     GameController* c = controller;
     Hide([c] {
         if (!c) return;
-        CompnentNode* foreground = c->environment ? c->environment->foreground : nullptr;
-        const auto restart = [c] {
+        CoverWhile(c, [c] {
             if (c->character) c->character->Destroy(true);
             c->state = State::FINISH;
             c->ChangeState(State::GAME);
             c->ChangeState(State::PREPARE);
-            if (c->screens.game)
-                if (Button* pause = c->screens.game->buttons.pause) {
-                    pause->Create(true);
-                    pause->EnableInteractions();
-                    Node_Scale::SetScale(pause, 0);
-                    pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 1)});
-                }
-        };
-        if (!foreground) {
-            restart();
-            return;
-        }
-        foreground->Create(true);
-        foreground->StopTweens(false);
-        foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
-                              Tweener_Misc::Finish(foreground, restart),
-                              Tweener_Color::Fade(foreground, 0.2, 0),
-                              Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
+            ShowPauseButton(c);
+        });
     });
 }
 
 void ScreenFinish::OnMenu() {
+    // A second tap while the screen fades out would give back a second life.
+    if (leaving) return;
+    leaving = true;
     // Passing through GAME makes the ball again when it is gone, and every ball costs a life:
     // this one is given back in advance.
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(kLives, prefs->GetInt(kLives, 0) + 1);
     GameController* c = controller;
     if (!c) return;
     c->ChangeState(State::GAME);
-    CompnentNode* foreground = c->environment ? c->environment->foreground : nullptr;
-    const auto leave = [this, c, foreground] {
-        Hide([c, foreground] {
-            if (foreground)
-                foreground->Sequence(
-                    {Tweener_Color::Fade(foreground, 0.2, 0),
-                     Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
-            if (c->character) c->character->Destroy(true);
-            c->Resume();
-            if (c->counter) c->counter->OnTimeFinish();
-            if (c->screens.game)
-                c->screens.game->Hide([c] { c->ChangeState(State::MENU); });
-            else
-                c->ChangeState(State::MENU);
+    UnderCover(c, [this, c] {
+        Hide([c] {
+            LeaveRun(*c);
+            HudInto(*c, State::MENU);
         });
         if (c->screens.game) c->screens.game->Hide();
         if (c->screens.menu) c->screens.menu->Show();
-    };
-    if (!foreground) {
-        leave();
-        return;
-    }
-    foreground->Create(true);
-    foreground->StopTweens(false);
-    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, leave)});
+    });
 }
 
 void ScreenFinish::OnStore() {

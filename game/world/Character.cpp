@@ -242,7 +242,10 @@ void Character::UpdateContent() {
 
 void Character::HandleContactEnter(const Engine::Collision& collision) {
     if (collision.gameObject && collision.gameObject->CompareTag("hurdle")) {
-        if (controller && !onetime) controller->ChangeState(State::LOSE, 0);
+        // Only a run under way can be lost: the shrinking ball keeps touching the hurdle after
+        // the loss, and each touch would otherwise end the run again.
+        if (controller && !onetime && controller->state == State::GAME)
+            controller->ChangeState(State::LOSE, 0);
         return;
     }
     Ball::HandleContactEnter(collision);
