@@ -7,6 +7,7 @@
 #include "content/screens/Layouts.h"
 #include "content/ui/SettingsArt.h"
 #include "content/ui/Widgets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
@@ -162,7 +163,9 @@ Files::App::Screens::More* BuildMore(Engine::Scene& scene, Engine::GameObject* c
     more->texts.note = TextNode(scene, "Note", root, {0, -830}, {900, 70}, "", 40, Dim);
 
     if (controller && controller->environment)
-        more->audios = {controller->environment->audio.menu, controller->environment->audio.game};
+        for (Engine::AudioSource* music :
+             {controller->environment->audio.menu, controller->environment->audio.game})
+            if (music) more->audios.push_back(music);
     Seal(scene, root);
     return more;
 }

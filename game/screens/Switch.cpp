@@ -58,7 +58,8 @@ void Switch::Show(Files::Entities::Text* shown, Files::Entities::Text* hidden, c
         }
         if (hidden) {
             hidden->StopTweens(false);
-            hidden->Destroy(true);
+            // A label never shown yet may still be switched on as the scene built it.
+            hidden->Destroy(hidden->states.create);
         }
         return;
     }
