@@ -34,8 +34,11 @@ struct LauncherTest : ::testing::Test {
         return path.string();
     }
     int Launch(std::vector<std::string> args, const App::Extensions& extensions = {}) {
-        args.insert(args.begin(), "skyroll");
         args.insert(args.end(), {"--prefs", (dir / "prefs.sqlite3").string()});
+        return LaunchExactly(std::move(args), extensions);
+    }
+    int LaunchExactly(std::vector<std::string> args, const App::Extensions& extensions = {}) {
+        args.insert(args.begin(), "skyroll");
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         return App::RunSkyroll(static_cast<int>(argv.size()), argv.data(), extensions);
@@ -51,6 +54,28 @@ TEST_F(LauncherTest, ExitStatuses) {
     EXPECT_EQ(Launch({"--headless", "--script", (dir / "absent.scn").string()}), 2);
     EXPECT_EQ(Launch({"--headless", "--frames", "x"}), 2);
     EXPECT_EQ(Launch({"--headless", "--sandbox", "--frames", "1"}), 1);  // this build has none
+}
+
+TEST_F(LauncherTest, ImpossiblePathsAndMomentsAreUsageErrors) {
+    // Every case names its own store, so the --prefs under test is the only one.
+    const std::string store = (dir / "own.sqlite3").string();
+    const std::string missing = (dir / "no" / "such" / "folder" / "x").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--script", dir.string()}, {"--script", ""},     {"--prefs", ""},
+        {"--prefs", dir.string()},  {"--prefs", missing}, {"--screenshot", dir.string()},
+        {"--screenshot", missing},  {"--clock", "nan"},   {"--clock", "inf"},
+        {"--clock", "-1"},          {"--clock", "1e300"}, {"--clock", "soon"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "1"};
+        args.insert(args.end(), c.begin(), c.end());
+        if (c[0] != "--prefs") args.insert(args.end(), {"--prefs", store});
+        EXPECT_EQ(LaunchExactly(args), 2) << c[0] << " '" << c[1] << "'";
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+    // Past 2038 and up to the last second of 9999 the clock is fine.
+    EXPECT_EQ(LaunchExactly({"--headless", "--frames", "1", "--prefs", store, "--clock", "4102444800"}), 0);
+    EXPECT_EQ(LaunchExactly({"--headless", "--frames", "1", "--prefs", store, "--clock", "253402300799"}), 0);
 }
 
 TEST_F(LauncherTest, LayersAboveTheEnginePlugInSceneQueriesAndCommands) {
