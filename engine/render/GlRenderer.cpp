@@ -195,6 +195,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SDL_Window* window) {
     auto impl = std::make_unique<Impl>();
     impl->window = window;
     impl->context = context;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->finishBeforeSwap = driver && std::string(driver) == "offscreen";
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(impl)));
     if (!renderer->impl->Init()) {
         Log("render: the GL renderer could not set up its shaders");
@@ -330,6 +332,9 @@ bool GlRenderer::ReadPixels(Image& out) {
 }
 
 void GlRenderer::Present() {
+    // SDL's offscreen driver swaps without flushing: unfinished frames pile up in llvmpipe and
+    // the run stalls for seconds now and then. Finishing each frame keeps them real frames.
+    if (impl->finishBeforeSwap) glFinish();
     SDL_GL_SwapWindow(impl->window);
 }
 

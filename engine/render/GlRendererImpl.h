@@ -96,6 +96,7 @@ struct GlRenderer::Impl {
     SDL_GLContext context = nullptr;
     bool ownsWindow = false;
     bool ownsVideo = false;
+    bool finishBeforeSwap = false;  // the video driver's swap does not flush (offscreen)
     std::shared_ptr<void> alive = std::make_shared<int>(0);
     std::string device;
 
