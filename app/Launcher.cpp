@@ -22,6 +22,7 @@ Engine::PlatformOptions ToPlatformOptions(const Options& o) {
     p.frames = o.frames;
     p.fps = o.fps;
     p.screenshot = o.screenshot;
+    p.stats = o.stats;
     return p;
 }
 }  // namespace
@@ -82,6 +83,7 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
     } else {
         status = platform->Run();
     }
+    if (options.stats) platform->WriteStats(std::cout);
     return status;
 }
 }  // namespace App

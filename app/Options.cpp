@@ -71,6 +71,9 @@ int ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
     cli.add_option("--fps", options.fps, "Frame cap of the window (0: uncapped; else the game's own 60)")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    cli.add_flag("--stats", options.stats,
+                 "At the end, print frames, fps and frame-time percentiles of the frame, update, physics "
+                 "and render");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

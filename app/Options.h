@@ -16,6 +16,7 @@ struct Options {
     std::optional<double> clock;  // unix seconds
     std::string screenshot;
     int fps = -1;  // -1: the game's own request (60)
+    bool stats = false;  // frame-time percentiles at the end of the run
 };
 
 // Fills `options` from the command line. Returns -1 to go on, else the exit status (0 after

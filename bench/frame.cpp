@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/AllocationCounter.h"
+#include "bench/MallocCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -35,13 +35,13 @@ void RunFrames(benchmark::State& state, bool subsystems) {
     Engine::FrameLoop loop;
     for (int i = 0; i < 120; ++i) loop.Step(rt, 1.0f / 60.0f);  // starts done, buffers grown
 
-    const long long before = Bench::Allocations();
+    const long long before = MallocCounter::Count();
     long long frames = 0;
     for (auto _ : state) {
         loop.Step(rt, 1.0f / 60.0f);
         ++frames;
     }
-    const long long allocated = Bench::Allocations() - before;
+    const long long allocated = MallocCounter::Count() - before;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
     if (count > 0)

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/AllocationCounter.h"
+#include "bench/MallocCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -68,10 +68,10 @@ struct RunScene {
 
 void BM_StepRunScene(benchmark::State& state) {
     RunScene scene(true);
-    long long before = Bench::Allocations();
+    long long before = MallocCounter::Count();
     for (auto _ : state) scene.Step();
     state.counters["allocs_per_step"] = benchmark::Counter(
-        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(MallocCounter::Count() - before) / static_cast<double>(state.iterations()));
     state.counters["bodies"] = static_cast<double>(scene.world->BodyCount());
 }
 BENCHMARK(BM_StepRunScene);

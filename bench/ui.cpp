@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bench/AllocationCounter.h"
+#include "bench/MallocCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -68,13 +68,13 @@ void BM_BuildDrawList(benchmark::State& state) {
     UiDrawList list;
     const Vec2 drawable{540, 960};
     for (int i = 0; i < 3; ++i) ui.BuildDrawList(rt.GetScene(), list, drawable);  // warm up
-    const long long before = Bench::Allocations();
+    const long long before = MallocCounter::Count();
     for (auto _ : state) {
         ui.BuildDrawList(rt.GetScene(), list, drawable);
         benchmark::DoNotOptimize(list.vertices.data());
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(Bench::Allocations() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(MallocCounter::Count() - before) / frames;
     state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
     state.counters["quads/s"] = benchmark::Counter(frames * static_cast<double>(list.vertices.size() / 4),
                                                    benchmark::Counter::kIsRate);
@@ -97,10 +97,10 @@ void BM_PointerMoves(benchmark::State& state) {
         ui.Events().Process(rt.GetScene(), input, drawable);
     };
     for (int i = 0; i < 100; ++i) frame();
-    const long long before = Bench::Allocations();
+    const long long before = MallocCounter::Count();
     for (auto _ : state) frame();
     state.counters["allocs/frame"] =
-        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(MallocCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PointerMoves);
 }  // namespace

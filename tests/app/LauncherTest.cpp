@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,27 @@ TEST_F(LauncherTest, AMalformedScriptTouchesNothing) {
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(Engine::Prefs(store.string()).GetString("sysString"), "quit");
+}
+
+TEST_F(LauncherTest, StatsPrintFrameTimePercentilesAtTheEndOfAnyRun) {
+    const std::string script = Script("s.scn", "frames 12\n");
+    const std::vector<std::vector<std::string>> runs = {{"--headless", "--frames", "20", "--stats"},
+                                                        {"--headless", "--script", script, "--stats"}};
+    const std::vector<std::string> framesLine = {"stats: frames 20, fps ", "stats: frames 12, fps "};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::ostringstream captured;
+        std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+        const int status = Launch(runs[i]);
+        std::cout.rdbuf(old);
+        EXPECT_EQ(status, 0);
+        const std::string out = captured.str();
+        EXPECT_NE(out.find(framesLine[i]), std::string::npos) << out;
+        for (const char* phase : {"frame", "update", "physics", "render"})
+            EXPECT_NE(out.find(std::string("stats: ") + phase + " ms p50 "), std::string::npos) << out;
+    }
+    std::ostringstream quiet;
+    std::streambuf* old = std::cout.rdbuf(quiet.rdbuf());
+    Launch({"--headless", "--frames", "3"});
+    std::cout.rdbuf(old);
+    EXPECT_EQ(quiet.str().find("stats:"), std::string::npos);
 }
