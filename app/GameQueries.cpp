@@ -6,8 +6,10 @@
 
 #include "app/Autopilot.h"
 #include "app/DisplayQueries.h"
+#include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
+#include "app/SceneCommand.h"
 #include "app/ScreenQueries.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
@@ -122,10 +124,12 @@ void RegisterGameQueries(QueryRegistry& r) {
           }));
     RegisterScreenQueries(r);
     RegisterDisplayQueries(r);
+    RegisterPowerQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {
     RegisterGameQueries(driver.Queries());
     RegisterAutopilotCommand(driver);
+    RegisterSceneCommand(driver);
 }
 }  // namespace App
