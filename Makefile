@@ -1,7 +1,7 @@
 # The two commands a new machine needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench deps build-release build-dev clean
+.PHONY: play test bench soak deps build-release build-dev clean format
 
 deps:
 	bash scripts/install-deps
@@ -24,6 +24,16 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/bench_*; do echo "== $$b"; SKYROLL_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
+
+# Formats every C++ source with the repository's .clang-format; `make test` checks it.
+format:
+	bash scripts/format
+
+# A long run of the sanitizer build with the restless autopilot: make soak HOURS=2
+HOURS ?= 2
+SEED ?= 1
+soak: deps
+	JOBS=$(JOBS) bash scripts/soak $(HOURS) $(SEED)
 
 clean:
 	rm -rf build

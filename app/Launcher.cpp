@@ -49,6 +49,15 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
             inner(runtime);
         };
 
+    // A script is read and checked before anything starts: a malformed one touches nothing,
+    // neither the store nor the clock's saved moments nor the quit hooks.
+    std::unique_ptr<ScenarioDriver> driver;
+    if (!options.script.empty()) {
+        driver = std::make_unique<ScenarioDriver>(std::cout, std::cerr);
+        if (extensions.registerScript) extensions.registerScript(*driver);
+        if (const int status = driver->LoadFile(options.script); status != 0) return status;
+    }
+
     std::unique_ptr<Engine::Platform> platform;
     if (!options.headless) {
         auto window = std::make_unique<Engine::WindowApp>();
@@ -76,10 +85,9 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
         Engine::Log("skyroll: this build has no autopilot; the scene runs on its own");
 
     int status = 0;
-    if (!options.script.empty()) {
-        ScenarioDriver driver(*platform, std::cout, std::cerr);
-        if (extensions.registerScript) extensions.registerScript(driver);
-        status = driver.RunFile(options.script);
+    if (driver) {
+        driver->Attach(*platform);
+        status = driver->Play();
         if (status == 0 && !options.screenshot.empty() && !platform->Screenshot(options.screenshot))
             status = 1;
         platform->Quit();

@@ -21,7 +21,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
                    "Preferences store (else $SKYROLL_PREFS, else the user's folder)");
     cli.add_option("--clock", options.clock, "Start the clock at this moment (Unix seconds) and simulate it");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
-    cli.add_option("--fps", options.fps, "Frame cap of the window (0: uncapped)")
+    cli.add_option("--fps", options.fps, "Frame cap of the window (0: uncapped; else the game's own 60)")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     try {
         cli.parse(argc, argv);

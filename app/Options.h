@@ -16,7 +16,7 @@ struct Options {
     std::string prefs;            // empty: SKYROLL_PREFS, else SDL's preference folder
     std::optional<double> clock;  // unix seconds
     std::string screenshot;
-    int fps = 60;
+    int fps = -1;  // -1: the game's own request (60)
 };
 
 // Fills `options` from the command line. Returns -1 to go on, else the exit status (0 after

@@ -2,6 +2,7 @@
 #include "app/Autopilot.h"
 #include "app/GameQueries.h"
 #include "app/Launcher.h"
+#include "app/Sandbox.h"
 #include "content/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         // A cold start rebuilds the scene; a pilot that is on comes back with it.
         App::AttachAutopilot(runtime);
     };
+    extensions.sandbox = App::BuildSandbox;
     extensions.registerScript = App::RegisterGameScript;
     extensions.autopilot = App::StartAutopilot;
     extensions.scriptStartScene = Content::GameScene;

@@ -145,7 +145,8 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
     scene.FlushDisposal();
     if (renderer && render) {
         drawList.Clear();
-        if (ui) ui->BuildDrawList(scene, drawList, drawable);
+        // Nothing headless draws the canvas: a screenshot builds its own list.
+        if (ui && !renderer->IsHeadless()) ui->BuildDrawList(scene, drawList, drawable);
         renderer->Render(scene, drawList);
     }
 

@@ -22,7 +22,7 @@ struct PlatformOptions {
     std::optional<double> clock;        // simulated clock from this moment (unix seconds)
     std::optional<std::uint32_t> seed;  // else seeded from the OS
     int frames = -1;                    // stop after this many frames; -1 runs until quit
-    int fps = 60;                       // window frame cap; 0 uncapped
+    int fps = -1;                       // window frame cap; 0 uncapped, -1 the game's request
     std::string screenshot;             // PNG of the last frame, written when Run ends
     int width = 540;
     int height = 960;

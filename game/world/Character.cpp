@@ -35,6 +35,7 @@
 #include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/PlayerSettings.h"
 #include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
@@ -247,7 +248,10 @@ void Character::UpdateContent() {
 
 void Character::HandleContactEnter(const Engine::Collision& collision) {
     if (collision.gameObject && collision.gameObject->CompareTag("hurdle")) {
-        if (controller && !onetime) controller->ChangeState(State::LOSE, 0);
+        // Only a run under way can be lost: the shrinking ball keeps touching the hurdle after
+        // the loss, and each touch would otherwise end the run again.
+        if (controller && !onetime && controller->state == State::GAME)
+            controller->ChangeState(State::LOSE, 0);
         return;
     }
     Ball::HandleContactEnter(collision);
@@ -435,8 +439,7 @@ void Character::OnLand() {
     auto flash = [camera, c](const Engine::Color& colour) {
         if (!camera) return;
         camera->StopTween("animation.color");
-        Node_Color::SetColor(camera, colour);
-        camera->Sequence({Tweener_Color::Color(camera, 0.1, c)});
+        PlayerSettings::Flash(camera, colour, c, 0.1);
     };
     if (i == 0) {
         if (streak > 0) {

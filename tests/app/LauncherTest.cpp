@@ -9,8 +9,11 @@
 
 #include "app/Launcher.h"
 #include "app/ScenarioDriver.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 struct LauncherTest : ::testing::Test {
@@ -78,4 +81,47 @@ TEST_F(LauncherTest, LayersAboveTheEnginePlugInSceneQueriesAndCommands) {
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(Launch({"--headless", "--sandbox", "--frames", "3"}, extensions), 0);
     EXPECT_EQ(sandboxBuilds, 1);
+}
+
+namespace {
+// Writes a moment into the store when the app quits, as the game's own quit hook does.
+struct QuitStamp : Engine::Behaviour {
+    int* quits = nullptr;
+    void OnApplicationQuit() override {
+        ++*quits;
+        Engine::Runtime::Current().Find<Engine::Prefs>()->SetString("sysString", "quit");
+    }
+};
+}  // namespace
+
+TEST_F(LauncherTest, AMalformedScriptTouchesNothing) {
+    int builds = 0, quits = 0;
+    App::Extensions extensions;
+    extensions.scene = [&](Engine::Runtime& rt) {
+        ++builds;
+        rt.GetScene().CreateObject("Stamp")->AddComponent<QuitStamp>()->quits = &quits;
+    };
+    const auto store = dir / "prefs.sqlite3";
+    {
+        Engine::Prefs prefs(store.string());
+        prefs.SetString("sysString", "before");
+        prefs.Save();
+    }
+    const auto before = std::filesystem::last_write_time(store);
+    const auto size = std::filesystem::file_size(store);
+    // The bad line is the last: the frames before it must not run either.
+    EXPECT_EQ(Launch({"--headless", "--script", Script("bad.scn", "frames 30\nprefs set k x\n")}, extensions),
+              2);
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(store), before);
+    EXPECT_EQ(std::filesystem::file_size(store), size);
+    EXPECT_EQ(Engine::Prefs(store.string()).GetString("sysString"), "before");
+
+    // The same script mended plays, and the quit hook runs once.
+    EXPECT_EQ(
+        Launch({"--headless", "--script", Script("good.scn", "frames 30\nprefs set k 1\n")}, extensions), 0);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(Engine::Prefs(store.string()).GetString("sysString"), "quit");
 }
