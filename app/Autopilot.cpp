@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -474,7 +475,10 @@ void AttachAutopilot(Engine::Runtime& runtime) {
     if (scene.Find(ObjectName)) return;
     Autopilot* pilot = runtime.Find<Autopilot>();
     if (!pilot || !pilot->IsOn()) return;
-    scene.CreateObject(ObjectName)->AddComponent<PilotBehaviour>();
+    Engine::GameObject* object = scene.CreateObject(ObjectName);
+    object->AddComponent<PilotBehaviour>();
+    // The pilot rides along from the splash into the game scene.
+    Engine::SceneManager::DontDestroyOnLoad(object);
     scene.FlushAwake();
 }
 

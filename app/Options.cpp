@@ -49,6 +49,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--script", options.script, "Play a scenario file (- reads standard input)");
     cli.add_flag("--autopilot", options.autopilot, "A bot plays the game");
     cli.add_flag("--sandbox", options.sandbox, "The engine's own smoke-test scene instead of the game");
+    cli.add_flag("--splash", options.splash,
+                 "Start a scenario on the splash scene (scenarios start on the game scene otherwise)");
     cli.add_option("--seed", options.seed, "Seed of the random source (else from the OS)");
     cli.add_option("--prefs", options.prefs,
                    "Preferences store (else $SKYROLL_PREFS, else the user's folder)");

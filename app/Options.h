@@ -11,6 +11,7 @@ struct Options {
     std::string script;  // a scenario file, or "-" for standard input
     bool autopilot = false;
     bool sandbox = false;
+    bool splash = false;  // a scenario starts on the splash scene too
     std::optional<std::uint32_t> seed;
     std::string prefs;            // empty: SKYROLL_PREFS, else SDL's preference folder
     std::optional<double> clock;  // unix seconds

@@ -11,12 +11,15 @@
 #include "content/CameraGuard.h"
 #include "content/Content.h"
 #include "content/Library.h"
+#include "content/PowerSounds.h"
 #include "content/Prefabs.h"
 #include "content/RunnerRig.h"
+#include "content/SkyTint.h"
 #include "content/Tuning.h"
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/MenuPanels.h"
 #include "content/screens/RewardLayouts.h"
 #include "content/screens/StoreLayouts.h"
 #include "content/ui/Widgets.h"
@@ -158,6 +161,8 @@ void BuildController(Build& b) {
     b.gc->cameras.main->gameObject->tag = "MainCamera";
     b.gc->cameras.main->GetTransform()->SetLocalPosition(Tuning::CameraOffset);
     b.gc->cameras.main->GetTransform()->SetLocalEulerAngles(Vec3(Tuning::CameraPitch, 0, 0));
+    b.gc->cameras.main->gameObject->AddComponent<SkyTint>()->camera =
+        b.gc->cameras.main->GetComponent<Engine::Camera>();
     // The share camera renders only when a frame is captured; the UI draws itself.
     b.gc->cameras.share = CameraNode(b, "ShareCamera", b.gc->cameras.main->gameObject, false);
     b.gc->cameras.ui = CameraNode(b, "UICamera", rig, false);
@@ -323,6 +328,12 @@ void BuildBall(Build& b) {
     c->audioSources.streakAnimationLoop = Sound(b, ball, "streak.loop", 1.0f, true);
     c->audioSources.trampoline = Sound(b, ball, "trampoline", 0.7f);
     c->audioSources.springboard = Sound(b, ball, "springboard", 0.7f);
+    for (bool end : {false, true}) {
+        auto* source = ball->AddComponent<Engine::AudioSource>();
+        source->clip = PowerSounds::Clip(b.lib.resources, end);
+        source->volume = 0.6f;
+        (end ? c->audioSources.powerupEnd : c->audioSources.powerup) = source;
+    }
 }
 
 // Everything that follows the ball without rolling with it: the riders, the streak's fire, the
@@ -589,6 +600,7 @@ void BuildCanvas(Build& b) {
 
     Screens::BuildLoopScreens(b.scene, canvas, b.gc);
     Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
+    Screens::BuildMenuPanels(b.scene, canvas, b.gc, b.lib);
 
     // In front of everything: the foreground layer the screens flash for transitions.
     GameObject* foreground = Fill(b.scene, "Foreground", canvas);

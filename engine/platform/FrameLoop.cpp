@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
@@ -161,5 +162,8 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
         if (ui && !renderer->IsHeadless()) ui->BuildDrawList(scene, drawList, drawable);
         renderer->Render(scene, drawList);
     }
+
+    // 8. Scene loads asked for during the frame: the next frame runs on the new scene.
+    if (SceneManager* scenes = runtime.Find<SceneManager>()) scenes->EndFrame(runtime);
 }
 }  // namespace Engine
