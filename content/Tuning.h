@@ -94,4 +94,37 @@ inline constexpr std::int32_t TotalLives = 10;
 inline constexpr float LifePeriodSeconds = 180.0f;
 inline constexpr std::int32_t LivesPerPeriod = 1;
 
+// --- Characters -------------------------------------------------------------------------
+// The run characters in model order. Each later model lands a little faster (the landing
+// speed adds the model's index), so RUN grows down the list while the steadier stats fall;
+// prices take a few runs of gems for the second and a good while for the third.
+struct CharacterStats {
+    const char* name;
+    float run, flip, confidence, balance;
+    std::int32_t price;  // gems; the first character is everyone's
+};
+inline constexpr CharacterStats Characters[3] = {
+    {"ROSY", 60, 55, 80, 85, 0},
+    {"SKIPPER", 72, 70, 68, 70, 400},
+    {"BUNNY", 85, 90, 55, 58, 1200},
+};
+
+// --- Upgrades -----------------------------------------------------------------------------
+// Base price of each power-up's first upgrade, in slot order (energy drink, gem multiplier,
+// magnet, slow motion); every level costs 50 more. The score and gem boosters pay back
+// faster, so they start dearer.
+inline constexpr std::int32_t UpgradeBasePrice[4] = {150, 150, 100, 100};
+
+// --- Splash -------------------------------------------------------------------------------
+// The logo's moment before the game scene loads: long enough to register, short enough that
+// nobody waits for it.
+inline constexpr float SplashSeconds = 0.3f;
+
+// --- Wheel of fortune ----------------------------------------------------------------------
+// Slice i lies 45 x i degrees counter-clockwise from the pointer. Type 1 pays its gems, 2 a
+// random ball and 3 a random plate (their gems once none is left to draw). Two item slices of
+// each kind make an item one spin in two; the gem slices range from a small to a fine win.
+inline constexpr std::int32_t WheelSliceType[8] = {1, 2, 1, 3, 1, 2, 1, 3};
+inline constexpr std::int32_t WheelSliceGems[8] = {100, 250, 50, 250, 300, 250, 150, 250};
+
 }  // namespace Content::Tuning

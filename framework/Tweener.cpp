@@ -30,6 +30,9 @@ TweenPtr Tweener::GetTween() {
 SequencePtr Tweener::CreateSequence() {
     Engine::TweenManager* tweens = Engine::TweenManager::Current();
     if (!tweens) return nullptr;
+    // Sequences that finished or were killed can no longer be played, paused or found; a node
+    // that pulses on every gem would otherwise hold one more for each pulse, for ever.
+    std::erase_if(sequences, [](const SequencePtr& s) { return !s || s->IsComplete() || s->IsKilled(); });
     sequence = tweens->NewSequence();
     // Known by its node, so stopping or disposing the node reaches it wherever it is.
     sequence->SetTarget(TweenTarget());

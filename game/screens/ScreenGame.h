@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Types.h"
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class GameObject;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/TweenMemory.h"
 #include "framework/nodes/Node_Position.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
@@ -124,6 +125,27 @@ TEST_F(TweenRegistry, GetTweenFindsOnlyAPlayingSequenceNewestFirst) {
     Frames(90);  // finished: still listed, no longer found
     EXPECT_EQ(node->GetTweens().size(), 2u);
     EXPECT_EQ(node->GetTween("tween.show"), nullptr);
+}
+
+TEST_F(TweenRegistry, APulseRepeatedForeverHoldsOnlyWhatStillPlays) {
+    const Files::SequencePtr looping = Named("button.animation", 0.1);
+    looping->SetLoops(-1);
+    Frame();
+    const std::size_t blocksBefore = Engine::TweenMemory::BlocksMade();
+    for (int i = 0; i < 300; ++i) {
+        Named("pulse", 0.05);
+        Frames(5);
+    }
+    // The endless loop and the last pulse; every finished pulse is gone, its memory reused.
+    EXPECT_EQ(Names(), (std::vector<std::string>{"button.animation", "pulse"}));
+    EXPECT_LT(Engine::TweenMemory::BlocksMade() - blocksBefore, 20u);
+    Frames(10);
+    const Files::SequencePtr killed = Named("killed", 5.0);
+    Frame();
+    tweens->KillById("killed");
+    Named("after");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"button.animation", "after"}));
+    EXPECT_TRUE(looping->IsPlaying());
 }
 
 TEST_F(TweenRegistry, DestroySequenceRemovesOnlyTheFirstOccurrence) {
