@@ -10,6 +10,7 @@
 #include "content/Burst.h"
 #include "content/CameraGuard.h"
 #include "content/Content.h"
+#include "content/KeyControls.h"
 #include "content/LandingMarker.h"
 #include "content/Library.h"
 #include "content/PowerSounds.h"
@@ -574,6 +575,9 @@ void BuildPlayArea(Build& b, GameObject* canvas) {
     button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
     button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
     b.gc->control = control;
+    auto* keys = area->AddComponent<KeyControls>();
+    keys->controller = b.gc;
+    keys->speed = Tuning::KeySteerSpeed;
 }
 
 void BuildCanvas(Build& b) {
