@@ -61,6 +61,11 @@ void GameController::OnStart() {
                       PanelCalls::Show(screens.promotion);
                   } else {
                       ChangeState(State::MENU, 0);
+                      // The menu is up from the first frame without a show of its own: it
+                      // brings in its store badge and its music as a return to it does.
+                      PanelCalls::Do(screens.menu, [](auto* menu) {
+                          if (menu->states.create) menu->OnShow();
+                      });
                   }
               })});
 }
