@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Prefab.h"
 
 namespace Engine {
@@ -26,6 +27,9 @@ class Scene {
 
     // Builds a clone and runs Awake on the new behaviours before returning.
     GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    // Builds a clone that the next FlushAwake wakes along with everything else built so far:
+    // templates made while a scene is being assembled, before the references they rely on exist.
+    GameObject* Build(const Prefab& prefab, GameObject* parent = nullptr);
     // Builds anew from the prefab that made `original`; nullptr when it was not made by one.
     GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
 
@@ -51,6 +55,9 @@ class Scene {
     const std::vector<GameObject*>& Roots() const { return roots; }
     std::size_t ObjectCount() const { return objects.size(); }
     std::size_t BehaviourCount() const { return behaviours.size(); }
+    // Behaviours held by the Update, LateUpdate and FixedUpdate lists (live ones, plus any
+    // that stopped being live since the list's last walk).
+    std::size_t HookedCount(HookBit hook) const;
 
     // Activity changes are collected before their hooks run; the buffers are reused (one per
     // nesting level, since a hook may change activity again) so toggling objects never allocates.
@@ -64,6 +71,9 @@ class Scene {
     GameObject* Adopt(GameObject* object, GameObject* parent);
     void Register(Behaviour* behaviour);
     void QueueStart(Behaviour* behaviour);
+    // An awoken behaviour became live (enabled and active) or stopped being live.
+    void LiveChanged(Behaviour* behaviour, bool live);
+    void Link(Behaviour* behaviour);
     void DisposeNow(GameObject* object);
     std::vector<std::unique_ptr<ActivityChanges>> changeBuffers;
     std::size_t changeDepth = 0;
@@ -71,6 +81,10 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
+    HookList updates{HookUpdate};
+    HookList lateUpdates{HookLateUpdate};
+    HookList fixedUpdates{HookFixedUpdate};
+    std::uint64_t nextOrder = 1;
     std::vector<Behaviour*> pendingAwake;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startBatch;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -34,7 +35,7 @@ void CanvasWalker::Collect(Scene& scene, Vec2 drawableSize, std::vector<UiItem>&
         current.canvas = canvas;
         current.canvasScale = canvas->ScaleFactor(drawableSize);
         current.canvasOrigin = drawableSize * 0.5f;
-        Walk(canvas->gameObject, Chain{1.0f, true, true}, items);
+        Walk(canvas->gameObject, Chain{1.0f, true, true, false, {}}, items);
     }
     watch = nullptr;
     watchSeen = nullptr;
@@ -52,7 +53,8 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
         auto* group = dynamic_cast<CanvasGroup*>(b);
         if (!group || !group->IsEnabled()) continue;
         if (group->ignoreParentGroups)
-            chain = Chain{group->alpha, group->blocksRaycasts, group->interactable};
+            chain =
+                Chain{group->alpha, group->blocksRaycasts, group->interactable, chain.clipped, chain.clip};
         else {
             chain.alpha *= group->alpha;
             chain.blocks = chain.blocks && group->blocksRaycasts;
@@ -61,6 +63,17 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
     }
     auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
     if (rect) {
+        if (auto* clip = object->GetComponent<RectClip>(); clip && clip->IsEnabled()) {
+            Vec3 corners[4];
+            rect->GetWorldCorners(corners);
+            ClipRect own{Vec2(corners[0]), Vec2(corners[0])};
+            for (const Vec3& c : corners) {
+                own.min = glm::min(own.min, Vec2(c));
+                own.max = glm::max(own.max, Vec2(c));
+            }
+            chain.clip = chain.clipped ? chain.clip.Intersect(own) : own;
+            chain.clipped = true;
+        }
         for (Behaviour* b : behaviours) {
             auto* graphic = dynamic_cast<Graphic*>(b);
             if (!graphic || !graphic->IsEnabled()) continue;
@@ -70,6 +83,8 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
             item.alpha = chain.alpha;
             item.blocksRaycasts = chain.blocks;
             item.interactable = chain.interactable;
+            item.clipped = chain.clipped;
+            item.clip = chain.clip;
             items.push_back(item);
         }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/ui/ClipRect.h"
 
 namespace Engine {
 class Canvas;
@@ -21,6 +22,8 @@ struct UiItem {
     float alpha;        // product of the canvas group chain
     bool blocksRaycasts;
     bool interactable;
+    bool clipped;   // drawn and hit only inside `clip`
+    ClipRect clip;  // canvas units
 };
 
 class CanvasWalker {
@@ -36,6 +39,8 @@ class CanvasWalker {
         float alpha;
         bool blocks;
         bool interactable;
+        bool clipped;
+        ClipRect clip;
     };
     void Walk(GameObject* object, const Chain& chain, std::vector<UiItem>& items);
 

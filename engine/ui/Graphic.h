@@ -12,6 +12,9 @@ class Graphic : public Behaviour {
   public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Turns about x and y are left out when drawn: a flat picture of something round keeps
+    // facing the viewer instead of squashing as it turns.
+    bool faceCanvas = false;
 
     RectTransform* GetRectTransform() const;
     float Alpha() const { return color.a; }

@@ -66,4 +66,11 @@ struct IDragHandler {
   protected:
     ~IDragHandler() = default;
 };
+// The release that ends a drag, sent to the nearest end-drag handler from the pressed graphic.
+struct IEndDragHandler {
+    virtual void OnEndDrag(const PointerEventData& data) = 0;
+
+  protected:
+    ~IEndDragHandler() = default;
+};
 }  // namespace Engine

@@ -84,6 +84,7 @@ UiEventSystem::Hit UiEventSystem::RaycastPixels(Vec2 px) const {
         if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
         const Vec2 p{(px.x - it->canvasOrigin.x) / it->canvasScale,
                      (it->canvasOrigin.y - px.y) / it->canvasScale};
+        if (it->clipped && !it->clip.Contains(p)) continue;
         if (it->rect->ContainsCanvasPoint(p)) return {it->graphic->gameObject, it->interactable};
     }
     return {};
@@ -98,6 +99,7 @@ GameObject* UiEventSystem::RaycastTop(Scene& scene, Vec2 canvasPoint) {
     Refresh(scene);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
+        if (it->clipped && !it->clip.Contains(canvasPoint)) continue;
         if (it->rect->ContainsCanvasPoint(canvasPoint)) return it->graphic->gameObject;
     }
     return nullptr;
@@ -169,6 +171,8 @@ void UiEventSystem::Hover(const Hit& hit, PointerEventData& data) {
 
 void UiEventSystem::Down(const Hit& hit, PointerEventData& data) {
     held = true;
+    dragged = false;
+    clickCancelled = false;
     pressRaw = hit.delivers ? hit.object : nullptr;
     pressed = pressRaw ? Nearest<IPointerDownHandler, IPointerClickHandler>(pressRaw) : nullptr;
     data.pointerPress = pressed;
@@ -183,14 +187,18 @@ void UiEventSystem::Up(const Hit& hit, PointerEventData& data) {
     if (!held) return;
     held = false;
     GameObject* wasPressed = pressed;
+    GameObject* dragSource = dragged ? pressRaw : nullptr;
     data.pointerPress = wasPressed;
     pressed = nullptr;
     pressRaw = nullptr;
+    if (dragSource)
+        Send<IEndDragHandler>(Nearest<IEndDragHandler>(dragSource),
+                              [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     if (!wasPressed) return;
     Send<IPointerUpHandler>(Nearest<IPointerUpHandler>(wasPressed),
                             [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     // A click needs the release over the very object that took the press.
-    const bool over = hit.delivers && hit.object &&
+    const bool over = !clickCancelled && hit.delivers && hit.object &&
                       Nearest<IPointerDownHandler, IPointerClickHandler>(hit.object) == wasPressed;
     if (over)
         Send<IPointerClickHandler>(Nearest<IPointerClickHandler>(wasPressed),
@@ -199,6 +207,7 @@ void UiEventSystem::Up(const Hit& hit, PointerEventData& data) {
 
 void UiEventSystem::Drag(PointerEventData& data) {
     if (!pressRaw) return;
+    dragged = true;
     data.pointerPress = pressed;
     Send<IDragHandler>(Nearest<IDragHandler>(pressRaw), [&](IDragHandler& h) { h.OnDrag(data); });
 }

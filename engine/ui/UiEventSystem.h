@@ -41,6 +41,8 @@ class UiEventSystem {
     GameObject* Selected() const { return selected; }
     // Forgets hover, press and selection without sending anything (the scene went away).
     void Reset();
+    // The press under way ends without a click: a drag has become a scroll.
+    void CancelClick() { clickCancelled = true; }
 
   private:
     struct Hit {
@@ -66,6 +68,8 @@ class UiEventSystem {
     Vec2 lastPixels{0};
     bool seenPointer = false;
     bool held = false;
+    bool dragged = false;         // the press under way has moved
+    bool clickCancelled = false;  // the press under way will not click
     bool overUi = false;
 };
 }  // namespace Engine

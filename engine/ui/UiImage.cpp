@@ -59,6 +59,10 @@ void UiImage::Emit(UiPainter& painter) {
     if (!rect) return;
     Vec2 min = rect->RectMin();
     Vec2 max = min + rect->Size();
+    if (texture) {
+        painter.Rect(texture, min, max, {0, 0}, {1, 1}, color);
+        return;
+    }
     const SpriteUv s = UvOf(sprite);
     if (preserveAspect && type != Type::Sliced) FitAspect(sprite, min, max);
     switch (type) {

@@ -16,6 +16,7 @@ class UiImage : public Graphic {
     enum Origin360 { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
 
     Sprite* sprite = nullptr;
+    Texture* texture = nullptr;  // when set, drawn whole over the rectangle in place of the sprite
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -20,6 +20,11 @@ void UiPainter::SetCanvas(Vec2 originPixels, float scale) {
     canvasScale = scale;
 }
 
+void UiPainter::SetClip(bool on, const ClipRect& pixels) {
+    clipping = on;
+    clip = pixels;
+}
+
 void UiPainter::SetElement(const Mat4& localToCanvas, float groupAlpha) {
     matrix = localToCanvas;
     alpha = groupAlpha;
@@ -45,7 +50,21 @@ void UiPainter::Quad(Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uv
     if (c.a <= 0.0f) return;  // invisible: not worth a triangle
     const Vec2 p[4] = {ToPixels(corners[0]), ToPixels(corners[1]), ToPixels(corners[2]),
                        ToPixels(corners[3])};
-    list->AddQuad(texture, p, uv, c);
+    if (!clipping) {
+        list->AddQuad(texture, p, uv, c);
+        return;
+    }
+    if (clip.Empty()) return;
+    const ClipVertex in[4] = {{p[0], uv[0]}, {p[1], uv[1]}, {p[2], uv[2]}, {p[3], uv[3]}};
+    ClipVertex out[8];
+    const int n = ClipPolygon(in, 4, clip, out);
+    // The cut polygon as a fan of quads (the last one may repeat a corner).
+    for (int i = 1; i + 1 < n; i += 2) {
+        const ClipVertex& d = out[i + 2 < n ? i + 2 : i + 1];
+        const Vec2 q[4] = {out[0].p, out[i].p, out[i + 1].p, d.p};
+        const Vec2 t[4] = {out[0].uv, out[i].uv, out[i + 1].uv, d.uv};
+        list->AddQuad(texture, q, t, c);
+    }
 }
 
 void UiPainter::Rect(Texture* texture, Vec2 min, Vec2 max, Vec2 uvTopLeft, Vec2 uvBottomRight,

@@ -4,6 +4,7 @@
 #include "engine/core/Types.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/ClipRect.h"
 
 namespace Engine {
 class Font;
@@ -17,6 +18,8 @@ class UiPainter {
     void SetCanvas(Vec2 originPixels, float scale);
     // The element being drawn: local-to-canvas matrix and the alpha of its group chain.
     void SetElement(const Mat4& localToCanvas, float groupAlpha);
+    // Cuts what follows to a rectangle in drawable pixels; off when `on` is false.
+    void SetClip(bool on, const ClipRect& pixels = {});
     void SetFont(Font* f) { font = f; }
     // Where the default font comes from when a text first asks for it, so frames without
     // text never load one.
@@ -50,5 +53,7 @@ class UiPainter {
     Mat4 matrix{1};
     float alpha = 1.0f;
     float pixelsPerUnit = 1.0f;
+    bool clipping = false;
+    ClipRect clip;
 };
 }  // namespace Engine

@@ -1,6 +1,9 @@
 // The UI subsystem: font ownership and the frame's draw list; see UiSystem.h.
 #include "engine/ui/UiSystem.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -8,6 +11,22 @@
 #include "engine/ui/UiPainter.h"
 
 namespace Engine {
+namespace {
+// The matrix with its turn about x and y taken out: the element's scale and its turn about z
+// (read from its up axis, which a turn about y leaves alone) on the canvas plane.
+Mat4 FacingCanvas(const Mat4& m) {
+    const Vec3 right(m[0]), up(m[1]);
+    const float angle = std::atan2(-up.x, up.y);
+    const float sx = glm::length(right), sy = glm::length(up);
+    Mat4 out(1.0f);
+    out[0] = Vec4(std::cos(angle) * sx, std::sin(angle) * sx, 0, 0);
+    out[1] = Vec4(-std::sin(angle) * sy, std::cos(angle) * sy, 0, 0);
+    out[2] = m[2];
+    out[3] = m[3];
+    return out;
+}
+}  // namespace
+
 UiSystem::UiSystem() : fontPath(Font::DefaultPath) {}
 UiSystem::~UiSystem() = default;
 
@@ -36,7 +55,17 @@ void UiSystem::Draw(UiDrawList& list, bool prepare) {
     for (const UiItem& item : items) {
         if (item.alpha <= 0.0f) continue;
         painter.SetCanvas(item.canvasOrigin, item.canvasScale);
-        painter.SetElement(item.rect->LayoutMatrix(), item.alpha);
+        painter.SetElement(
+            item.graphic->faceCanvas ? FacingCanvas(item.rect->LayoutMatrix()) : item.rect->LayoutMatrix(),
+            item.alpha);
+        if (item.clipped) {
+            const Vec2 o = item.canvasOrigin;
+            const float s = item.canvasScale;
+            painter.SetClip(true, {{o.x + item.clip.min.x * s, o.y - item.clip.max.y * s},
+                                   {o.x + item.clip.max.x * s, o.y - item.clip.min.y * s}});
+        } else {
+            painter.SetClip(false);
+        }
         if (prepare)
             item.graphic->Prepare(painter);
         else

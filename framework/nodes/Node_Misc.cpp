@@ -51,10 +51,22 @@ void Node_Misc::SetSprite(CompnentNode* node, const std::string& path) {
 void Node_Misc::SetTexture(CompnentNode* node, Engine::Texture* texture) {
     if (Engine::MeshRenderer* mesh = node->components.meshRenderer)
         mesh->GetMaterial()->mainTexture = texture;
+    else if (Engine::UiImage* image = node->components.imageRenderer)
+        image->texture = texture;
 }
 
 void Node_Misc::SetTexture(CompnentNode* node, const std::string& path) {
     Engine::Resources* resources = Engine::Resources::Current();
+    Engine::UiImage* image = node->components.meshRenderer ? nullptr : node->components.imageRenderer;
+    // On the canvas a picture made for it (a ball's skin already wrapped on a disc) is what
+    // the path means; a bare texture is shown whole when there is none.
+    if (image && resources) {
+        if (Engine::Sprite* sprite = resources->Find<Engine::Sprite>(path)) {
+            image->sprite = sprite;
+            image->texture = nullptr;
+            return;
+        }
+    }
     SetTexture(node, resources ? resources->Get<Engine::Texture>(path) : nullptr);
 }
 }  // namespace Files

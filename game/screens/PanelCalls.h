@@ -31,6 +31,12 @@
 #if __has_include("game/store/ScreenStore.h")
 #include "game/store/ScreenStore.h"
 #endif
+#if __has_include("game/store/UnlockIndex.h")
+#include "game/store/UnlockIndex.h"
+#endif
+#if __has_include("game/store/UnlockRandom.h")
+#include "game/store/UnlockRandom.h"
+#endif
 #if __has_include("game/rewards/ScreenWheel.h")
 #include "game/rewards/ScreenWheel.h"
 #endif

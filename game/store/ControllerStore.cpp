@@ -1,6 +1,8 @@
 // The store catalogue: loading with the stored overlay, and the counts and draws asked of it.
 #include "game/store/ControllerStore.h"
 
+#include <limits>
+
 #include "engine/resources/Json.h"
 #include "framework/Json.h"
 #include "framework/Math.h"
@@ -122,6 +124,10 @@ std::int32_t Draw(const std::vector<std::int32_t>& indices) {
 }  // namespace
 
 std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state) {
+    return GetRandomIndex(type, state, std::numeric_limits<std::int32_t>::max());
+}
+
+std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state, std::int32_t price) {
     std::vector<std::int32_t> owned;
     std::vector<std::int32_t> buyable;
     ForEachItem([&](Item& item) {
@@ -129,7 +135,8 @@ std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state) {
         if (item.IsOwned())
             owned.push_back(item.index);
         else if (item.state == Item::State::LOCKED && item.action == Item::Action::NONE &&
-                 (item.category == Item::Category::CURRENCY || item.category == Item::Category::FLAG))
+                 (item.category == Item::Category::CURRENCY || item.category == Item::Category::FLAG) &&
+                 item.price <= price)
             buyable.push_back(item.index);
     });
     return Draw(state ? owned : buyable);

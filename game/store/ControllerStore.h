@@ -65,6 +65,9 @@ class ControllerStore : public Files::App::Entries::Entity {
     // A random owned (true) or buyable locked (false) item of that type, the random item
     // itself left out.
     virtual std::int32_t GetRandomIndex(Item::Type type, bool state);
+    // The same draw, the buyable items limited to those priced at most `price`; 0 when there
+    // is nothing to draw.
+    virtual std::int32_t GetRandomIndex(Item::Type type, bool state, std::int32_t price);
     virtual std::int32_t GetRandomIndex(Item::Category category, bool state);
 
     // Calls `visit(item)` in walk order: types, then lists, then items.

@@ -7,6 +7,11 @@
 #include "game/store/ControllerStore.h"
 
 namespace Files::App::Misc {
+namespace {
+// More missions or videos than anyone will ever need.
+constexpr std::int32_t kMaxCount = 1000000;
+}  // namespace
+
 std::string Item::Key(const std::string& field) const {
     return "store.element." + std::to_string(static_cast<std::int32_t>(type)) + "." + std::to_string(index) +
            "." + field;
@@ -28,11 +33,13 @@ void Item::ChangeState(Files::App::GameController* owner, State value, bool recu
 }
 
 void Item::Reset() {
-    const std::int32_t stored = Storage::GetInt(Key("state"));
+    // A state outside the enumeration reads as never saved; counts cannot go below 0.
+    const std::int32_t stored =
+        Storage::GetIntIn(Key("state"), 0, static_cast<std::int32_t>(State::LOCKED), 0);
     if (stored <= 0) return;
     state = static_cast<State>(stored);
-    missions = Storage::GetInt(Key("missions"));
-    video = Storage::GetInt(Key("video"));
+    missions = Storage::GetIntClamped(Key("missions"), 0, kMaxCount);
+    video = Storage::GetIntClamped(Key("video"), 0, kMaxCount);
 }
 
 void Item::Save(bool recursive) {

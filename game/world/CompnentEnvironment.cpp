@@ -31,6 +31,7 @@
 #include "game/world/Character.h"
 #include "game/world/ComponentElements.h"
 #include "game/world/ComponentGenerator.h"
+#include "game/world/Plate.h"
 
 namespace Files::App {
 namespace {
@@ -128,12 +129,22 @@ void CompnentEnvironment::UpdateColor(bool animation) {
 void CompnentEnvironment::UpdateIndexes() {
     ControllerStore* store = controller ? controller->controllers.store : nullptr;
     if (!store) return;
+    const std::int32_t rolling = index.ball;
     index.selectBall = store->GetCurrentIndex(ItemType::BALL);
     index.selectPlate = store->GetCurrentIndex(ItemType::PLATE);
     index.ball =
         index.selectBall == kRandomItem ? store->GetRandomIndex(ItemType::BALL, true) : index.selectBall;
+    if (index.ball != rolling && controller->character) controller->character->UpdateTexture();
+    const std::int32_t laidOut = index.plate;
     index.plate =
         index.selectPlate == kRandomItem ? store->GetRandomIndex(ItemType::PLATE, true) : index.selectPlate;
+    // Plates already laid out (behind the menu, for the prepare screen) take a design chosen
+    // since in the store: the run's first plates are the new ones too.
+    if (index.plate != laidOut && controller->elements && controller->elements->plate) {
+        Pool* plates = controller->elements->plate;
+        for (std::int32_t i = 0; i < plates->Count(); ++i)
+            if (auto* plate = dynamic_cast<Entries::Plate*>(plates->Element(i))) plate->UpdateTexture();
+    }
 }
 
 void CompnentEnvironment::Reset() {

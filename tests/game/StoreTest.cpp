@@ -223,7 +223,14 @@ TEST_F(CounterFixture, ShippedCatalogueHasWhatTheGameNeeds) {
                 EXPECT_EQ(item.price, 250) << item.index;
             }
         }
-    for (const Item& item : *types[1][0]) EXPECT_EQ(item.type, Type::PLATE);
+    // Every plate bought with gems costs the same too, so that the finish screen's offer and
+    // the random unlock's draw agree on what the balance pays for.
+    for (const Item& item : *types[1][0]) {
+        EXPECT_EQ(item.type, Type::PLATE);
+        if (item.state == Item::State::LOCKED) {
+            EXPECT_EQ(item.price, 200) << item.index;
+        }
+    }
 }
 }  // namespace
 }  // namespace GameTest
