@@ -7,6 +7,7 @@
 #include "app/Autopilot.h"
 #include "app/BallScreen.h"
 #include "app/DisplayQueries.h"
+#include "app/PoolQueries.h"
 #include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/RewardQueries.h"
@@ -145,6 +146,7 @@ void RegisterGameQueries(QueryRegistry& r) {
     RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterPowerQueries(r);
+    RegisterPoolQueries(r);
     RegisterRewardQueries(r);
     RegisterShareQueries(r);
 }
