@@ -80,7 +80,7 @@ class Autopilot {
     std::uint32_t restlessState = 1;
     void Force(Files::App::GameController& gc, int state);
     bool TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable);
-    int screenVisits = 0;   // some finishes open the capture or the settings screen
+    int screenVisits = 0;  // some finishes open the capture or the settings screen
     bool pointerHeld = false;
     bool tapPending = false;
     float lastTarget = 0;
