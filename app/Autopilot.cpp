@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -38,6 +39,7 @@
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/Pause.h"
 #include "game/screens/ScreenGame.h"
 #include "game/world/Character.h"
 #include "game/world/ComponentElements.h"
@@ -325,6 +327,9 @@ void Autopilot::Step(Engine::Runtime& runtime) {
                     {"Canvas/PausePopup", "Resume", "Resume"}};
     for (const auto& overlay : overlays) {
         Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
+        // The pause popup moves under the HUD while it is up, so its path is not fixed.
+        if (!root && overlay.first == std::string_view("Resume") && gc->popups.pause)
+            root = gc->popups.pause->gameObject;
         if (!root || !root->ActiveInHierarchy()) continue;
         release();
         if (holdFrames < MenuWait) return;
@@ -470,7 +475,10 @@ void AttachAutopilot(Engine::Runtime& runtime) {
     if (scene.Find(ObjectName)) return;
     Autopilot* pilot = runtime.Find<Autopilot>();
     if (!pilot || !pilot->IsOn()) return;
-    scene.CreateObject(ObjectName)->AddComponent<PilotBehaviour>();
+    Engine::GameObject* object = scene.CreateObject(ObjectName);
+    object->AddComponent<PilotBehaviour>();
+    // The pilot rides along from the splash into the game scene.
+    Engine::SceneManager::DontDestroyOnLoad(object);
     scene.FlushAwake();
 }
 

@@ -63,6 +63,38 @@ long long Integer(const std::string& word) {
     return v;
 }
 
+// Text for a JSON line: valid UTF-8 as it stands, every byte that is not part of a valid
+// sequence written as \xNN (a stored text can hold anything; printing it must not fail).
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool ok = n > 0 && i + n <= text.size();
+        std::uint32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (std::size_t k = 1; ok && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            ok = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        // No overlong forms, no surrogates, nothing past U+10FFFF.
+        if (ok && n > 1) {
+            static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= kLeast[n] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        }
+        if (ok) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            out += fmt::format("\\x{:02X}", b);
+            ++i;
+        }
+    }
+    return out;
+}
+
 // --- time -------------------------------------------------------------------------------
 
 std::string CheckFrames(const QueryRegistry&, const ScriptLine& l) {
@@ -102,14 +134,21 @@ std::string CheckClock(const QueryRegistry&, const ScriptLine& l) {
     auto e = CheckArgCount(l, 2, 2);
     if (e.empty()) e = CheckWord(l, 0, {"set", "advance"});
     if (e.empty()) e = CheckNumber(l, 1, false, "a number of seconds");
+    if (e.empty() && l.args[0] == "set" && !Engine::Clock::InRange(Number(l.args[1])))
+        e = fmt::format("'{}' is outside the clock's range ({:.0f} to {:.0f})", l.args[1],
+                        Engine::Clock::Earliest, Engine::Clock::Latest);
     return e;
 }
 CommandResult RunClock(ScenarioDriver& d, const ScriptLine& l) {
     Engine::Clock& clock = d.GetRuntime().clock;
-    if (l.args[0] == "set")
+    if (l.args[0] == "set") {
         clock.Set(Number(l.args[1]));
-    else
+    } else {
+        const double to = clock.UnixSeconds() + Number(l.args[1]);
+        if (!Engine::Clock::InRange(to))
+            return CommandResult::Fail(fmt::format("the clock would leave its range at {:.0f}", to));
         clock.Advance(Number(l.args[1]));
+    }
     return CommandResult::Ok();
 }
 
@@ -320,9 +359,9 @@ CommandResult RunPrint(ScenarioDriver& d, const ScriptLine& l) {
     std::string error;
     if (!d.Evaluate(l.args[0], seen, error)) return CommandResult::Fail(error);
     nlohmann::json line;
-    line["query"] = l.args[0];
+    line["query"] = ValidUtf8(l.args[0]);
     if (!seen.isNumber)
-        line["value"] = seen.text;
+        line["value"] = ValidUtf8(seen.text);
     else if (seen.ToString().find_first_of(".e") == std::string::npos)
         line["value"] = static_cast<long long>(seen.number);
     else

@@ -7,9 +7,11 @@
 #include "app/Autopilot.h"
 #include "app/BallScreen.h"
 #include "app/DisplayQueries.h"
+#include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/RewardQueries.h"
 #include "app/ScenarioDriver.h"
+#include "app/SceneCommand.h"
 #include "app/ScreenQueries.h"
 #include "app/ShareQueries.h"
 #include "app/SoakCommand.h"
@@ -127,6 +129,7 @@ void RegisterGameQueries(QueryRegistry& r) {
     RegisterScreenQueries(r);
     RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
+    RegisterPowerQueries(r);
     RegisterRewardQueries(r);
     RegisterShareQueries(r);
 }
@@ -134,6 +137,7 @@ void RegisterGameQueries(QueryRegistry& r) {
 void RegisterGameScript(ScenarioDriver& driver) {
     RegisterGameQueries(driver.Queries());
     RegisterAutopilotCommand(driver);
+    RegisterSceneCommand(driver);
     RegisterSoakCommand(driver);
 }
 }  // namespace App

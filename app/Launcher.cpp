@@ -8,6 +8,8 @@
 #include "app/Options.h"
 #include "app/ScenarioDriver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessApp.h"
 #include "engine/platform/WindowApp.h"
 #include "engine/prefs/Prefs.h"
@@ -22,6 +24,7 @@ Engine::PlatformOptions ToPlatformOptions(const Options& o) {
     p.frames = o.frames;
     p.fps = o.fps;
     p.screenshot = o.screenshot;
+    p.stats = o.stats;
     return p;
 }
 }  // namespace
@@ -36,6 +39,16 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
         std::cerr << "skyroll: this build has no sandbox scene\n";
         return 1;
     }
+    // Scenarios keep their timing from the game scene on; a window, frames or the pilot open
+    // on the splash like the game does for a player.
+    const int startScene = !options.script.empty() && !options.splash ? extensions.scriptStartScene : 0;
+    if (builder && !options.sandbox)
+        builder = [inner = std::move(builder), startScene](Engine::Runtime& runtime) {
+            Engine::SceneManager* scenes = runtime.Find<Engine::SceneManager>();
+            if (!scenes) scenes = runtime.Provide(std::make_unique<Engine::SceneManager>());
+            scenes->startIndex = startScene;
+            inner(runtime);
+        };
 
     // A script is read and checked before anything starts: a malformed one touches nothing,
     // neither the store nor the clock's saved moments nor the quit hooks.
@@ -82,6 +95,7 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
     } else {
         status = platform->Run();
     }
+    if (options.stats) platform->WriteStats(std::cout);
     return status;
 }
 }  // namespace App

@@ -3,6 +3,7 @@
 // 0 the script ran to its end, 1 a check failed or an action was impossible, 2 a malformed
 // line (nothing is run then).
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -63,7 +64,13 @@ class ScenarioDriver {
     std::ostream& err;
     QueryRegistry queries;
     CommandRegistry commands;
-    std::vector<ScriptLine> lines;
+    // The checked script: its lines' texts back to back, and where each one is.
+    struct KeptLine {
+        int number;
+        std::uint32_t start, length;
+    };
+    std::string kept;
+    std::vector<KeptLine> keptLines;
     std::string scriptName;
     Engine::Vec2 pointer{0};
     bool pointerKnown = false;

@@ -277,31 +277,41 @@ Image PaintChevron() {
     return img;
 }
 
-Image PaintBallIcon(int index) {
-    // The store's picture of a skin: the skin wrapped on a shaded disc.
-    const int n = 128;
-    Image img;
-    Paint::Fill(img, n, n, [&](float x, float y) {
-        const Vec2 q((x - 64.0f) / 58.0f, (64.0f - y) / 58.0f);
-        const float r2 = glm::dot(q, q);
-        if (r2 > 1.0f) {
-            const float edge = Coverage((std::sqrt(r2) - 1.0f) * 58.0f);
-            if (edge <= 0) return Color(1, 1, 1, 0);
+// A skin wrapped on a shaded disc of `radius` pixels centred on (`centre`, `centre`), painted
+// over whatever `img` already holds.
+void StampBall(Image& img, int index, float centre, float radius) {
+    const int n = img.width;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const Vec2 q((px - centre) / radius, (centre - py) / radius);
+            const float r2 = glm::dot(q, q);
+            const float cover = r2 > 1.0f ? Coverage((std::sqrt(r2) - 1.0f) * radius) : 1.0f;
+            if (cover <= 0) continue;
+            const float z = std::sqrt(std::max(0.0f, 1.0f - r2));
+            const Vec3 n3(q.x, q.y, -z);
+            // Turned a little so the pattern shows off its side.
+            const float u = Fract(std::atan2(n3.z, n3.x) / (2.0f * Pi) + 0.1f);
+            const float v = 0.5f + std::asin(std::clamp(n3.y, -1.0f, 1.0f)) / Pi;
+            Color c = BallShade(index, u, v);
+            const float light =
+                0.55f +
+                0.45f * std::max(0.0f, glm::dot(glm::normalize(Vec3(-0.4f, 0.6f, -0.7f)), Vec3(q.x, q.y, z)));
+            c = Paint::Scaled(c, light);
+            const float spec =
+                std::pow(std::max(0.0f, 1.0f - glm::length(q - Vec2(-0.35f, 0.4f)) * 2.2f), 3.0f);
+            c = Mix(c, Color::White(), spec * 0.8f);
+            c.a = cover;
+            const Color under = Paint::GetPixel(img, x, y);
+            Paint::SetPixel(img, x, y, under.a > 0 ? Paint::Over(under, c) : c);
         }
-        const float z = std::sqrt(std::max(0.0f, 1.0f - r2));
-        const Vec3 n3(q.x, q.y, -z);
-        // Turned a little so the pattern shows off its side.
-        const float u = Fract(std::atan2(n3.z, n3.x) / (2.0f * Pi) + 0.1f);
-        const float v = 0.5f + std::asin(std::clamp(n3.y, -1.0f, 1.0f)) / Pi;
-        Color c = BallShade(index, u, v);
-        const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(Vec3(-0.4f, 0.6f, -0.7f)),
-                                                                    Vec3(q.x, q.y, z)));
-        c = Paint::Scaled(c, light);
-        const float spec = std::pow(std::max(0.0f, 1.0f - glm::length(q - Vec2(-0.35f, 0.4f)) * 2.2f), 3.0f);
-        c = Mix(c, Color::White(), spec * 0.8f);
-        c.a = r2 > 1.0f ? Coverage((std::sqrt(r2) - 1.0f) * 58.0f) : 1.0f;
-        return c;
-    });
+}
+
+Image PaintBallIcon(int index) {
+    // The store's picture of a skin.
+    Image img;
+    Paint::Fill(img, 128, 128, [](float, float) { return Color(1, 1, 1, 0); });
+    StampBall(img, index, 64.0f, 58.0f);
     return img;
 }
 }  // namespace
@@ -331,6 +341,19 @@ Image PaintPlate(int index) {
     Image img;
     const int n = 128;
     Paint::Fill(img, n, n, [&](float x, float y) { return PlateShade(index, x, y, n); });
+    return img;
+}
+
+Image PaintAppIcon(int size) {
+    // A rolling ball on a patch of the sky, in a rounded square.
+    Image img;
+    const float n = static_cast<float>(size);
+    Paint::Fill(img, size, size, [&](float x, float y) {
+        const float d = Paint::RoundedBoxDistance({x, y}, Vec2(n * 0.5f), Vec2(n * 0.5f - 2.0f), n * 0.22f);
+        const Color sky = Mix(Color(0.42f, 0.66f, 0.96f), Color(0.16f, 0.24f, 0.52f), y / n);
+        return Color(sky.r, sky.g, sky.b, Coverage(d, 1.5f));
+    });
+    StampBall(img, 6, n * 0.5f, n * 0.34f);
     return img;
 }
 
@@ -409,6 +432,7 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/BuildingCube", BuildingCube},
                   {"Meshes/Ball", BallMesh},
                   {"Meshes/GlowQuad", GlowQuad},
+                  {"Meshes/Shadow", ShadowQuad},
                   {"Meshes/FinishBand", FinishBand},
                   {"Meshes/FinishArch", FinishArch}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));

@@ -10,13 +10,17 @@
 #include "content/Burst.h"
 #include "content/CameraGuard.h"
 #include "content/Content.h"
+#include "content/LandingMarker.h"
 #include "content/Library.h"
+#include "content/PowerSounds.h"
 #include "content/Prefabs.h"
 #include "content/RunnerRig.h"
+#include "content/SkyTint.h"
 #include "content/Tuning.h"
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/MenuPanels.h"
 #include "content/screens/RewardLayouts.h"
 #include "content/screens/StoreLayouts.h"
 #include "content/ui/Widgets.h"
@@ -158,6 +162,8 @@ void BuildController(Build& b) {
     b.gc->cameras.main->gameObject->tag = "MainCamera";
     b.gc->cameras.main->GetTransform()->SetLocalPosition(Tuning::CameraOffset);
     b.gc->cameras.main->GetTransform()->SetLocalEulerAngles(Vec3(Tuning::CameraPitch, 0, 0));
+    b.gc->cameras.main->gameObject->AddComponent<SkyTint>()->camera =
+        b.gc->cameras.main->GetComponent<Engine::Camera>();
     // The share camera renders only when a frame is captured; the UI draws itself.
     b.gc->cameras.share = CameraNode(b, "ShareCamera", b.gc->cameras.main->gameObject, false);
     b.gc->cameras.ui = CameraNode(b, "UICamera", rig, false);
@@ -323,8 +329,19 @@ void BuildBall(Build& b) {
     c->audioSources.streakAnimationLoop = Sound(b, ball, "streak.loop", 1.0f, true);
     c->audioSources.trampoline = Sound(b, ball, "trampoline", 0.7f);
     c->audioSources.springboard = Sound(b, ball, "springboard", 0.7f);
+    for (bool end : {false, true}) {
+        auto* source = ball->AddComponent<Engine::AudioSource>();
+        source->clip = PowerSounds::Clip(b.lib.resources, end);
+        source->volume = 0.6f;
+        (end ? c->audioSources.powerupEnd : c->audioSources.powerup) = source;
+    }
+}
 
-    // Everything that follows the ball without rolling with it.
+// Everything that follows the ball without rolling with it: the riders, the streak's fire, the
+// landing splash and the gem sparkles.
+void BuildBallContent(Build& b) {
+    GameObject* ball = b.ball;
+    Files::App::Entries::Character* c = b.character;
     GameObject* content = b.scene.CreateObject("BallContent");
     b.content = LiveNode(content);
     c->content = b.content;
@@ -348,6 +365,22 @@ void BuildBall(Build& b) {
         return m;
     }));
     c->decoration = splash->AddComponent<Files::CompnentNode>();
+
+    // The shadow stands apart from the ball: it lies on the track, wherever the ball is.
+    GameObject* marker = b.scene.CreateObject("LandingMarker");
+    GameObject* blob = b.scene.CreateObject("Blob", marker);
+    blob->GetTransform()->SetLocalScale(Vec3(Tuning::ShadowSize));
+    auto* shadow = blob->AddComponent<Engine::MeshRenderer>(
+        b.lib.Mesh("Meshes/Shadow"), b.lib.Material("BallShadow", [&] {
+            auto m = Engine::Material::Create(Engine::ShaderKind::Transparent);
+            m->color = Tuning::ShadowColor;
+            return m;
+        }));
+    shadow->castShadows = false;
+    blob->SetActive(false);
+    auto* landing = marker->AddComponent<LandingMarker>();
+    landing->controller = b.gc;
+    landing->blob = blob;
 
     // The gem pick-up sparkles: a handful the ball takes turns with.
     GameObject* effects = b.scene.CreateObject("PickupEffects", content);
@@ -498,21 +531,34 @@ void BuildLives(Build& b, GameObject* canvas) {
         Label(Box(b.scene, "Timer", panel, Vec2(92, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
 }
 
-void BuildCanvas(Build& b) {
-    // The one click every button of the scene shares.
-    Ui::ClickSound(b.scene);
-    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<Engine::CanvasScaler>();
+// The confetti of a finished level: it rains in front of the camera.
+GameObject* BuildConfetti(Build& b) {
+    GameObject* confetti = b.scene.CreateObject("Confetti", b.gc->cameras.main->gameObject);
+    confetti->GetTransform()->SetLocalPosition(Vec3(0, 4, 16));
+    const Color colours[3] = {Art::Palette::Accent, Art::Palette::Gem, Color(1.0f, 0.35f, 0.6f)};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = b.scene.CreateObject("Confetti" + std::to_string(i), confetti);
+        auto* e = o->AddComponent<Engine::ParticleEmitter>();
+        e->rate = 60;
+        e->shape = Engine::EmitterShape::Box;
+        e->boxSize = Vec3(14, 1, 4);
+        e->startSpeed = Engine::MinMaxFloat(1, 4);
+        e->startLifetime = Engine::MinMaxFloat(1.2f, 2.0f);
+        e->startSize = Engine::MinMaxFloat(0.25f, 0.45f);
+        e->gravity = 0.15f;
+        e->startColor = colours[i];
+        e->endColor = Color(colours[i].r, colours[i].g, colours[i].b, 0);
+        e->material = b.lib.Material(
+            "Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
+        e->SetSeed(7u + static_cast<unsigned>(i));
+    }
+    confetti->SetActive(false);
+    return confetti;
+}
 
-    // Behind everything: the layer the screens fade over the world (opaque at the menu).
-    GameObject* background = Fill(b.scene, "Background", canvas);
-    Picture(background, "", Color(0.16f, 0.2f, 0.34f, 1));
-    Files::App::CompnentEnvironment* environment = b.gc->environment;
-    environment->background = LiveNode(background);
-
-    // The play area catches every touch that no button takes; its colour is the elements
-    // colour at opacity 0, which every world piece copies.
+// The play area catches every touch that no button takes; its colour is the elements colour
+// at opacity 0, which every world piece copies.
+void BuildPlayArea(Build& b, GameObject* canvas) {
     GameObject* area = Fill(b.scene, "PlayArea", canvas);
     Picture(area, "", Color(1, 1, 1, 0))->raycastTarget = true;
     auto* button = area->AddComponent<Files::Entities::Button>();
@@ -527,6 +573,22 @@ void BuildCanvas(Build& b) {
     button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
     button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
     b.gc->control = control;
+}
+
+void BuildCanvas(Build& b) {
+    // The one click every button of the scene shares.
+    Ui::ClickSound(b.scene);
+    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>();
+
+    // Behind everything: the layer the screens fade over the world (opaque at the menu).
+    GameObject* background = Fill(b.scene, "Background", canvas);
+    Picture(background, "", Color(0.16f, 0.2f, 0.34f, 1));
+    Files::App::CompnentEnvironment* environment = b.gc->environment;
+    environment->background = LiveNode(background);
+
+    BuildPlayArea(b, canvas);
 
     auto* hud = Fill(b.scene, "Game", canvas)->AddComponent<Files::App::Screens::ScreenGame>();
     hud->controller = b.gc;
@@ -551,31 +613,11 @@ void BuildCanvas(Build& b) {
     BuildLives(b, canvas);
     BuildPowerDisplay(b, canvas);
 
-    // The confetti of a finished level rains in front of the camera.
-    GameObject* confetti = b.scene.CreateObject("Confetti", b.gc->cameras.main->gameObject);
-    confetti->GetTransform()->SetLocalPosition(Vec3(0, 4, 16));
-    const Color colours[3] = {Art::Palette::Accent, Art::Palette::Gem, Color(1.0f, 0.35f, 0.6f)};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* o = b.scene.CreateObject("Confetti" + std::to_string(i), confetti);
-        auto* e = o->AddComponent<Engine::ParticleEmitter>();
-        e->rate = 60;
-        e->shape = Engine::EmitterShape::Box;
-        e->boxSize = Vec3(14, 1, 4);
-        e->startSpeed = Engine::MinMaxFloat(1, 4);
-        e->startLifetime = Engine::MinMaxFloat(1.2f, 2.0f);
-        e->startSize = Engine::MinMaxFloat(0.25f, 0.45f);
-        e->gravity = 0.15f;
-        e->startColor = colours[i];
-        e->endColor = Color(colours[i].r, colours[i].g, colours[i].b, 0);
-        e->material = b.lib.Material(
-            "Confetti", [] { return Engine::Material::Create(Engine::ShaderKind::Transparent); });
-        e->SetSeed(7u + static_cast<unsigned>(i));
-    }
-    confetti->SetActive(false);
-    hud->Confetti = confetti;
+    hud->Confetti = BuildConfetti(b);
 
     Screens::BuildLoopScreens(b.scene, canvas, b.gc);
     Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
+    Screens::BuildMenuPanels(b.scene, canvas, b.gc, b.lib);
 
     // In front of everything: the foreground layer the screens flash for transitions.
     GameObject* foreground = Fill(b.scene, "Foreground", canvas);
@@ -597,6 +639,7 @@ void BuildGame(Engine::Runtime& runtime) {
     SetUpWorld(b);
     BuildController(b);
     BuildBall(b);
+    BuildBallContent(b);
     BuildCanvas(b);
     BuildPools(b);
     // After the pools: the reward popup brings the elements' gem pool along.

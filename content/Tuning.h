@@ -32,6 +32,10 @@ inline constexpr double SpeedDecreaseFactor = 0.04;
 // Roll decay per frame, in degrees per frame: the ball stops turning about a second after it
 // leaves the ground.
 inline constexpr double RotationDecreaseFactor = 0.25;
+// The ball's shadow, drawn where it will land: a little wider than the ball so it shows around
+// the ball while it rolls, dark and soft enough to read on every plate skin.
+inline constexpr float ShadowSize = 2.6f;
+inline constexpr Engine::Color ShadowColor{0.02f, 0.03f, 0.08f, 0.8f};
 
 // --- Plates -------------------------------------------------------------------------------
 // Together with the ball's: a landing bounces a little, a rolling ball stays down.
@@ -89,6 +93,32 @@ inline constexpr float FogEnd = 330.0f;
 inline constexpr std::int32_t TotalLives = 10;
 inline constexpr float LifePeriodSeconds = 180.0f;
 inline constexpr std::int32_t LivesPerPeriod = 1;
+
+// --- Characters -------------------------------------------------------------------------
+// The run characters in model order. Each later model lands a little faster (the landing
+// speed adds the model's index), so RUN grows down the list while the steadier stats fall;
+// prices take a few runs of gems for the second and a good while for the third.
+struct CharacterStats {
+    const char* name;
+    float run, flip, confidence, balance;
+    std::int32_t price;  // gems; the first character is everyone's
+};
+inline constexpr CharacterStats Characters[3] = {
+    {"ROSY", 60, 55, 80, 85, 0},
+    {"SKIPPER", 72, 70, 68, 70, 400},
+    {"BUNNY", 85, 90, 55, 58, 1200},
+};
+
+// --- Upgrades -----------------------------------------------------------------------------
+// Base price of each power-up's first upgrade, in slot order (energy drink, gem multiplier,
+// magnet, slow motion); every level costs 50 more. The score and gem boosters pay back
+// faster, so they start dearer.
+inline constexpr std::int32_t UpgradeBasePrice[4] = {150, 150, 100, 100};
+
+// --- Splash -------------------------------------------------------------------------------
+// The logo's moment before the game scene loads: long enough to register, short enough that
+// nobody waits for it.
+inline constexpr float SplashSeconds = 0.3f;
 
 // --- Wheel of fortune ----------------------------------------------------------------------
 // Slice i lies 45 x i degrees counter-clockwise from the pointer. Type 1 pays its gems, 2 a

@@ -235,6 +235,8 @@ Files::App::AdWrapper* BuildServices(Engine::Scene& scene, GameController* contr
     GameObject* o = scene.CreateObject("Services");
     auto* tracker = o->AddComponent<Files::App::AnalyticsTracker>();
     tracker->controller = controller;
-    return o->AddComponent<Files::App::AdWrapper>();
+    // The wrapper outlives the scene (it keeps the ads service's reports); the tracker, which
+    // reaches this scene's controller, does not: they stand on separate objects.
+    return scene.CreateObject("Ads")->AddComponent<Files::App::AdWrapper>();
 }
 }  // namespace Content::Displays

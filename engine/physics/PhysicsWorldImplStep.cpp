@@ -208,6 +208,13 @@ void PhysicsWorldImpl::Step(float dt) {
     Sync();
 }
 
+void PhysicsWorldImpl::StepBulletOnly(float dt) {
+    if (!(dt > 0) || stepping || dispatching) return;
+    stepping = true;
+    world.stepSimulation(dt, 0, dt);
+    stepping = false;
+}
+
 void PhysicsWorldImpl::WriteBack() {
     for (auto& pp : proxies) {
         PhysicsProxy& p = *pp;

@@ -225,7 +225,11 @@ bool WindowApp::RunFrame() {
     loop.render = !minimised;
     StepFrame(NextDelta());
     if (HasQuit()) return false;
-    if (renderer && loop.render) renderer->Present();
+    if (renderer && loop.render) {
+        PhaseTimer frame(stats.get(), FrameStats::Frame);
+        PhaseTimer render(stats.get(), FrameStats::Render);
+        renderer->Present();
+    }
     Pace(frameStart);
     return true;
 }

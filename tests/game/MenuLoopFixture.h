@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
 #include "engine/prefs/Prefs.h"
@@ -34,6 +36,9 @@ class MenuLoopFixture : public ControllerFixture {
     Files::Entities::Button* pauseButton = nullptr;
     Tallow::Package::TimedRewards* lives = nullptr;
     Engine::Prefs* prefs = runtime.Find<Engine::Prefs>();
+    // Screens a test adds under and over the loop's, as the authored scene orders them.
+    std::function<void(Engine::GameObject* canvas)> screensUnder;
+    std::function<void(Engine::GameObject* canvas)> screensOver;
 
     MenuLoopFixture() {
         // The store's catalogue is read from the shipped assets.
@@ -59,7 +64,9 @@ class MenuLoopFixture : public ControllerFixture {
             lives = keeper->AddComponent<Tallow::Package::TimedRewards>();
             Engine::GameObject* canvas = scene.CreateObject<Engine::RectTransform>("Canvas");
             canvas->AddComponent<Engine::Canvas>();
+            if (screensUnder) screensUnder(canvas);
             Content::Screens::BuildLoopScreens(scene, canvas, controller);
+            if (screensOver) screensOver(canvas);
             Content::Displays::BuildMissionReward(scene, canvas, controller);
             menu = controller->screens.menu;
             finish = controller->screens.finish;
