@@ -133,9 +133,13 @@ Files::App::Screens::More* BuildMore(Engine::Scene& scene, Engine::GameObject* c
     more->buttons.facebook->pointerClick.Subscribe([more] { more->OnFacebook(); });
     more->buttons.twitter->pointerClick.Subscribe([more] { more->OnTwitter(); });
     more->buttons.instagram->pointerClick.Subscribe([more] { more->OnInstagram(); });
-    Files::Entities::Text* follow =
-        TextNode(scene, "Follow", root, {0, 250}, {800, 70}, "FOLLOW US  +50 GEMS", 40, Dim);
-    follow->autocreate = true;
+    for (Files::Entities::Button* button :
+         {more->buttons.facebook, more->buttons.twitter, more->buttons.instagram})
+        if (auto* social = dynamic_cast<Social*>(button))
+            social->paid.Subscribe([more] { more->UpdateFollow(); });
+    more->texts.follow = TextNode(scene, "Follow", root, {0, 250}, {800, 70},
+                                  Files::App::Screens::More::kFollowReward, 40, Dim);
+    more->texts.follow->autocreate = true;
 
     Engine::GameObject* panel = Box(scene, "Panel", root, {0, -250}, {900, 680});
     Picture(panel, "UI/Panel", PanelGlass);

@@ -181,6 +181,21 @@ TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceThroughTheGemPopupEvenWhenP
     EXPECT_EQ(counter->values.currency, before + Social::kReward);
 }
 
+TEST_F(SettingsTest, TheLineUnderTheSocialButtonsPromisesGemsOnlyWhileOneStillPays) {
+    ASSERT_NE(more->texts.follow, nullptr);
+    for (auto* button : {more->buttons.twitter, more->buttons.instagram})
+        Files::Storage::SetBool(dynamic_cast<Social*>(button)->index, true);
+    OpenFromMenu();
+    EXPECT_EQ(more->texts.follow->parameter, Files::App::Screens::More::kFollowReward);
+    Seconds(2.0f);
+    Press(more->buttons.facebook);
+    EXPECT_EQ(more->texts.follow->parameter, Files::App::Screens::More::kFollow) << "changed at the press";
+    Press(more->buttons.close);
+    Seconds(2.0f);
+    OpenFromMenu();
+    EXPECT_EQ(more->texts.follow->parameter, Files::App::Screens::More::kFollow);
+}
+
 // Here the scene has no reward popup: the gems go straight into the balance.
 TEST_F(SettingsTest, AClosedScreenStillPaysTheRewardAskedForJustBefore) {
     OpenFromMenu();
