@@ -1,7 +1,7 @@
 # The two commands a new machine needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench deps build-release build-dev clean
+.PHONY: play test bench soak deps build-release build-dev clean format package
 
 deps:
 	bash scripts/install-deps
@@ -13,17 +13,39 @@ build-release: deps
 play: build-release
 	./build/release/app/skyroll $(ARGS)
 
-# Always from nothing: a stale build directory must not hide a broken clean build.
+# Always from nothing: a stale build directory must not hide a broken clean build. Then the
+# release build of everything but the tests (its optimiser finds warnings the debug build does
+# not), and the package made from it, installed into a scratch root and run.
 test: deps
 	rm -rf build/dev
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --test-dir build/dev --output-on-failure -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target skyroll skyroll_desktop_icon benchmarks
+	cd build/release && rm -f skyroll_*.deb && cpack
+	bash scripts/test-package
+
+# A Debian package of the release build: build/release/skyroll_<version>_<arch>.deb.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target skyroll skyroll_desktop_icon
+	cd build/release && rm -f skyroll_*.deb && cpack
 
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/bench_*; do echo "== $$b"; SKYROLL_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
+
+# Formats every C++ source with the repository's .clang-format; `make test` checks it.
+format:
+	bash scripts/format
+
+# A long run of the sanitizer build with the restless autopilot: make soak HOURS=2
+HOURS ?= 2
+SEED ?= 1
+soak: deps
+	JOBS=$(JOBS) bash scripts/soak $(HOURS) $(SEED)
 
 clean:
 	rm -rf build

@@ -3,6 +3,8 @@
 // the ball glides toward the centre line of the plate it is about to land on.
 #include "app/Autopilot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -10,6 +12,8 @@
 #include <numeric>
 #include <vector>
 
+#include "app/AutopilotVisits.h"
+#include "app/BallScreen.h"
 #include "app/CommandRegistry.h"
 #include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
@@ -17,8 +21,10 @@
 #include "content/Tuning.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,6 +39,7 @@
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/Pause.h"
 #include "game/screens/ScreenGame.h"
 #include "game/world/Character.h"
 #include "game/world/ComponentElements.h"
@@ -184,6 +191,51 @@ void Autopilot::SetOn(Engine::Runtime& runtime, bool value) {
     if (on) AttachAutopilot(runtime);
 }
 
+void Autopilot::SetRestless(bool value, std::uint32_t seed) {
+    restless = value;
+    restlessState = seed == 0 ? 1u : seed;
+}
+
+void Autopilot::Force(GameController& gc, int state) {
+    // Every change the pilot makes by hand is a screen that did not lead on by itself: the
+    // soak fails on any of them.
+    ++tally.forced;
+    Engine::Log(fmt::format("autopilot: forced a way out of state {} after {} frames",
+                            static_cast<int>(gc.state), holdFrames));
+    if (state < 0)
+        ReturnToMenu(gc);
+    else
+        gc.ChangeState(static_cast<State>(state));
+}
+
+namespace {
+void CollectButtons(Engine::GameObject* root, std::vector<Engine::GameObject*>& out) {
+    if (!root || !root->ActiveInHierarchy()) return;
+    if (auto* button = root->GetComponent<Files::Entities::Button>(); button && button->IsInteractable())
+        out.push_back(root);
+    for (Engine::GameObject* child : root->Children()) CollectButtons(child, out);
+}
+}  // namespace
+
+bool Autopilot::TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable) {
+    std::vector<Engine::GameObject*> live;
+    CollectButtons(runtime.GetScene().Find("Canvas"), live);
+    if (live.empty()) return false;
+    // A small generator of its own, so restless taps leave the game's random stream alone.
+    restlessState = restlessState * 1103515245u + 12345u;
+    Engine::GameObject* button = live[(restlessState >> 8) % live.size()];
+    if (pointerHeld) {
+        input.SetPointer(Engine::Vec2(pointerX, drawable.y * 0.65f), false);
+        pointerHeld = false;
+    }
+    tapAt = ButtonCentre(*button, drawable);
+    input.SetPointer(tapAt, true);
+    tapPending = true;
+    holdFrames = 0;
+    ++tally.randomTaps;
+    return true;
+}
+
 void Autopilot::Step(Engine::Runtime& runtime) {
     if (!on) return;
     const double now = NowSeconds();
@@ -200,11 +252,13 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         if (lastState == static_cast<int>(State::GAME) &&
             (gc->state == State::LOSE || gc->state == State::FINISH))
             ++tally.runs;
+        if (gc->state == State::PREPARE) pausedThisRun = false;
         if (lastState >= 0 && state < static_cast<int>(tally.entered.size())) ++tally.entered[state];
         lastState = state;
         holdFrames = 0;
     }
     ++holdFrames;
+    WatchBall(runtime, *gc, tally);
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -254,6 +308,11 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         }
         return false;
     };
+    // Restless mode: about one tap every five seconds on whatever button is live.
+    if (restless) {
+        restlessState = restlessState * 1103515245u + 12345u;
+        if ((restlessState >> 8) % 300 == 0 && TapRandomButton(runtime, *input, Engine::Vec2(w, h))) return;
+    }
     Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
     auto tap = [&](std::initializer_list<const char*> names) { return tapIn(canvas, names); };
 
@@ -265,12 +324,22 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         const char* second;
     } overlays[] = {{"Canvas/NoLife", "Video", "Close"},
                     {"Canvas/MissionReward", "Close", "Close"},
-                    {"Canvas/Pause", "Resume", "Resume"}};
+                    {"Canvas/PausePopup", "Resume", "Resume"}};
     for (const auto& overlay : overlays) {
         Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
+        // The pause popup moves under the HUD while it is up, so its path is not fixed.
+        if (!root && overlay.first == std::string_view("Resume") && gc->popups.pause)
+            root = gc->popups.pause->gameObject;
         if (!root || !root->ActiveInHierarchy()) continue;
         release();
-        if (holdFrames >= MenuWait) tapIn(root, {overlay.first, overlay.second});
+        if (holdFrames < MenuWait) return;
+        if (overlay.first == std::string_view("Resume")) {
+            // The pause popup's ways out in turn: resume twice, then restart, then home.
+            static constexpr const char* kWays[] = {"Resume", "Resume", "Restart", "Menu"};
+            if (tapIn(root, {kWays[tally.pauses % 4], "Resume"})) ++tally.pauses;
+        } else {
+            tapIn(root, {overlay.first, overlay.second});
+        }
         return;
     }
 
@@ -292,8 +361,10 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     switch (gc->state) {
         case State::MENU:
             release();
-            // The main menu's play button; until there is one, what it does.
-            if (holdFrames >= MenuWait && !tap({"Start"})) gc->ChangeState(State::PREPARE);
+            // The menu's play button; it answers once the menu has come in, and only a menu
+            // that never offers it is left by hand.
+            if (holdFrames >= MenuWait && !tap({"Start"}) && holdFrames >= StuckLoseWait)
+                Force(*gc, static_cast<int>(State::PREPARE));
             break;
         case State::PREPARE:
             // A touch that did not start the run (it landed while the screen was still coming
@@ -306,6 +377,11 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::GAME: {
             Files::App::UIComponentControl* control = gc->control;
             if (!control || !gc->character || !gc->character->states.create) break;
+            // Every third run is paused once, a few seconds in, through the HUD's pause button.
+            if (!pausedThisRun && holdFrames == 200) {
+                pausedThisRun = true;
+                if (runsStarted++ % 3 == 2 && tap({"Pause"})) break;
+            }
             if (!pointerHeld || !control->bind) {
                 press(pressX > 0 ? pressX : w * 0.5f);
                 pressX = 0;
@@ -336,7 +412,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::LOSE:
             release();
             // A popup would lead on from here; when none comes, the pilot does.
-            if (holdFrames >= StuckLoseWait) gc->ChangeState(State::FINISH);
+            if (holdFrames >= StuckLoseWait) Force(*gc, static_cast<int>(State::FINISH));
             break;
         case State::REVIVE:
             release();
@@ -350,21 +426,24 @@ void Autopilot::Step(Engine::Runtime& runtime) {
                 } else if (holdFrames >= StuckLoseWait) {
                     // Neither button answers (both are switched off while an answer plays out):
                     // only a screen stuck that long is left by force.
-                    gc->ChangeState(State::FINISH);
+                    Force(*gc, static_cast<int>(State::FINISH));
                 }
             }
             break;
         case State::FINISH:
             release();
             if (holdFrames >= FinishWait) {
+                if (VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
-                if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) ReturnToMenu(*gc);
+                if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(*gc, -1);
             }
             break;
         default:
             release();
+            if (VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
-            if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"})) gc->ChangeState(State::NONE);
+            if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
+                Force(*gc, static_cast<int>(State::NONE));
             break;
     }
 }
@@ -375,10 +454,14 @@ void Autopilot::WriteReport(std::ostream& out) const {
     static constexpr const char* kStateNames[] = {"NONE",   "LOSE",    "MENU",     "PREPARE", "GAME",
                                                   "FINISH", "REVIVE",  "STORE",    "RENT",    "MORE",
                                                   "WHEEL",  "CAPTURE", "PROMOTION"};
+    out << "autopilot: ball off screen in " << tally.offScreenFrames << " frames of play, widest reach "
+        << tally.widestScreenX << " of 540 canvas units\n";
     out << "autopilot: states entered";
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
     out << "\n";
+    out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
+        << ", random taps " << tally.randomTaps << "\n";
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";
@@ -407,7 +490,10 @@ void AttachAutopilot(Engine::Runtime& runtime) {
     if (scene.Find(ObjectName)) return;
     Autopilot* pilot = runtime.Find<Autopilot>();
     if (!pilot || !pilot->IsOn()) return;
-    scene.CreateObject(ObjectName)->AddComponent<PilotBehaviour>();
+    Engine::GameObject* object = scene.CreateObject(ObjectName);
+    object->AddComponent<PilotBehaviour>();
+    // The pilot rides along from the splash into the game scene.
+    Engine::SceneManager::DontDestroyOnLoad(object);
     scene.FlushAwake();
 }
 
@@ -416,15 +502,24 @@ void RegisterAutopilotCommand(ScenarioDriver& driver) {
     driver.Queries().Add("autopilot.target", [](Engine::Runtime& rt, std::string_view) {
         return QueryValue::Number(Autopilot::Of(rt).LastTarget());
     });
+    // State changes the pilot had to make itself, since it was made.
+    driver.Queries().Add("autopilot.forced", [](Engine::Runtime& rt, std::string_view) {
+        return QueryValue::Number(Autopilot::Of(rt).GetTally().forced);
+    });
+    driver.Queries().Add("autopilot.pauses", [](Engine::Runtime& rt, std::string_view) {
+        return QueryValue::Number(Autopilot::Of(rt).GetTally().pauses);
+    });
     driver.Commands().Add(
         "autopilot",
         [](const ScriptLine& l) {
-            if (l.args.size() != 1 || (l.args[0] != "on" && l.args[0] != "off"))
-                return std::string("'autopilot' takes on or off");
+            if (l.args.size() != 1 || (l.args[0] != "on" && l.args[0] != "off" && l.args[0] != "restless"))
+                return std::string("'autopilot' takes on, off or restless");
             return std::string();
         },
         [](ScenarioDriver& d, const ScriptLine& l) {
-            Autopilot::Of(d.GetRuntime()).SetOn(d.GetRuntime(), l.args[0] == "on");
+            Autopilot& pilot = Autopilot::Of(d.GetRuntime());
+            pilot.SetRestless(l.args[0] == "restless", d.GetRuntime().random.GetSeed());
+            pilot.SetOn(d.GetRuntime(), l.args[0] != "off");
             return CommandResult::Ok();
         });
 }

@@ -18,8 +18,14 @@ class Runtime;
 namespace Files {
 class CompnentNode;
 }
+namespace Files::App {
+class GameController;
+}
 namespace Files::App::Entries {
 class Plate;
+}
+namespace Engine {
+class Input;
 }
 
 namespace App {
@@ -33,8 +39,13 @@ class Autopilot {
         std::int32_t bestScore = 0;
         std::int32_t highestLevel = 0;  // the largest "levelno" seen
         std::int64_t frames = 0;
-        std::array<int, 13> entered{};          // entries into each game state, by its value
+        int forced = 0;                 // state changes the pilot made itself because no screen led on
+        int pauses = 0;                 // pause popups answered
+        int randomTaps = 0;             // taps on a random live button (restless mode)
+        std::array<int, 13> entered{};  // entries into each game state, by its value
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
+        std::int64_t offScreenFrames = 0;       // frames of play with part of the ball off the canvas
+        float widestScreenX = 0;                // the ball's farthest reach sideways, canvas units
     };
 
     // The pilot of this runtime; made (off) on first use and kept across scene restarts.
@@ -45,6 +56,9 @@ class Autopilot {
     void SetOn(Engine::Runtime& runtime, bool value);
     // Ask for the summary when the app quits (the --autopilot flag does).
     bool report = false;
+    // Restless: besides playing, now and then tap a button picked at random among those live,
+    // the way an impatient player would (the soak runs this way).
+    void SetRestless(bool value, std::uint32_t seed);
 
     const Tally& GetTally() const { return tally; }
     float LastTarget() const { return lastTarget; }
@@ -61,6 +75,13 @@ class Autopilot {
     int holdFrames = 0;
     int reviveOffers = 0;   // every other offer is taken, so both answers get played
     int finishScreens = 0;  // every fourth finish goes home, so the menu loop gets played
+    int runsStarted = 0;    // every third run is paused once, so the pause popup gets played
+    bool pausedThisRun = false;
+    bool restless = false;
+    std::uint32_t restlessState = 1;
+    void Force(Files::App::GameController& gc, int state);
+    bool TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable);
+    int screenVisits = 0;  // some finishes open the capture or the settings screen
     bool pointerHeld = false;
     bool tapPending = false;
     float lastTarget = 0;

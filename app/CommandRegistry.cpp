@@ -49,13 +49,13 @@ bool ParseInteger(std::string_view word, long long& out) {
     return ec == std::errc() && ptr == end;
 }
 std::string TextFrom(const ScriptLine& line, std::size_t index) {
-    std::string_view rest = line.rest;
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    for (std::size_t i = 0; i < index; ++i) {
-        while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
-        while (!rest.empty() && !blank(rest.front())) rest.remove_prefix(1);
-    }
-    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
-    return std::string(rest);
+    if (index >= line.args.size()) return {};
+    if (index + 1 == line.args.size() && index < line.argQuoted.size() && line.argQuoted[index])
+        return line.args[index];
+    if (index < line.argStarts.size()) return line.rest.substr(line.argStarts[index]);
+    // A line made by hand (not split): the words joined by one blank.
+    std::string text;
+    for (std::size_t i = index; i < line.args.size(); ++i) text += (i == index ? "" : " ") + line.args[i];
+    return text;
 }
 }  // namespace App

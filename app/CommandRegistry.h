@@ -1,6 +1,7 @@
 // The commands of the scenario language by name. The engine's own are registered by the
 // driver; later layers add theirs (the game adds `autopilot`'s bot) the same way.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,13 @@ class ScenarioDriver;
 // One script line, split on blanks after the comment is cut off.
 struct ScriptLine {
     int number = 0;
-    std::string text;               // the line as written, for messages
-    std::string name;               // the first word
-    std::vector<std::string> args;  // the other words
-    std::string rest;               // everything after the name, blanks kept (free text)
+    std::string text;                      // the line as written, for messages
+    std::string name;                      // the first word
+    std::vector<std::string> args;         // the other words
+    std::string rest;                      // everything after the name, blanks kept (free text)
+    std::vector<std::uint32_t> argStarts;  // where each argument starts in `rest`
+    std::vector<char> argQuoted;           // whether it was written in quotes
+    std::string problem;                   // why the line cannot be split (a quote left open)
 };
 
 struct CommandResult {
@@ -48,6 +52,7 @@ class CommandRegistry {
 std::string CheckArgCount(const ScriptLine& line, std::size_t min, std::size_t max);
 bool ParseNumber(std::string_view word, double& out);
 bool ParseInteger(std::string_view word, long long& out);
-// The line's free text from argument `index` on, blanks inside kept ("prefs set-string K a b").
+// The line's free text from argument `index` on, blanks inside kept ("prefs set-string K a b");
+// a last argument written in quotes is its text without them.
 std::string TextFrom(const ScriptLine& line, std::size_t index);
 }  // namespace App

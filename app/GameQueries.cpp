@@ -5,10 +5,16 @@
 #include <string>
 
 #include "app/Autopilot.h"
+#include "app/BallScreen.h"
 #include "app/DisplayQueries.h"
+#include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
+#include "app/RewardQueries.h"
 #include "app/ScenarioDriver.h"
+#include "app/SceneCommand.h"
 #include "app/ScreenQueries.h"
+#include "app/ShareQueries.h"
+#include "app/SoakCommand.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -121,11 +127,17 @@ void RegisterGameQueries(QueryRegistry& r) {
               return QueryValue::Number(c.states.create ? 1 : 0);
           }));
     RegisterScreenQueries(r);
+    RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
+    RegisterPowerQueries(r);
+    RegisterRewardQueries(r);
+    RegisterShareQueries(r);
 }
 
 void RegisterGameScript(ScenarioDriver& driver) {
     RegisterGameQueries(driver.Queries());
     RegisterAutopilotCommand(driver);
+    RegisterSceneCommand(driver);
+    RegisterSoakCommand(driver);
 }
 }  // namespace App

@@ -8,6 +8,8 @@
 #include "app/Options.h"
 #include "app/ScenarioDriver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessApp.h"
 #include "engine/platform/WindowApp.h"
 #include "engine/prefs/Prefs.h"
@@ -22,6 +24,7 @@ Engine::PlatformOptions ToPlatformOptions(const Options& o) {
     p.frames = o.frames;
     p.fps = o.fps;
     p.screenshot = o.screenshot;
+    p.stats = o.stats;
     return p;
 }
 }  // namespace
@@ -35,6 +38,25 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
     if (options.sandbox && !builder) {
         std::cerr << "skyroll: this build has no sandbox scene\n";
         return 1;
+    }
+    // Scenarios keep their timing from the game scene on; a window, frames or the pilot open
+    // on the splash like the game does for a player.
+    const int startScene = !options.script.empty() && !options.splash ? extensions.scriptStartScene : 0;
+    if (builder && !options.sandbox)
+        builder = [inner = std::move(builder), startScene](Engine::Runtime& runtime) {
+            Engine::SceneManager* scenes = runtime.Find<Engine::SceneManager>();
+            if (!scenes) scenes = runtime.Provide(std::make_unique<Engine::SceneManager>());
+            scenes->startIndex = startScene;
+            inner(runtime);
+        };
+
+    // A script is read and checked before anything starts: a malformed one touches nothing,
+    // neither the store nor the clock's saved moments nor the quit hooks.
+    std::unique_ptr<ScenarioDriver> driver;
+    if (!options.script.empty()) {
+        driver = std::make_unique<ScenarioDriver>(std::cout, std::cerr);
+        if (extensions.registerScript) extensions.registerScript(*driver);
+        if (const int status = driver->LoadFile(options.script); status != 0) return status;
     }
 
     std::unique_ptr<Engine::Platform> platform;
@@ -64,16 +86,16 @@ int RunSkyroll(int argc, char** argv, const Extensions& extensions) {
         Engine::Log("skyroll: this build has no autopilot; the scene runs on its own");
 
     int status = 0;
-    if (!options.script.empty()) {
-        ScenarioDriver driver(*platform, std::cout, std::cerr);
-        if (extensions.registerScript) extensions.registerScript(driver);
-        status = driver.RunFile(options.script);
+    if (driver) {
+        driver->Attach(*platform);
+        status = driver->Play();
         if (status == 0 && !options.screenshot.empty() && !platform->Screenshot(options.screenshot))
             status = 1;
         platform->Quit();
     } else {
         status = platform->Run();
     }
+    if (options.stats) platform->WriteStats(std::cout);
     return status;
 }
 }  // namespace App

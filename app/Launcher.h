@@ -17,6 +17,9 @@ struct Extensions {
     std::function<void(ScenarioDriver&)> registerScript;
     // Turns the bot on for --autopilot once the scene is built; false when there is none.
     std::function<bool(Engine::Platform&)> autopilot;
+    // The build index a scenario starts on unless --splash asks for the first scene; every
+    // other run starts on the first scene (index 0).
+    int scriptStartScene = 0;
 };
 
 // The exit status: 0 fine, 1 a failed run or check, 2 a usage or script error.

@@ -11,11 +11,13 @@ struct Options {
     std::string script;  // a scenario file, or "-" for standard input
     bool autopilot = false;
     bool sandbox = false;
+    bool splash = false;  // a scenario starts on the splash scene too
     std::optional<std::uint32_t> seed;
     std::string prefs;            // empty: SKYROLL_PREFS, else SDL's preference folder
     std::optional<double> clock;  // unix seconds
     std::string screenshot;
-    int fps = 60;
+    int fps = -1;        // -1: the game's own request (60)
+    bool stats = false;  // frame-time percentiles at the end of the run
 };
 
 // Fills `options` from the command line. Returns -1 to go on, else the exit status (0 after

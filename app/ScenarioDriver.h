@@ -3,6 +3,7 @@
 // 0 the script ran to its end, 1 a check failed or an action was impossible, 2 a malformed
 // line (nothing is run then).
 #pragma once
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,17 +20,28 @@ class Runtime;
 namespace App {
 class ScenarioDriver {
   public:
-    // `out` receives the `print` lines; `err` the failure messages.
+    // `out` receives the `print` lines; `err` the failure messages. A driver made without a
+    // platform can load (check) a script before anything starts; it plays once attached.
+    ScenarioDriver(std::ostream& out, std::ostream& err);
     ScenarioDriver(Engine::Platform& platform, std::ostream& out, std::ostream& err);
+    ScenarioDriver(const ScenarioDriver&) = delete;
+    ScenarioDriver& operator=(const ScenarioDriver&) = delete;
+    void Attach(Engine::Platform& platform);
 
     QueryRegistry& Queries() { return queries; }
     CommandRegistry& Commands() { return commands; }
 
-    int RunFile(const std::string& path);  // "-" reads standard input
+    // Reads and checks every line; 0, or 2 with the malformed line named (nothing has run).
+    int LoadFile(const std::string& path);  // "-" reads standard input
+    int Load(std::istream& script, const std::string& name);
+    // Plays what was loaded on the attached platform: 0, or the failing line's status.
+    int Play();
+    // Load, then Play.
+    int RunFile(const std::string& path);
     int Run(std::istream& script, const std::string& name);
 
     // For commands: the platform, frames, pointer, output.
-    Engine::Platform& GetPlatform() { return platform; }
+    Engine::Platform& GetPlatform();
     Engine::Runtime& GetRuntime();
     // Runs frames; stops early and returns false when the app quits.
     bool RunFrames(long long count);
@@ -38,6 +50,8 @@ class ScenarioDriver {
     Engine::Vec2 PointerCanvas();
     void SetPointer(Engine::Vec2 canvas, bool down);
     bool PointerDown() const { return pointerDown; }
+    // A rebuilt scene starts with the pointer up at the centre.
+    void ForgetPointer();
     Engine::Vec2 CanvasToPixels(Engine::Vec2 canvas);
     Engine::Vec2 PixelsToCanvas(Engine::Vec2 pixels);
     std::ostream& Out() { return out; }
@@ -45,13 +59,19 @@ class ScenarioDriver {
     bool Evaluate(const std::string& name, QueryValue& value, std::string& error);
 
   private:
-    void RegisterEngineCommands();
-
-    Engine::Platform& platform;
+    Engine::Platform* platform = nullptr;
     std::ostream& out;
     std::ostream& err;
     QueryRegistry queries;
     CommandRegistry commands;
+    // The checked script: its lines' texts back to back, and where each one is.
+    struct KeptLine {
+        int number;
+        std::uint32_t start, length;
+    };
+    std::string kept;
+    std::vector<KeptLine> keptLines;
+    std::string scriptName;
     Engine::Vec2 pointer{0};
     bool pointerKnown = false;
     bool pointerDown = false;

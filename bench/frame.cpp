@@ -2,33 +2,14 @@
 // heap allocations a frame makes once everything has grown (there should be none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/MallocCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Subsystems.h"
-
-namespace {
-// Counts every allocation of the program, so that a frame's share can be read off.
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 struct Ticker : Engine::Behaviour {
@@ -54,13 +35,13 @@ void RunFrames(benchmark::State& state, bool subsystems) {
     Engine::FrameLoop loop;
     for (int i = 0; i < 120; ++i) loop.Step(rt, 1.0f / 60.0f);  // starts done, buffers grown
 
-    const long long before = allocations.load();
+    const long long before = MallocCounter::Count();
     long long frames = 0;
     for (auto _ : state) {
         loop.Step(rt, 1.0f / 60.0f);
         ++frames;
     }
-    const long long allocated = allocations.load() - before;
+    const long long allocated = MallocCounter::Count() - before;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
     if (count > 0)

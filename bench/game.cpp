@@ -1,13 +1,18 @@
-// One frame of GAME with the full live world and the autopilot steering, headless: the cost of
-// a frame, the heap allocations a frame makes once the pools have grown (the goal is none), and
-// the physics step's share, measured on the same live world.
+// One frame of GAME with the full live world and the autopilot steering, headless: the frame's
+// median cost beside a raw Bullet step over the same bodies in the same run (and their ratio),
+// the heap allocations a frame makes once the pools have grown (every malloc, Bullet's and
+// SQLite's included; the goal is none), and how the frame, the scene and the resident memory
+// hold up over a long session (frame 36,000 against frame 216,000).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <vector>
 
 #include "app/Autopilot.h"
+#include "bench/MallocCounter.h"
 #include "content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -16,23 +21,8 @@
 #include "game/GameController.h"
 
 namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
 using State = Files::App::GameController::State;
+using Clock = std::chrono::steady_clock;
 
 struct Game {
     Engine::HeadlessApp app;
@@ -52,38 +42,112 @@ struct Game {
         InGame();
     }
 
+    Engine::Runtime& Runtime() { return app.GetRuntime(); }
+    long long Frame() { return Runtime().time.frameCount; }
+
     void InGame() {
         for (int guard = 0; guard < 20000 && controller && controller->state != State::GAME; ++guard)
             app.RunFrame();
     }
+    // The autopilot plays on, through every screen, until the session has run `frame` frames.
+    void RunTo(long long frame) {
+        while (Frame() < frame) app.RunFrame();
+    }
+
+    struct Sample {
+        double medianMicros = 0;
+        double allocationsPerFrame = 0;
+    };
+    // `frames` frames of GAME, each timed alone; frames spent getting back into GAME are not.
+    Sample MeasureFrames(int frames) {
+        std::vector<double> micros;
+        micros.reserve(static_cast<std::size_t>(frames));
+        long long allocations = 0;
+        for (int i = 0; i < frames; ++i) {
+            InGame();
+            const long long before = MallocCounter::Count();
+            const auto start = Clock::now();
+            app.RunFrame();
+            const auto end = Clock::now();
+            allocations += MallocCounter::Count() - before;
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+        return {Median(micros), static_cast<double>(allocations) / frames};
+    }
+
+    static double Median(std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    }
 };
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 void BM_GameFrame(benchmark::State& state) {
     Game game;
-    long long frames = 0, allocated = 0;
+    Game::Sample frame;
+    double bullet = 0;
+    std::size_t bodies = 0;
     for (auto _ : state) {
-        if (game.controller->state != State::GAME) {
-            state.PauseTiming();
-            game.InGame();
-            state.ResumeTiming();
+        frame = game.MeasureFrames(3000);
+        // The same world, stepped by Bullet alone: what the engine adds shows in the ratio.
+        Engine::PhysicsWorld* world = game.Runtime().Find<Engine::PhysicsWorld>();
+        bodies = world->BodyCount();
+        std::vector<double> steps;
+        for (int i = 0; i < 3000; ++i) {
+            const auto start = Clock::now();
+            world->StepBulletOnly(0.02f);
+            steps.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
-        const long long before = allocations.load(std::memory_order_relaxed);
-        game.app.RunFrame();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
+        bullet = Game::Median(steps);
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(frames));
+    state.counters["frame_us_median"] = frame.medianMicros;
+    state.counters["bullet_step_us"] = bullet;
+    state.counters["frame_per_bullet_step"] = bullet > 0 ? frame.medianMicros / bullet : 0;
+    state.counters["mallocs_per_frame"] = frame.allocationsPerFrame;
+    state.counters["bodies"] = static_cast<double>(bodies);
+    state.SetLabel("goals: frame <= 50 us, ratio <= 15, mallocs 0");
 }
 BENCHMARK(BM_GameFrame)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+void BM_LongSession(benchmark::State& state) {
+    Game::Sample early, late;
+    double objectsEarly = 0, objectsLate = 0, residentEarly = 0, residentLate = 0;
+    for (auto _ : state) {
+        Game game;
+        game.RunTo(36000);
+        early = game.MeasureFrames(3000);
+        objectsEarly = static_cast<double>(game.Runtime().GetScene().ObjectCount());
+        residentEarly = ResidentMegabytes();
+        game.RunTo(216000);
+        late = game.MeasureFrames(3000);
+        objectsLate = static_cast<double>(game.Runtime().GetScene().ObjectCount());
+        residentLate = ResidentMegabytes();
+    }
+    state.counters["frame_us_at_36k"] = early.medianMicros;
+    state.counters["frame_us_at_216k"] = late.medianMicros;
+    state.counters["frame_216k_per_36k"] =
+        early.medianMicros > 0 ? late.medianMicros / early.medianMicros : 0;
+    state.counters["objects_36k"] = objectsEarly;
+    state.counters["objects_216k"] = objectsLate;
+    state.counters["rss_mb_36k"] = residentEarly;
+    state.counters["rss_mb_216k"] = residentLate;
+    state.counters["mallocs_per_frame_216k"] = late.allocationsPerFrame;
+    state.SetLabel("goals: 216k/36k <= 1.1, objects and memory flat");
+}
+BENCHMARK(BM_LongSession)->Unit(benchmark::kSecond)->Iterations(1);
+
 void BM_GamePhysicsStep(benchmark::State& state) {
     Game game;
-    Engine::PhysicsWorld* world = game.app.GetRuntime().Find<Engine::PhysicsWorld>();
+    Engine::PhysicsWorld* world = game.Runtime().Find<Engine::PhysicsWorld>();
     for (auto _ : state) world->Step(0.02f);
 }
 BENCHMARK(BM_GamePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -2,34 +2,16 @@
 // pickup triggers and the ball, against an empty world; also counts heap allocations per step.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/MallocCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using namespace Engine;
@@ -86,10 +68,10 @@ struct RunScene {
 
 void BM_StepRunScene(benchmark::State& state) {
     RunScene scene(true);
-    long before = allocations.load();
+    long long before = MallocCounter::Count();
     for (auto _ : state) scene.Step();
-    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                           static_cast<double>(state.iterations()));
+    state.counters["allocs_per_step"] = benchmark::Counter(
+        static_cast<double>(MallocCounter::Count() - before) / static_cast<double>(state.iterations()));
     state.counters["bodies"] = static_cast<double>(scene.world->BodyCount());
 }
 BENCHMARK(BM_StepRunScene);

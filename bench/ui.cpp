@@ -3,11 +3,9 @@
 // stay at zero once buffers and the glyph atlas have warmed up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/MallocCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -18,22 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace Engine;
 
@@ -86,13 +68,13 @@ void BM_BuildDrawList(benchmark::State& state) {
     UiDrawList list;
     const Vec2 drawable{540, 960};
     for (int i = 0; i < 3; ++i) ui.BuildDrawList(rt.GetScene(), list, drawable);  // warm up
-    const long before = allocations.load();
+    const long long before = MallocCounter::Count();
     for (auto _ : state) {
         ui.BuildDrawList(rt.GetScene(), list, drawable);
         benchmark::DoNotOptimize(list.vertices.data());
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(MallocCounter::Count() - before) / frames;
     state.counters["quads"] = static_cast<double>(list.vertices.size() / 4);
     state.counters["quads/s"] = benchmark::Counter(frames * static_cast<double>(list.vertices.size() / 4),
                                                    benchmark::Counter::kIsRate);
@@ -115,10 +97,10 @@ void BM_PointerMoves(benchmark::State& state) {
         ui.Events().Process(rt.GetScene(), input, drawable);
     };
     for (int i = 0; i < 100; ++i) frame();
-    const long before = allocations.load();
+    const long long before = MallocCounter::Count();
     for (auto _ : state) frame();
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(MallocCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PointerMoves);
 }  // namespace

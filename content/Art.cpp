@@ -1,5 +1,5 @@
-// The generated pictures (ball and plate skins, building facades, UI sprites and icons, glows)
-// and the registration of every generated asset under its resource path.
+// The generated pictures (ball and plate skins, building facades, presents, glows) and the
+// registration of every generated asset under its resource path, the UI kit's included.
 #include "content/Art.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "content/Paint.h"
+#include "content/ui/UiKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -207,121 +208,6 @@ std::shared_ptr<Engine::Texture> MakeTexture(const std::string& name, Image imag
     return t;
 }
 
-// An icon: white shapes on transparent, tinted by the UI image's colour unless painted in
-// colour.
-Image PaintIcon(const std::string& name) {
-    const int n = 128;
-    Image img;
-    Paint::Fill(img, n, n, [](float, float) { return Color(1, 1, 1, 0); });
-    const Vec2 c(64, 64);
-    auto stamp = [&](Color col, auto&& distance) {
-        Paint::Stamp(img, col, [&](float x, float y) { return Coverage(distance(Vec2(x, y)), 1.5f); });
-    };
-    if (name == "Play") {
-        const Vec2 tri[3] = {{44, 30}, {44, 98}, {100, 64}};
-        stamp(Color::White(), [&](Vec2 p) { return Paint::PolygonDistance(p, tri, 3) - 4.0f; });
-    } else if (name == "Pause") {
-        stamp(Color::White(), [&](Vec2 p) {
-            return std::min(Paint::RoundedBoxDistance(p, {44, 64}, {12, 38}, 6),
-                            Paint::RoundedBoxDistance(p, {84, 64}, {12, 38}, 6));
-        });
-    } else if (name == "Gem") {
-        // A cut diamond in cyan with lighter facets.
-        const Vec2 outline[5] = {{64, 118}, {12, 52}, {32, 22}, {96, 22}, {116, 52}};
-        stamp(Color(0.05f, 0.45f, 0.60f), [&](Vec2 p) { return Paint::PolygonDistance(p, outline, 5); });
-        const Vec2 inner[5] = {{64, 108}, {22, 52}, {37, 29}, {91, 29}, {106, 52}};
-        stamp(Palette::Gem, [&](Vec2 p) { return Paint::PolygonDistance(p, inner, 5); });
-        const Vec2 table[4] = {{40, 52}, {50, 30}, {78, 30}, {88, 52}};
-        stamp(Color(0.75f, 1.0f, 1.0f), [&](Vec2 p) { return Paint::PolygonDistance(p, table, 4); });
-        const Vec2 glint[3] = {{64, 104}, {40, 56}, {88, 56}};
-        stamp(Color(0.45f, 0.97f, 1.0f), [&](Vec2 p) { return Paint::PolygonDistance(p, glint, 3); });
-    } else if (name == "Heart") {
-        stamp(Palette::Heart, [&](Vec2 p) {
-            const Vec2 q((p.x - 64) / 50.0f, (70 - p.y) / 50.0f);
-            // The classic implicit heart, scaled to pixels.
-            const float x = q.x, y = q.y + 0.25f;
-            const float f = std::pow(x * x + y * y - 0.5f, 3.0f) - x * x * y * y * y * 0.9f;
-            return f * 60.0f;
-        });
-    } else if (name == "Star") {
-        Vec2 star[10];
-        for (int i = 0; i < 10; ++i) {
-            const float r = i % 2 ? 24.0f : 56.0f;
-            const float a = -Pi / 2 + static_cast<float>(i) * Pi / 5;
-            star[i] = c + Vec2(std::cos(a), std::sin(a)) * r;
-        }
-        // Concave: the union of five triangles from the centre.
-        stamp(Color(1.0f, 0.85f, 0.25f), [&](Vec2 p) {
-            float d = 1e9f;
-            for (int i = 0; i < 10; i += 2) {
-                const Vec2 tri[3] = {c, star[(i + 9) % 10], star[i]};
-                const Vec2 tri2[3] = {c, star[i], star[(i + 1) % 10]};
-                d = std::min({d, Paint::PolygonDistance(p, tri, 3), Paint::PolygonDistance(p, tri2, 3)});
-            }
-            return d;
-        });
-    } else if (name == "Hand") {
-        // The tutorial's finger: a rounded pointer with a swipe arrow on either side.
-        stamp(Color::White(), [&](Vec2 p) { return Paint::RoundedBoxDistance(p, {64, 70}, {15, 34}, 15); });
-        stamp(Color::White(), [&](Vec2 p) { return Paint::RoundedBoxDistance(p, {64, 100}, {26, 20}, 14); });
-        auto arrow = [&](float side) {
-            const Vec2 tri[3] = {{64 + side * 60, 52}, {64 + side * 40, 36}, {64 + side * 40, 68}};
-            stamp(Color(1, 1, 1, 0.85f), [&](Vec2 p) { return Paint::PolygonDistance(p, tri, 3); });
-        };
-        arrow(-1);
-        arrow(1);
-    } else if (name == "Energy") {
-        stamp(Color(0.2f, 0.85f, 0.35f), [&](Vec2 p) {
-            return Paint::RoundedBoxDistance(p, c, {24, 44}, 10);
-        });
-        const Vec2 bolt[6] = {{70, 28}, {48, 70}, {62, 70}, {56, 100}, {80, 56}, {66, 56}};
-        stamp(Color(1.0f, 0.95f, 0.3f), [&](Vec2 p) {
-            const Vec2 a[3] = {bolt[0], bolt[1], bolt[2]};
-            const Vec2 b[4] = {bolt[2], bolt[3], bolt[4], bolt[5]};
-            const Vec2 m[4] = {bolt[0], bolt[1], bolt[4], bolt[5]};
-            return std::min({Paint::PolygonDistance(p, a, 3), Paint::PolygonDistance(p, b, 4),
-                             Paint::PolygonDistance(p, m, 4)});
-        });
-    } else if (name == "Multiplier") {
-        const Vec2 outline[5] = {{64, 112}, {16, 56}, {34, 26}, {94, 26}, {112, 56}};
-        stamp(Palette::Gem, [&](Vec2 p) { return Paint::PolygonDistance(p, outline, 5); });
-        stamp(Color(0.05f, 0.2f, 0.35f), [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, {46, 44}, {82, 80}),
-                            Paint::SegmentDistance(p, {82, 44}, {46, 80})) -
-                   7.0f;
-        });
-    } else if (name == "Magnet") {
-        stamp(Color(0.9f, 0.15f, 0.2f), [&](Vec2 p) {
-            const float ring = std::fabs(Paint::CircleDistance(p, {64, 60}, 32)) - 13.0f;
-            return std::max(ring, -(p.y - 60.0f) * 1.0f);
-        });
-        stamp(Color(0.9f, 0.15f, 0.2f), [&](Vec2 p) {
-            return std::min(Paint::RoundedBoxDistance(p, {32, 38}, {13, 24}, 2),
-                            Paint::RoundedBoxDistance(p, {96, 38}, {13, 24}, 2));
-        });
-        stamp(Color(0.92f, 0.92f, 0.95f), [&](Vec2 p) {
-            return std::min(Paint::RoundedBoxDistance(p, {32, 20}, {13, 7}, 2),
-                            Paint::RoundedBoxDistance(p, {96, 20}, {13, 7}, 2));
-        });
-    } else if (name == "SlowMo") {
-        stamp(Color(0.35f, 0.55f, 1.0f), [&](Vec2 p) { return Paint::CircleDistance(p, c, 50); });
-        stamp(Color::White(), [&](Vec2 p) { return Paint::CircleDistance(p, c, 40); });
-        stamp(Color(0.1f, 0.15f, 0.3f), [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, c, {64, 34}), Paint::SegmentDistance(p, c, {86, 72})) -
-                   5.0f;
-        });
-    } else if (name == "Check") {
-        stamp(Color::White(), [&](Vec2 p) {
-            return std::min(Paint::SegmentDistance(p, {30, 66}, {54, 90}),
-                            Paint::SegmentDistance(p, {54, 90}, {100, 40})) -
-                   10.0f;
-        });
-    } else if (name == "Circle") {
-        stamp(Color::White(), [&](Vec2 p) { return Paint::CircleDistance(p, c, 62); });
-    }
-    return img;
-}
-
 Image PaintPresent(int index) {
     // A gift box per present step: the ribbon's colour moves round the wheel of hues.
     const int n = 128;
@@ -391,31 +277,41 @@ Image PaintChevron() {
     return img;
 }
 
-Image PaintBallIcon(int index) {
-    // The store's picture of a skin: the skin wrapped on a shaded disc.
-    const int n = 128;
-    Image img;
-    Paint::Fill(img, n, n, [&](float x, float y) {
-        const Vec2 q((x - 64.0f) / 58.0f, (64.0f - y) / 58.0f);
-        const float r2 = glm::dot(q, q);
-        if (r2 > 1.0f) {
-            const float edge = Coverage((std::sqrt(r2) - 1.0f) * 58.0f);
-            if (edge <= 0) return Color(1, 1, 1, 0);
+// A skin wrapped on a shaded disc of `radius` pixels centred on (`centre`, `centre`), painted
+// over whatever `img` already holds.
+void StampBall(Image& img, int index, float centre, float radius) {
+    const int n = img.width;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const Vec2 q((px - centre) / radius, (centre - py) / radius);
+            const float r2 = glm::dot(q, q);
+            const float cover = r2 > 1.0f ? Coverage((std::sqrt(r2) - 1.0f) * radius) : 1.0f;
+            if (cover <= 0) continue;
+            const float z = std::sqrt(std::max(0.0f, 1.0f - r2));
+            const Vec3 n3(q.x, q.y, -z);
+            // Turned a little so the pattern shows off its side.
+            const float u = Fract(std::atan2(n3.z, n3.x) / (2.0f * Pi) + 0.1f);
+            const float v = 0.5f + std::asin(std::clamp(n3.y, -1.0f, 1.0f)) / Pi;
+            Color c = BallShade(index, u, v);
+            const float light =
+                0.55f +
+                0.45f * std::max(0.0f, glm::dot(glm::normalize(Vec3(-0.4f, 0.6f, -0.7f)), Vec3(q.x, q.y, z)));
+            c = Paint::Scaled(c, light);
+            const float spec =
+                std::pow(std::max(0.0f, 1.0f - glm::length(q - Vec2(-0.35f, 0.4f)) * 2.2f), 3.0f);
+            c = Mix(c, Color::White(), spec * 0.8f);
+            c.a = cover;
+            const Color under = Paint::GetPixel(img, x, y);
+            Paint::SetPixel(img, x, y, under.a > 0 ? Paint::Over(under, c) : c);
         }
-        const float z = std::sqrt(std::max(0.0f, 1.0f - r2));
-        const Vec3 n3(q.x, q.y, -z);
-        // Turned a little so the pattern shows off its side.
-        const float u = Fract(std::atan2(n3.z, n3.x) / (2.0f * Pi) + 0.1f);
-        const float v = 0.5f + std::asin(std::clamp(n3.y, -1.0f, 1.0f)) / Pi;
-        Color c = BallShade(index, u, v);
-        const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(glm::normalize(Vec3(-0.4f, 0.6f, -0.7f)),
-                                                                    Vec3(q.x, q.y, z)));
-        c = Paint::Scaled(c, light);
-        const float spec = std::pow(std::max(0.0f, 1.0f - glm::length(q - Vec2(-0.35f, 0.4f)) * 2.2f), 3.0f);
-        c = Mix(c, Color::White(), spec * 0.8f);
-        c.a = r2 > 1.0f ? Coverage((std::sqrt(r2) - 1.0f) * 58.0f) : 1.0f;
-        return c;
-    });
+}
+
+Image PaintBallIcon(int index) {
+    // The store's picture of a skin.
+    Image img;
+    Paint::Fill(img, 128, 128, [](float, float) { return Color(1, 1, 1, 0); });
+    StampBall(img, index, 64.0f, 58.0f);
     return img;
 }
 }  // namespace
@@ -448,6 +344,19 @@ Image PaintPlate(int index) {
     return img;
 }
 
+Image PaintAppIcon(int size) {
+    // A rolling ball on a patch of the sky, in a rounded square.
+    Image img;
+    const float n = static_cast<float>(size);
+    Paint::Fill(img, size, size, [&](float x, float y) {
+        const float d = Paint::RoundedBoxDistance({x, y}, Vec2(n * 0.5f), Vec2(n * 0.5f - 2.0f), n * 0.22f);
+        const Color sky = Mix(Color(0.42f, 0.66f, 0.96f), Color(0.16f, 0.24f, 0.52f), y / n);
+        return Color(sky.r, sky.g, sky.b, Coverage(d, 1.5f));
+    });
+    StampBall(img, 6, n * 0.5f, n * 0.34f);
+    return img;
+}
+
 Image PaintRoundedRect(int width, int height, int radius) {
     Image img;
     const Vec2 half(static_cast<float>(width) * 0.5f - 1.0f, static_cast<float>(height) * 0.5f - 1.0f);
@@ -461,7 +370,7 @@ Image PaintRoundedRect(int width, int height, int radius) {
 }
 
 bool Register(Engine::Resources& res) {
-    if (res.Has<Engine::Texture>("UI/Rounded")) return false;
+    if (res.Has<Engine::Texture>("Balls/0")) return false;
 
     for (int i : BallSkinIndices()) {
         const std::string path = "Balls/" + std::to_string(i);
@@ -484,20 +393,9 @@ bool Register(Engine::Resources& res) {
             res.Add<Engine::Texture>(path, MakeTexture(path, PaintFacade(s, v), true));
         }
 
-    // UI: a nine-sliced rounded rectangle for buttons and panels, a pill for bars, icons.
-    auto rounded = MakeTexture("UI/Rounded", PaintRoundedRect(96, 96, 36));
-    res.Add<Engine::Sprite>("UI/Rounded", WholeSprite("UI/Rounded", rounded.get(), {40, 40, 40, 40}));
-    res.Add<Engine::Texture>("UI/Rounded", rounded);
-    auto pill = MakeTexture("UI/Pill", PaintRoundedRect(64, 64, 31));
-    res.Add<Engine::Sprite>("UI/Pill", WholeSprite("UI/Pill", pill.get(), {31, 31, 31, 31}));
-    res.Add<Engine::Texture>("UI/Pill", pill);
-    for (const char* icon : {"Play", "Pause", "Gem", "Heart", "Star", "Hand", "Energy", "Multiplier",
-                             "Magnet", "SlowMo", "Check", "Circle"}) {
-        const std::string path = std::string("UI/") + icon;
-        auto tex = MakeTexture(path, PaintIcon(icon));
-        res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));
-        res.Add<Engine::Texture>(path, tex);
-    }
+    // The UI's faces and icons come from its kit, which also serves scenes built without the
+    // rest of the art.
+    Ui::Register(res);
     for (int i = 0; i <= 6; ++i) {  // the reward popups draw "present.1" to "present.6"
         const std::string path = "present." + std::to_string(i);
         auto tex = MakeTexture(path, PaintPresent(i));

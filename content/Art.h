@@ -30,6 +30,8 @@ bool Register(Engine::Resources& resources);
 // Paintings, exposed for tests and for the store's pictures.
 Engine::Image PaintBall(int index);
 Engine::Image PaintPlate(int index);
+// The game's icon for desktops and packages: `size` pixels square.
+Engine::Image PaintAppIcon(int size);
 // A rounded rectangle, white, with a soft 2-pixel edge; `radius` in pixels.
 Engine::Image PaintRoundedRect(int width, int height, int radius);
 

@@ -8,15 +8,21 @@
 
 #include "content/Art.h"
 #include "content/Burst.h"
+#include "content/CameraGuard.h"
 #include "content/Content.h"
 #include "content/Library.h"
+#include "content/PowerSounds.h"
 #include "content/Prefabs.h"
 #include "content/RunnerRig.h"
+#include "content/SkyTint.h"
 #include "content/Tuning.h"
 #include "content/Wobble.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/MenuPanels.h"
+#include "content/screens/RewardLayouts.h"
 #include "content/screens/StoreLayouts.h"
+#include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -41,6 +47,8 @@
 #include "engine/ui/UiImage.h"
 #include "framework/GameSettings.h"
 #include "framework/Pool.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "game/DataMaster.h"
@@ -69,6 +77,11 @@ using Engine::GameObject;
 using Engine::Vec2;
 using Engine::Vec3;
 using Files::App::GameController;
+using Ui::Box;
+using Ui::Fill;
+using Ui::Label;
+using Ui::Picture;
+using Ui::TemplateText;
 
 // Everything the builder hands from one part of the scene to the next.
 struct Build {
@@ -79,7 +92,6 @@ struct Build {
     GameObject* ball = nullptr;
     Files::App::Entries::Character* character = nullptr;
     Files::CompnentNode* content = nullptr;
-    Engine::AudioSource* click = nullptr;
 };
 
 template <typename T = Files::CompnentNode>
@@ -149,10 +161,15 @@ void BuildController(Build& b) {
     b.gc->cameras.main->gameObject->tag = "MainCamera";
     b.gc->cameras.main->GetTransform()->SetLocalPosition(Tuning::CameraOffset);
     b.gc->cameras.main->GetTransform()->SetLocalEulerAngles(Vec3(Tuning::CameraPitch, 0, 0));
+    b.gc->cameras.main->gameObject->AddComponent<SkyTint>()->camera =
+        b.gc->cameras.main->GetComponent<Engine::Camera>();
     // The share camera renders only when a frame is captured; the UI draws itself.
     b.gc->cameras.share = CameraNode(b, "ShareCamera", b.gc->cameras.main->gameObject, false);
     b.gc->cameras.ui = CameraNode(b, "UICamera", rig, false);
     b.gc->cameras.ui->GetComponent<Engine::Camera>()->orthographic = true;
+    auto* guard = rig->AddComponent<CameraGuard>();
+    guard->controller = b.gc;
+    guard->clearance = Tuning::CameraClearance;
 
     auto entity = [&](const char* name, auto* typed) {
         using T = std::remove_pointer_t<decltype(typed)>;
@@ -311,8 +328,19 @@ void BuildBall(Build& b) {
     c->audioSources.streakAnimationLoop = Sound(b, ball, "streak.loop", 1.0f, true);
     c->audioSources.trampoline = Sound(b, ball, "trampoline", 0.7f);
     c->audioSources.springboard = Sound(b, ball, "springboard", 0.7f);
+    for (bool end : {false, true}) {
+        auto* source = ball->AddComponent<Engine::AudioSource>();
+        source->clip = PowerSounds::Clip(b.lib.resources, end);
+        source->volume = 0.6f;
+        (end ? c->audioSources.powerupEnd : c->audioSources.powerup) = source;
+    }
+}
 
-    // Everything that follows the ball without rolling with it.
+// Everything that follows the ball without rolling with it: the riders, the streak's fire, the
+// landing splash and the gem sparkles.
+void BuildBallContent(Build& b) {
+    GameObject* ball = b.ball;
+    Files::App::Entries::Character* c = b.character;
     GameObject* content = b.scene.CreateObject("BallContent");
     b.content = LiveNode(content);
     c->content = b.content;
@@ -367,116 +395,38 @@ void BuildBall(Build& b) {
 
 // --- The UI -----------------------------------------------------------------------------------
 
-GameObject* Ui(Build& b, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
-    GameObject* o = b.scene.CreateObject<Engine::RectTransform>(name, parent);
-    auto* rect = static_cast<Engine::RectTransform*>(o->GetTransform());
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return o;
-}
-
-GameObject* Stretch(Build& b, const std::string& name, GameObject* parent) {
-    GameObject* o = b.scene.CreateObject<Engine::RectTransform>(name, parent);
-    auto* rect = static_cast<Engine::RectTransform*>(o->GetTransform());
-    rect->SetAnchors(Vec2(0), Vec2(1));
-    rect->SetSizeDelta(Vec2(0));
-    return o;
-}
-
-Engine::UiImage* Picture(Build& b, GameObject* o, const std::string& sprite, Color color,
-                         bool sliced = false) {
-    auto* image = o->AddComponent<Engine::UiImage>();
-    image->sprite = sprite.empty() ? nullptr : SpriteAt(b.lib, sprite);
-    image->color = color;
-    image->type = sliced ? Engine::UiImage::Type::Sliced : Engine::UiImage::Type::Simple;
-    image->raycastTarget = false;
-    return image;
-}
-
-Engine::Text* Label(GameObject* o, const std::string& text, float size, Color color,
-                    Engine::Text::Alignment align = Engine::Text::Alignment::MiddleCenter) {
-    auto* t = o->AddComponent<Engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = align;
-    t->shadow = true;
-    t->shadowColor = Art::Palette::Shadow;
-    t->shadowOffset = Vec2(0, -std::max(3.0f, size * 0.06f));
-    t->raycastTarget = false;
-    return t;
-}
-
-// A text node whose template takes the numbers the game fills in.
-Files::Entities::Text* TemplateText(Build& b, const std::string& name, GameObject* parent, Vec2 position,
-                                    Vec2 size, const std::string& pattern, float fontSize, Color color,
-                                    bool live) {
-    GameObject* o = Ui(b, name, parent, position, size);
-    Label(o, pattern, fontSize, color);
-    auto* node = o->AddComponent<Files::Entities::Text>();
-    node->parameter = pattern;
-    node->autocreate = live;
-    return node;
-}
-
-Files::Entities::Button* RoundButton(Build& b, const std::string& name, GameObject* parent, Vec2 position,
-                                     float size, const std::string& icon, Color color) {
-    GameObject* o = Ui(b, name, parent, position, Vec2(size));
-    auto* face = Picture(b, o, "UI/Rounded", color, true);
-    face->raycastTarget = true;
-    Picture(b, Ui(b, "Icon", o, Vec2(0), Vec2(size * 0.55f)), icon, Color::White());
-    // The node's Destroy switches its last child off for good; the icon must not be it.
-    b.scene.CreateObject<Engine::RectTransform>("Spare", o);
-    auto* button = o->AddComponent<Files::Entities::Button>();
-    button->buttonScale.onPointerDown = {0.9, 0.06};
-    button->buttonScale.onPointerUp = {1.0, 0.1};
-    button->buttonAudio.onPointerClick = b.click;
-    return button;
-}
-
-GameObject* Bar(Build& b, const std::string& name, GameObject* parent, Vec2 position, Vec2 size, Color fill,
-                Engine::Slider** slider) {
-    GameObject* o = Ui(b, name, parent, position, size);
-    Picture(b, Stretch(b, "Back", o), "UI/Pill", Color(0.05f, 0.07f, 0.15f, 0.55f), true);
-    GameObject* fillObject = Stretch(b, "Fill", o);
-    Picture(b, fillObject, "UI/Pill", fill, true);
-    auto* s = o->AddComponent<Engine::Slider>();
-    s->fillRect = static_cast<Engine::RectTransform*>(fillObject->GetTransform());
-    *slider = s;
-    return o;
-}
-
 void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud) {
     GameObject* o = hud->gameObject;
     const Color accent = Art::Palette::Accent;
     hud->texts.score =
-        TemplateText(b, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
-    hud->texts.time = TemplateText(b, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50,
+        TemplateText(b.scene, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
+    hud->texts.time = TemplateText(b.scene, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50,
                                    Color(0.7f, 0.95f, 1.0f), false);
     hud->texts.streak =
-        TemplateText(b, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
+        TemplateText(b.scene, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
 
-    Engine::Slider* progress = nullptr;
-    Bar(b, "Progress", o, Vec2(0, 690), Vec2(560, 34), accent, &progress);
-    hud->progressBar = progress;
+    hud->progressBar = Ui::Bar(b.scene, Box(b.scene, "Progress", o, Vec2(0, 690), Vec2(560, 34)), accent);
     auto badge = [&](const char* name, float x, Color color) {
-        GameObject* circle = Ui(b, name, o, Vec2(x, 690), Vec2(96));
-        Picture(b, circle, "UI/Circle", color);
-        return Label(Stretch(b, "Number", circle), "1", 46, Color::White());
+        GameObject* circle = Box(b.scene, name, o, Vec2(x, 690), Vec2(96));
+        Picture(circle, "UI/Circle", color);
+        return Label(Fill(b.scene, "Number", circle), "1", 46, Color::White());
     };
     hud->levelText = badge("Level", -335, accent);
     hud->nextlevelText = badge("NextLevel", 335, Color(0.2f, 0.24f, 0.4f, 0.9f));
     hud->distancetext =
-        Label(Ui(b, "Distance", o, Vec2(0, 630), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
+        Label(Box(b.scene, "Distance", o, Vec2(0, 630), Vec2(600, 60)), "0 / 600", 34, Color(1, 1, 1, 0.9f));
 
-    hud->buttons.pause = RoundButton(b, "Pause", o, Vec2(-450, 850), 110, "UI/Pause", Art::Palette::Panel);
+    Ui::ButtonLook pause = Ui::Look("UI/Pause", "", Art::Palette::Panel);
+    pause.face = "UI/Rounded";
+    pause.shadow = false;
     Files::App::Screens::ScreenGame* screen = hud;
-    hud->buttons.pause->pointerClick.Subscribe([screen] { screen->OnPause(true); });
+    hud->buttons.pause = Ui::MakeButton(b.scene, "Pause", o, Vec2(-450, 850), Vec2(110), pause,
+                                        [screen] { screen->OnPause(true); });
 
     // Last child: the level-complete banner, which only shows when asked for.
-    GameObject* anim = Ui(b, "LevelComplete", o, Vec2(0, 120), Vec2(1000, 260));
-    Label(Ui(b, "Title", anim, Vec2(0, 40), Vec2(1000, 130)), "LEVEL COMPLETE!", 92, accent);
-    Label(Ui(b, "Sub", anim, Vec2(0, -60), Vec2(1000, 80)), "WELL ROLLED", 48, Color::White());
+    GameObject* anim = Box(b.scene, "LevelComplete", o, Vec2(0, 120), Vec2(1000, 260));
+    Label(Box(b.scene, "Title", anim, Vec2(0, 40), Vec2(1000, 130)), "LEVEL COMPLETE!", 92, accent);
+    Label(Box(b.scene, "Sub", anim, Vec2(0, -60), Vec2(1000, 80)), "WELL ROLLED", 48, Color::White());
     auto* pulse = anim->AddComponent<Wobble>();
     pulse->pulse = 0.08f;
     pulse->frequency = 1.6f;
@@ -487,48 +437,42 @@ void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud
 
 void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     GameObject* o = prepare->gameObject;
-    GameObject* objective = Ui(b, "Objective", o, Vec2(0, 420), Vec2(920, 220));
-    Picture(b, objective, "UI/Rounded", Art::Palette::Panel, true);
+    GameObject* objective = Box(b.scene, "Objective", o, Vec2(0, 420), Vec2(920, 220));
+    Picture(objective, "UI/Rounded", Art::Palette::Panel);
     prepare->objectiveStatement =
-        Label(Ui(b, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
+        Label(Box(b.scene, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
 
     // The tutorial hint, a node the screen fades in and out as a group.
-    GameObject* tutorial = Ui(b, "Tutorial", o, Vec2(0, -420), Vec2(900, 500));
+    GameObject* tutorial = Box(b.scene, "Tutorial", o, Vec2(0, -420), Vec2(900, 500));
     tutorial->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
-    GameObject* hand = Ui(b, "Hand", tutorial, Vec2(0, 60), Vec2(220));
-    Picture(b, hand, "UI/Hand", Color::White());
+    GameObject* hand = Box(b.scene, "Hand", tutorial, Vec2(0, 60), Vec2(220));
+    Picture(hand, "UI/Hand", Color::White());
     auto* sway = hand->AddComponent<Wobble>();
     sway->sway = Vec2(150, 0);
     sway->frequency = 0.6f;
-    Label(Ui(b, "Hint", tutorial, Vec2(0, -120), Vec2(900, 70)), "DRAG LEFT AND RIGHT TO STEER", 42,
+    Label(Box(b.scene, "Hint", tutorial, Vec2(0, -120), Vec2(900, 70)), "DRAG LEFT AND RIGHT TO STEER", 42,
           Color::White());
-    GameObject* tap = Ui(b, "Tap", tutorial, Vec2(0, -210), Vec2(900, 90));
+    GameObject* tap = Box(b.scene, "Tap", tutorial, Vec2(0, -210), Vec2(900, 90));
     Label(tap, "TOUCH TO START", 62, Art::Palette::Accent);
     tap->AddComponent<Wobble>()->pulse = 0.1f;
     prepare->tutorial = tutorial->AddComponent<Files::CompnentNode>();
     // The screen's Destroy switches its last child off for good: not the hint.
-    b.scene.CreateObject<Engine::RectTransform>("Spare", o);
+    Ui::Seal(b.scene, o);
 }
 
 void BuildPowerDisplay(Build& b, GameObject* canvas) {
     Files::App::Entries::Character* c = b.character;
-    Engine::Slider* slider = nullptr;
-    GameObject* bar = Ui(b, "PowerBar", canvas, Vec2(40, -830), Vec2(520, 36));
+    GameObject* bar = Box(b.scene, "PowerBar", canvas, Vec2(40, -830), Vec2(520, 36));
     // Child 0 of child 0 carries the picture of the running power-up.
-    GameObject* badge = Ui(b, "Badge", bar, Vec2(-320, 0), Vec2(110));
-    Picture(b, badge, "UI/Circle", Art::Palette::Panel);
-    Picture(b, Ui(b, "Icon", badge, Vec2(0), Vec2(80)), "UI/Energy", Color::White());
-    Picture(b, Stretch(b, "Back", bar), "UI/Pill", Color(0.05f, 0.07f, 0.15f, 0.55f), true);
-    GameObject* fill = Stretch(b, "Fill", bar);
-    Picture(b, fill, "UI/Pill", Color(0.4f, 1.0f, 0.6f), true);
-    slider = bar->AddComponent<Engine::Slider>();
-    slider->fillRect = static_cast<Engine::RectTransform*>(fill->GetTransform());
+    GameObject* badge = Box(b.scene, "Badge", bar, Vec2(-320, 0), Vec2(110));
+    Picture(badge, "UI/Circle", Art::Palette::Panel);
+    Picture(Box(b.scene, "Icon", badge, Vec2(0), Vec2(80)), "UI/Energy", Color::White());
+    c->powerSlider = Ui::Bar(b.scene, bar, Color(0.4f, 1.0f, 0.6f));
     bar->SetActive(false);
-    c->powerSlider = slider;
     for (const char* icon : {"UI/Energy", "UI/Multiplier", "UI/Magnet", "UI/SlowMo"})
         c->PowerSprites.push_back(SpriteAt(b.lib, icon));
 
-    GameObject* anim = Ui(b, "PowerUp", canvas, Vec2(0, -60), Vec2(1000, 120));
+    GameObject* anim = Box(b.scene, "PowerUp", canvas, Vec2(0, -60), Vec2(1000, 120));
     c->powername = Label(anim, "", 70, Color(0.5f, 1.0f, 0.7f));
     auto* pulse = anim->AddComponent<Wobble>();
     pulse->pulse = 0.12f;
@@ -539,15 +483,15 @@ void BuildPowerDisplay(Build& b, GameObject* canvas) {
 }
 
 void BuildGems(Build& b, GameObject* canvas) {
-    GameObject* group = Ui(b, "Gems", canvas, Vec2(380, 860), Vec2(260, 90));
-    Picture(b, group, "UI/Pill", Art::Palette::Panel, true);
-    Picture(b, Ui(b, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
+    GameObject* group = Box(b.scene, "Gems", canvas, Vec2(380, 860), Vec2(260, 90));
+    Picture(group, "UI/Pill", Art::Palette::Panel);
+    Picture(Box(b.scene, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
     b.gc->counter->currency = LiveNode(group);
     b.gc->counter->texts.currency =
-        TemplateText(b, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
-    b.scene.CreateObject<Engine::RectTransform>("Spare", group);
-    b.gc->counter->texts.time =
-        TemplateText(b, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1", 80, Art::Palette::Gem, false);
+        TemplateText(b.scene, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
+    Ui::Seal(b.scene, group);
+    b.gc->counter->texts.time = TemplateText(b.scene, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1",
+                                             80, Art::Palette::Gem, false);
 }
 
 void BuildLives(Build& b, GameObject* canvas) {
@@ -559,69 +503,19 @@ void BuildLives(Build& b, GameObject* canvas) {
     away->maxTime = static_cast<std::int32_t>(Tuning::LifePeriodSeconds);
     away->TotalLife = Tuning::TotalLives;
 
-    GameObject* panel = Ui(b, "LivesPanel", canvas, Vec2(370, 765), Vec2(300, 80));
-    Picture(b, panel, "UI/Pill", Art::Palette::Panel, true);
-    Picture(b, Ui(b, "Heart", panel, Vec2(-112, 0), Vec2(64)), "UI/Heart", Color::White());
+    GameObject* panel = Box(b.scene, "LivesPanel", canvas, Vec2(370, 765), Vec2(300, 80));
+    Picture(panel, "UI/Pill", Art::Palette::Panel);
+    Picture(Box(b.scene, "Heart", panel, Vec2(-112, 0), Vec2(64)), "UI/Heart", Color::White());
     auto* panelLives = panel->AddComponent<Tallow::Package::LifeController>();
     panelLives->GiveLife = Tuning::LivesPerPeriod;
-    panelLives->livesTxt = Label(Ui(b, "Count", panel, Vec2(-18, 0), Vec2(130, 70)), "", 34, Color::White());
+    panelLives->livesTxt =
+        Label(Box(b.scene, "Count", panel, Vec2(-18, 0), Vec2(130, 70)), "", 34, Color::White());
     panelLives->timer =
-        Label(Ui(b, "Timer", panel, Vec2(92, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
+        Label(Box(b.scene, "Timer", panel, Vec2(92, 0), Vec2(100, 60)), "", 24, Color(1, 1, 1, 0.8f));
 }
 
-void BuildCanvas(Build& b) {
-    b.click = Sound(b, b.scene.CreateObject("UiSounds"), "click", 0.6f);
-    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<Engine::CanvasScaler>();
-
-    // Behind everything: the layer the screens fade over the world (opaque at the menu).
-    GameObject* background = Stretch(b, "Background", canvas);
-    Picture(b, background, "", Color(0.16f, 0.2f, 0.34f, 1));
-    Files::App::CompnentEnvironment* environment = b.gc->environment;
-    environment->background = LiveNode(background);
-
-    // The play area catches every touch that no button takes; its colour is the elements
-    // colour at opacity 0, which every world piece copies.
-    GameObject* area = Stretch(b, "PlayArea", canvas);
-    Picture(b, area, "", Color(1, 1, 1, 0))->raycastTarget = true;
-    auto* button = area->AddComponent<Files::Entities::Button>();
-    auto* control = LiveNode<Files::App::UIComponentControl>(area);
-    control->controller = b.gc;
-    control->scale = Tuning::TouchScale;
-    control->factor = Tuning::TouchFactor;
-    control->cameraPositionRange = Tuning::CameraPositionRange;
-    control->cameraPositionFactor = Tuning::CameraPositionFactor;
-    control->elementPositionRange = Tuning::ElementPositionRange;
-    button->pointerDown.Subscribe([control] { control->OnPointerDown(); });
-    button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
-    button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
-    b.gc->control = control;
-
-    auto* hud = Stretch(b, "Game", canvas)->AddComponent<Files::App::Screens::ScreenGame>();
-    hud->controller = b.gc;
-    hud->_character = b.character;
-    b.gc->screens.game = hud;
-    b.gc->counter->gamescreen = hud;
-    BuildHud(b, canvas, hud);
-
-    auto* prepare = Stretch(b, "Prepare", canvas)->AddComponent<Files::App::Screens::ScreenPrepare>();
-    prepare->controller = b.gc;
-    b.gc->screens.prepare = prepare;
-    BuildPrepare(b, prepare);
-
-    GameObject* level = Ui(b, "LevelLabel", canvas, Vec2(0, 860), Vec2(400, 60));
-    Label(Ui(b, "Caption", level, Vec2(-40, 0), Vec2(200, 60)), "LEVEL", 36, Color(1, 1, 1, 0.85f));
-    level->AddComponent<Files::App::Screens::getLevel>()->playerLevel =
-        Label(Ui(b, "Number", level, Vec2(70, 0), Vec2(120, 60)), "1", 40, Art::Palette::Accent);
-
-    // Under the gem counter, which stays in sight in the store.
-    Screens::BuildStore(b.scene, canvas, b.gc);
-    BuildGems(b, canvas);
-    BuildLives(b, canvas);
-    BuildPowerDisplay(b, canvas);
-
-    // The confetti of a finished level rains in front of the camera.
+// The confetti of a finished level: it rains in front of the camera.
+GameObject* BuildConfetti(Build& b) {
     GameObject* confetti = b.scene.CreateObject("Confetti", b.gc->cameras.main->gameObject);
     confetti->GetTransform()->SetLocalPosition(Vec3(0, 4, 16));
     const Color colours[3] = {Art::Palette::Accent, Art::Palette::Gem, Color(1.0f, 0.35f, 0.6f)};
@@ -642,19 +536,84 @@ void BuildCanvas(Build& b) {
         e->SetSeed(7u + static_cast<unsigned>(i));
     }
     confetti->SetActive(false);
-    hud->Confetti = confetti;
+    return confetti;
+}
+
+// The play area catches every touch that no button takes; its colour is the elements colour
+// at opacity 0, which every world piece copies.
+void BuildPlayArea(Build& b, GameObject* canvas) {
+    GameObject* area = Fill(b.scene, "PlayArea", canvas);
+    Picture(area, "", Color(1, 1, 1, 0))->raycastTarget = true;
+    auto* button = area->AddComponent<Files::Entities::Button>();
+    auto* control = LiveNode<Files::App::UIComponentControl>(area);
+    control->controller = b.gc;
+    control->scale = Tuning::TouchScale;
+    control->factor = Tuning::TouchFactor;
+    control->cameraPositionRange = Tuning::CameraPositionRange;
+    control->cameraPositionFactor = Tuning::CameraPositionFactor;
+    control->elementPositionRange = Tuning::ElementPositionRange;
+    button->pointerDown.Subscribe([control] { control->OnPointerDown(); });
+    button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
+    button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
+    b.gc->control = control;
+}
+
+void BuildCanvas(Build& b) {
+    // The one click every button of the scene shares.
+    Ui::ClickSound(b.scene);
+    GameObject* canvas = b.scene.CreateObject<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>();
+
+    // Behind everything: the layer the screens fade over the world (opaque at the menu).
+    GameObject* background = Fill(b.scene, "Background", canvas);
+    Picture(background, "", Color(0.16f, 0.2f, 0.34f, 1));
+    Files::App::CompnentEnvironment* environment = b.gc->environment;
+    environment->background = LiveNode(background);
+
+    BuildPlayArea(b, canvas);
+
+    auto* hud = Fill(b.scene, "Game", canvas)->AddComponent<Files::App::Screens::ScreenGame>();
+    hud->controller = b.gc;
+    hud->_character = b.character;
+    b.gc->screens.game = hud;
+    b.gc->counter->gamescreen = hud;
+    BuildHud(b, canvas, hud);
+
+    auto* prepare = Fill(b.scene, "Prepare", canvas)->AddComponent<Files::App::Screens::ScreenPrepare>();
+    prepare->controller = b.gc;
+    b.gc->screens.prepare = prepare;
+    BuildPrepare(b, prepare);
+
+    GameObject* level = Box(b.scene, "LevelLabel", canvas, Vec2(0, 860), Vec2(400, 60));
+    Label(Box(b.scene, "Caption", level, Vec2(-40, 0), Vec2(200, 60)), "LEVEL", 36, Color(1, 1, 1, 0.85f));
+    level->AddComponent<Files::App::Screens::getLevel>()->playerLevel =
+        Label(Box(b.scene, "Number", level, Vec2(70, 0), Vec2(120, 60)), "1", 40, Art::Palette::Accent);
+
+    // Under the gem counter, which stays in sight in the store.
+    Screens::BuildStore(b.scene, canvas, b.gc);
+    BuildGems(b, canvas);
+    BuildLives(b, canvas);
+    BuildPowerDisplay(b, canvas);
+
+    hud->Confetti = BuildConfetti(b);
 
     Screens::BuildLoopScreens(b.scene, canvas, b.gc);
     Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
+    Screens::BuildMenuPanels(b.scene, canvas, b.gc, b.lib);
 
     // In front of everything: the foreground layer the screens flash for transitions.
-    GameObject* foreground = Stretch(b, "Foreground", canvas);
-    Picture(b, foreground, "", Color(1, 1, 1, 0));
+    GameObject* foreground = Fill(b.scene, "Foreground", canvas);
+    Picture(foreground, "", Color(1, 1, 1, 0));
     environment->foreground = foreground->AddComponent<Files::CompnentNode>();
 }
 }  // namespace
 
 void BuildGame(Engine::Runtime& runtime) {
+    // A cold start reads the sound and music switches from the store again: they may have
+    // changed while the game was closed.
+    Files::Audio::Sound::ResetState();
+    Files::Audio::Music::ResetState();
     Engine::Resources* resources = runtime.Find<Engine::Resources>();
     if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
     Art::Register(*resources);
@@ -663,12 +622,14 @@ void BuildGame(Engine::Runtime& runtime) {
     SetUpWorld(b);
     BuildController(b);
     BuildBall(b);
+    BuildBallContent(b);
     BuildCanvas(b);
     BuildPools(b);
     // After the pools: the reward popup brings the elements' gem pool along.
     GameObject* canvas = b.scene.Find("Canvas");
     Displays::BuildNotifications(b.scene, canvas, b.gc);
     Displays::BuildMissionReward(b.scene, canvas, b.gc);
+    Screens::BuildRewards(b.scene, canvas, b.gc);
     Displays::BuildServices(b.scene, b.gc);
 }
 

@@ -109,6 +109,53 @@ GameObject* PowerUp(Engine::Scene& scene, Library& lib, GameObject* parent, cons
     o->SetActive(false);
     return o;
 }
+// The springboard at the far end of a piece, with its glowing arrow.
+void PlateSpringboard(Engine::Scene& scene, Library& lib, Files::App::GameController* gc, GameObject* root,
+                      Files::App::Entries::Plate* plate) {
+    GameObject* spring = Child(scene, root, "Springboard", Vec3(0, 0, 15.62f));
+    spring->tag = "SPRINGBOARD";
+    auto* springboard = Node<Files::App::Entries::Springboard>(spring, gc);
+    Box(spring, Vec3(0, 1.2f, -2.0f), Vec3(6, 3, 4), true);
+    Draw(lib, Child(scene, spring, "Ramp"), "Meshes/Springboard",
+         Shaded(lib, "Springboard", Engine::ShaderKind::Lit, Color::White()));
+    GameObject* arrow = Child(scene, spring, "Arrow", Vec3(0, 0.72f, -2.0f));
+    arrow->GetTransform()->SetLocalEulerAngles(Vec3(90 - 12.7f, 0, 0));
+    auto* arrowSprite = arrow->AddComponent<Engine::SpriteRenderer>();
+    arrowSprite->sprite = lib.resources.Get<Engine::Sprite>("FX/Chevron");
+    arrowSprite->size = Engine::Vec2(3, 1);
+    arrowSprite->material =
+        Shaded(lib, "SpringArrow", Engine::ShaderKind::Additive, Color::White(), "FX/Chevron");
+    springboard->element = arrow->AddComponent<Files::CompnentNode>();
+    springboard->element->autocreate = true;
+    Spare(scene, spring);
+    plate->springboard = springboard;
+    plate->Springboard = spring;
+}
+
+// One hurdle is switched on per piece; half the slots are empty so most pieces run clear, and
+// the real ones stand in the side lanes, off the plate's centre line.
+void PlateHurdles(Engine::Scene& scene, Library& lib, GameObject* root, Files::App::Entries::Plate* plate) {
+    GameObject* hurdles = Child(scene, root, "Hurdles");
+    plate->HurdleParent = hurdles;
+    const struct {
+        float x, z;
+        bool real;
+    } slots[] = {{-1.9f, 4.5f, true}, {1.9f, 4.5f, true}, {-1.9f, 11.0f, true}, {1.9f, 11.0f, true},
+                 {0, 0, false},       {0, 0, false},      {0, 0, false},        {0, 0, false}};
+    int n = 0;
+    for (const auto& s : slots) {
+        GameObject* h = Child(scene, hurdles, "Hurdle" + std::to_string(n++), Vec3(s.x, 0.2f, s.z));
+        if (s.real) {
+            h->tag = "hurdle";
+            Box(h, Vec3(0, 0.7f, 0), Vec3(1, 1.4f, 1), false);
+            Draw(lib, h, "Meshes/Hurdle",
+                 Shaded(lib, "Hurdle", Engine::ShaderKind::Lit, Color::White(), "",
+                        Color(0.35f, 0.02f, 0.05f, 1)));
+        }
+        h->SetActive(false);
+        plate->hurdles.push_back(h);
+    }
+}
 }  // namespace
 
 Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
@@ -132,24 +179,7 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
             Shaded(lib, "StreakGlow", Engine::ShaderKind::Additive, Color(1.0f, 0.85f, 0.45f, 1), "FX/Glow"));
         plate->decoration = glow->AddComponent<Files::CompnentNode>();
 
-        GameObject* spring = Child(scene, root, "Springboard", Vec3(0, 0, 15.62f));
-        spring->tag = "SPRINGBOARD";
-        auto* springboard = Node<Files::App::Entries::Springboard>(spring, gc);
-        Box(spring, Vec3(0, 1.2f, -2.0f), Vec3(6, 3, 4), true);
-        Draw(lib, Child(scene, spring, "Ramp"), "Meshes/Springboard",
-             Shaded(lib, "Springboard", Engine::ShaderKind::Lit, Color::White()));
-        GameObject* arrow = Child(scene, spring, "Arrow", Vec3(0, 0.72f, -2.0f));
-        arrow->GetTransform()->SetLocalEulerAngles(Vec3(90 - 12.7f, 0, 0));
-        auto* arrowSprite = arrow->AddComponent<Engine::SpriteRenderer>();
-        arrowSprite->sprite = lib.resources.Get<Engine::Sprite>("FX/Chevron");
-        arrowSprite->size = Engine::Vec2(3, 1);
-        arrowSprite->material =
-            Shaded(lib, "SpringArrow", Engine::ShaderKind::Additive, Color::White(), "FX/Chevron");
-        springboard->element = arrow->AddComponent<Files::CompnentNode>();
-        springboard->element->autocreate = true;
-        Spare(scene, spring);
-        plate->springboard = springboard;
-        plate->Springboard = spring;
+        PlateSpringboard(scene, lib, gc, root, plate);
 
         GameObject* pad = Child(scene, root, "Boost", Vec3(0, 0.23f, 7.8f));
         pad->tag = "BOOST";
@@ -159,28 +189,7 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
              Shaded(lib, "BoostArrows", Engine::ShaderKind::Additive, Color(0.3f, 1.0f, 0.9f, 1)));
         Spare(scene, pad);
 
-        // One hurdle is switched on per piece; half the slots are empty so most pieces run
-        // clear, and the real ones stand in the side lanes, off the plate's centre line.
-        GameObject* hurdles = Child(scene, root, "Hurdles");
-        plate->HurdleParent = hurdles;
-        const struct {
-            float x, z;
-            bool real;
-        } slots[] = {{-1.9f, 4.5f, true}, {1.9f, 4.5f, true}, {-1.9f, 11.0f, true}, {1.9f, 11.0f, true},
-                     {0, 0, false},       {0, 0, false},      {0, 0, false},        {0, 0, false}};
-        int n = 0;
-        for (const auto& s : slots) {
-            GameObject* h = Child(scene, hurdles, "Hurdle" + std::to_string(n++), Vec3(s.x, 0.2f, s.z));
-            if (s.real) {
-                h->tag = "hurdle";
-                Box(h, Vec3(0, 0.7f, 0), Vec3(1, 1.4f, 1), false);
-                Draw(lib, h, "Meshes/Hurdle",
-                     Shaded(lib, "Hurdle", Engine::ShaderKind::Lit, Color::White(), "",
-                            Color(0.35f, 0.02f, 0.05f, 1)));
-            }
-            h->SetActive(false);
-            plate->hurdles.push_back(h);
-        }
+        PlateHurdles(scene, lib, root, plate);
 
         GameObject* powerups = Child(scene, root, "PowerUps");
         plate->PowerUps = {PowerUp(scene, lib, powerups, "ENERGYDRINK", "Energy", 9),

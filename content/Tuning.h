@@ -44,10 +44,11 @@ inline constexpr float PlateFriction = 0.3f;
 inline constexpr float TouchScale = 38.0f;
 // A glide takes this many frames: quick, but soft enough to steer a landing.
 inline constexpr float TouchFactor = 6.0f;
-// The camera follows half of the ball's sideways move, up to 4 units, so the track stays in
-// the middle of the picture while the ball steers across it.
-inline constexpr float CameraPositionRange = 4.0f;
-inline constexpr float CameraPositionFactor = 0.5f;
+// The camera follows most of the ball's sideways move, over the ball's whole range: at 540 x 960
+// the picture is about 6.7 units wide at the ball, so the ball (at most 0.2 x 9 = 1.8 off the
+// middle) and the plate it is heading for stay in view, while the ball still visibly moves.
+inline constexpr float CameraPositionRange = 9.0f;
+inline constexpr float CameraPositionFactor = 0.8f;
 // A little past the track's own sideways bound, so the ball can reach an edge plate's far side.
 inline constexpr float ElementPositionRange = 9.0f;
 
@@ -77,6 +78,8 @@ inline constexpr Engine::Vec3 CameraOffset{0.0f, 9.0f, -2.0f};
 inline constexpr float CameraPitch = 55.0f;
 inline constexpr float CameraFieldOfView = 70.0f;
 inline constexpr float CameraFar = 700.0f;
+// The least height the camera keeps over a plate under it while the ball drops past an edge.
+inline constexpr float CameraClearance = 1.5f;
 // The fog closes in over the last stretch of generated track.
 inline constexpr float FogStart = 90.0f;
 inline constexpr float FogEnd = 330.0f;
@@ -86,5 +89,38 @@ inline constexpr float FogEnd = 330.0f;
 inline constexpr std::int32_t TotalLives = 10;
 inline constexpr float LifePeriodSeconds = 180.0f;
 inline constexpr std::int32_t LivesPerPeriod = 1;
+
+// --- Characters -------------------------------------------------------------------------
+// The run characters in model order. Each later model lands a little faster (the landing
+// speed adds the model's index), so RUN grows down the list while the steadier stats fall;
+// prices take a few runs of gems for the second and a good while for the third.
+struct CharacterStats {
+    const char* name;
+    float run, flip, confidence, balance;
+    std::int32_t price;  // gems; the first character is everyone's
+};
+inline constexpr CharacterStats Characters[3] = {
+    {"ROSY", 60, 55, 80, 85, 0},
+    {"SKIPPER", 72, 70, 68, 70, 400},
+    {"BUNNY", 85, 90, 55, 58, 1200},
+};
+
+// --- Upgrades -----------------------------------------------------------------------------
+// Base price of each power-up's first upgrade, in slot order (energy drink, gem multiplier,
+// magnet, slow motion); every level costs 50 more. The score and gem boosters pay back
+// faster, so they start dearer.
+inline constexpr std::int32_t UpgradeBasePrice[4] = {150, 150, 100, 100};
+
+// --- Splash -------------------------------------------------------------------------------
+// The logo's moment before the game scene loads: long enough to register, short enough that
+// nobody waits for it.
+inline constexpr float SplashSeconds = 0.3f;
+
+// --- Wheel of fortune ----------------------------------------------------------------------
+// Slice i lies 45 x i degrees counter-clockwise from the pointer. Type 1 pays its gems, 2 a
+// random ball and 3 a random plate (their gems once none is left to draw). Two item slices of
+// each kind make an item one spin in two; the gem slices range from a small to a fine win.
+inline constexpr std::int32_t WheelSliceType[8] = {1, 2, 1, 3, 1, 2, 1, 3};
+inline constexpr std::int32_t WheelSliceGems[8] = {100, 250, 50, 250, 300, 250, 150, 250};
 
 }  // namespace Content::Tuning

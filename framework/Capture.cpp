@@ -23,6 +23,8 @@ void Capture::Start() {
 
 void Capture::LateUpdate() {
     if (!state || textures.empty()) return;
+    if (++skipped < step) return;
+    skipped = 0;
     Engine::Camera* camera = GetComponent<Engine::Camera>();
     if (!camera) return;
     // The recording is framed tighter than the player's view, then the view is put back.
@@ -50,6 +52,7 @@ void Capture::OnFinish() {}
 
 void Capture::Reset() {
     count = 0;
+    skipped = 0;
 }
 
 void Capture::Swap() {

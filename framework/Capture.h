@@ -27,6 +27,9 @@ class Capture : public Engine::Behaviour {
     std::vector<std::unique_ptr<Engine::RenderTexture>> textures;
     std::int32_t count = 0;  // frames recorded since the last reset, at most size
     bool preview = false;    // stored only
+    // One rendered frame in `step` is recorded (1: every frame), so a ring of `frames` x `time`
+    // textures spans `time` seconds of a game drawn `frames` x `step` times a second.
+    std::int32_t step = 1;
 
     Capture();
     ~Capture() override;
@@ -47,5 +50,8 @@ class Capture : public Engine::Behaviour {
     std::int32_t GetCount() const;
     std::int32_t GetFrames() const;
     Engine::RenderTexture* GetTexture(std::int32_t index) const;
+
+  private:
+    std::int32_t skipped = 0;  // frames since the last recorded one
 };
 }  // namespace Files

@@ -8,11 +8,14 @@
 
 namespace Files {
 void CapturePreview::OnEnable() {
+    held = 0;
     Reset();
     Apply();
 }
 
 void CapturePreview::Update() {
+    if (++held < hold) return;
+    held = 0;
     if (index < 1) Reset();
     Apply();
 }

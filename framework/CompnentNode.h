@@ -51,10 +51,7 @@ class CompnentNode : public Tweener {
     void OnEnable() override {}
     // Runs whenever the object stops being active, also through a parent.
     void OnDisable() override;
-    void OnBecameInvisible() override {}
-    void OnBecameVisible() override {}
-    void Update() override {}
-    void LateUpdate() override {}
-    void FixedUpdate() override {}
+    // Update, LateUpdate, FixedUpdate and the visibility hooks stay Behaviour's own: a node
+    // that does not override them is left out of the frame's walks.
 };
 }  // namespace Files

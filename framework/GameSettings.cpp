@@ -22,6 +22,9 @@ void GameSettings::Awake() {
     instance = this;
     GameSettings::Application& requests = Requests();
     requests.targetFrameRate = kTargetFrameRate;
+    // The window paces its frames by this request unless the command line set a rate.
+    if (Engine::Application* application = Engine::Application::Current())
+        application->RequestFrameRate(kTargetFrameRate);
     // A build for demos and reviews starts from scratch every time.
     if (disableStorage) Storage::Clear();
     if (disableMultitouch) requests.multiTouchEnabled = false;

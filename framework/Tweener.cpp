@@ -30,7 +30,12 @@ TweenPtr Tweener::GetTween() {
 SequencePtr Tweener::CreateSequence() {
     Engine::TweenManager* tweens = Engine::TweenManager::Current();
     if (!tweens) return nullptr;
+    // Sequences that finished or were killed can no longer be played, paused or found; a node
+    // that pulses on every gem would otherwise hold one more for each pulse, for ever.
+    std::erase_if(sequences, [](const SequencePtr& s) { return !s || s->IsComplete() || s->IsKilled(); });
     sequence = tweens->NewSequence();
+    // Known by its node, so stopping or disposing the node reaches it wherever it is.
+    sequence->SetTarget(TweenTarget());
     sequences.push_back(sequence);
     return sequence;
 }
@@ -40,6 +45,7 @@ void Tweener::DestroySequence(const SequencePtr& seq) {
     // Copy first: `seq` may refer to the list entry that is about to be erased.
     const SequencePtr held = seq;
     held->Kill(false);
+    if (held == sequence) sequence = nullptr;
     auto it = std::find(sequences.begin(), sequences.end(), held);
     if (it != sequences.end()) sequences.erase(it);
 }
@@ -62,7 +68,10 @@ TweenPtr Tweener::Sequence(std::initializer_list<TweenPtr>) {
 }
 
 SequencePtr Tweener::GetSequence() {
-    if (!sequence) CreateSequence();
+    // A sequence left open past a frame has started and takes no more steps; one that was
+    // killed takes none either. A step built now would play on its own, outside the node's
+    // list: it goes into a new open sequence instead.
+    if (!sequence || sequence->HasStarted() || sequence->IsKilled()) CreateSequence();
     return sequence;
 }
 

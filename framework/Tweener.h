@@ -26,7 +26,8 @@ using SequencePtr = std::shared_ptr<Engine::Sequence>;
 
 class Tweener : public Base {
   public:
-    // Oldest first. Finished sequences stay until StopTween/StopTweens removes them.
+    // Oldest first. Finished sequences stay until StopTween/StopTweens removes them or the
+    // next sequence is opened, which lets go of every finished or killed one.
     std::vector<SequencePtr> sequences;
     TweenPtr tween;        // the last tween built on this node
     SequencePtr sequence;  // the open sequence, or empty
@@ -37,7 +38,8 @@ class Tweener : public Base {
 
     virtual TweenPtr SetTween(TweenPtr value);
     virtual TweenPtr GetTween();
-    // A new, empty sequence from the tween platform becomes the open one and is listed.
+    // A new, empty sequence from the tween platform becomes the open one and is listed; the
+    // finished and killed ones listed before are dropped.
     virtual SequencePtr CreateSequence();
     // Kills without completing and unlists the first occurrence.
     virtual void DestroySequence(const SequencePtr& seq);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Ads.h"
 
@@ -24,6 +25,7 @@ void AdWrapper::Awake() {
         return;
     }
     instance = this;
+    Engine::SceneManager::DontDestroyOnLoad(gameObject);
     // One local service plays every placement; the mobile network's identifiers stay settings
     // for a build that links that network.
     if (Engine::Ads* ads = Engine::Ads::Current()) {

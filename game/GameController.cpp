@@ -297,7 +297,9 @@ void GameController::SpawnPowerup() {
 }
 
 void GameController::spawndelay(float seconds) {
-    Engine::Runtime::Current().scheduler.WaitSeconds(
+    Engine::Scheduler& scheduler = Engine::Runtime::Current().scheduler;
+    if (spawnRoutine != 0) scheduler.Cancel(spawnRoutine);
+    spawnRoutine = scheduler.WaitSeconds(
         seconds, [this] { spawn = false; }, this);
 }
 }  // namespace Files::App

@@ -198,8 +198,9 @@ class GameController : public Files::Controllers::Controller {
   private:
     Engine::Event<std::string>::Token restoreToken = 0;
 
-    // Closes the window after `seconds` of game time. Each call is its own routine, so an
-    // older one that fires first closes a newer window early.
+    // Closes the window after `seconds` of game time. A new window replaces the routine of
+    // the last one, so an older routine cannot close a newer window early.
     void spawndelay(float seconds);
+    std::uint64_t spawnRoutine = 0;
 };
 }  // namespace Files::App

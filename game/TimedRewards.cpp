@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
 #include "game/DataMaster.h"
 
@@ -36,6 +37,10 @@ TimedRewards* TimedRewards::instance() {
 void TimedRewards::Awake() {
     if (!current) {
         current = this;
+        // The keeper outlives the scene it was built in; the panel it shows does not.
+        Engine::SceneManager::DontDestroyOnLoad(gameObject);
+        if (auto* scenes = Engine::Runtime::Current().Find<Engine::SceneManager>())
+            unloadingToken = scenes->unloading.Subscribe([this] { NoLife = nullptr; });
     } else if (current != this) {
         // Another scene brought its own keeper along; the first one keeps the count.
         gameObject->GetScene()->Destroy(gameObject);
@@ -46,6 +51,11 @@ void TimedRewards::Awake() {
 }
 
 void TimedRewards::OnDestroy() {
+    if (unloadingToken != 0)
+        if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
+            if (auto* scenes = runtime->Find<Engine::SceneManager>())
+                scenes->unloading.Unsubscribe(unloadingToken);
+    unloadingToken = 0;
     if (current == this) current = nullptr;
 }
 

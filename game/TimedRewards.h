@@ -44,5 +44,6 @@ class TimedRewards : public Engine::Behaviour {
 
   private:
     static TimedRewards* current;
+    std::uint64_t unloadingToken = 0;  // the scene list's call before a load
 };
 }  // namespace Tallow::Package

@@ -17,8 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +37,7 @@
 
 namespace Content::Displays {
 namespace {
+using namespace Content::Ui;
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec2;
@@ -50,77 +49,11 @@ const Color kColorBanner{0.45f, 0.36f, 0.95f, 0.96f};
 const Color kSkip{0.86f, 0.24f, 0.3f, 1.0f};
 const Color kBarBack{0.03f, 0.05f, 0.12f, 0.7f};
 
-Engine::Resources& Res() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    Engine::Resources* resources = runtime.Find<Engine::Resources>();
-    if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
-    // The game registers its art before it builds; the kit adds only what is missing.
-    Ui::Register(*resources);
-    return *resources;
-}
-
-Engine::RectTransform* Rect(GameObject* o) {
-    return static_cast<Engine::RectTransform*>(o->GetTransform());
-}
-
-GameObject* Ui(Engine::Scene& scene, const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
-    GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
-    Rect(o)->SetAnchoredPosition(position);
-    Rect(o)->SetSizeDelta(size);
-    return o;
-}
-
-GameObject* Stretch(Engine::Scene& scene, const std::string& name, GameObject* parent) {
-    GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
-    Rect(o)->SetAnchors(Vec2(0), Vec2(1));
-    Rect(o)->SetSizeDelta(Vec2(0));
-    return o;
-}
-
-// The node's Destroy switches its last child off for good: every node here ends with this.
-void Spare(Engine::Scene& scene, GameObject* parent) {
-    scene.CreateObject("Spare", parent);
-}
-
-Engine::UiImage* Picture(GameObject* o, const std::string& sprite, Color color, bool sliced = false) {
-    auto* image = o->AddComponent<Engine::UiImage>();
-    image->sprite = sprite.empty() ? nullptr : Res().Get<Engine::Sprite>(sprite);
-    image->color = color;
-    image->type = sliced ? Engine::UiImage::Type::Sliced : Engine::UiImage::Type::Simple;
-    image->raycastTarget = false;
-    return image;
-}
-
-Engine::Text* Label(GameObject* o, const std::string& text, float size, Color color) {
-    auto* t = o->AddComponent<Engine::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = Engine::Text::Alignment::MiddleCenter;
-    t->shadow = true;
-    t->shadowColor = Art::Palette::Shadow;
-    t->shadowOffset = Vec2(0, -std::max(3.0f, size * 0.06f));
-    t->bestFit = true;
-    t->bestFitMinSize = size * 0.6f;
-    t->raycastTarget = false;
-    return t;
-}
-
-Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& name, GameObject* parent,
-                                    Vec2 position, Vec2 size, const std::string& pattern, float fontSize,
-                                    Color color) {
-    GameObject* o = Ui(scene, name, parent, position, size);
-    Label(o, pattern, fontSize, color);
-    auto* node = o->AddComponent<Files::Entities::Text>();
-    node->parameter = pattern;
-    node->autocreate = true;
-    return node;
-}
-
 Engine::AudioSource* Sound(GameObject* o, const char* clip, float volume) {
     auto* source = o->AddComponent<Engine::AudioSource>();
     // Sounds are rendered once by the game's art; a scene built without them stays silent.
-    source->clip = Res().Get<Engine::AudioClip>(std::string("Sounds/") + clip);
+    if (Engine::Resources* resources = Engine::Resources::Current())
+        source->clip = resources->Get<Engine::AudioClip>(std::string("Sounds/") + clip);
     source->volume = volume;
     return source;
 }
@@ -135,43 +68,24 @@ Files::Entities::Button* CaptionButton(Engine::Scene& scene, const std::string& 
     return Ui::MakeButton(scene, name, parent, position, size, look, std::move(click));
 }
 
-// The bar's picture at the bar's own proportions, so that a horizontal fill cuts a clean pill.
-constexpr int kBarWidth = 720;
-constexpr int kBarHeight = 44;
-Engine::Sprite* BarSprite() {
-    Engine::Resources& res = Res();
-    const std::string path = "UI/MissionBar";
-    if (Engine::Sprite* sprite = res.Get<Engine::Sprite>(path)) return sprite;
-    auto texture = std::make_shared<Engine::Texture>();
-    texture->name = path;
-    texture->image = Art::PaintRoundedRect(kBarWidth, kBarHeight, kBarHeight / 2);
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = path;
-    sprite->texture = texture.get();
-    sprite->rect = {0, 0, static_cast<float>(kBarWidth), static_cast<float>(kBarHeight)};
-    res.Add<Engine::Texture>(path, texture);
-    res.Add<Engine::Sprite>(path, sprite);
-    return sprite.get();
-}
-
 Files::App::Popups::PushNotification* Banner(Engine::Scene& scene, GameObject* parent,
                                              const std::string& name, Color color, const std::string& icon,
                                              const std::string& title, const std::string& line,
                                              GameController* controller) {
     // Hangs from the top edge by its lower edge: at (0, 100) it waits just out of sight.
-    GameObject* o = Ui(scene, name, parent, Vec2(0, 100), Vec2(860, 150));
-    Rect(o)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
-    Rect(o)->SetPivot(Vec2(0.5f, 0));
-    Picture(Ui(scene, "Shadow", o, Vec2(0, -8), Vec2(900, 190)), "UI/Shadow", Color(0, 0, 0, 0.45f), true);
-    Picture(Stretch(scene, "Face", o), "UI/Panel", color, true);
-    GameObject* badge = Ui(scene, "Badge", o, Vec2(-340, 0), Vec2(112));
+    GameObject* o = Box(scene, name, parent, Vec2(0, 100), Vec2(860, 150));
+    RectOf(o)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
+    RectOf(o)->SetPivot(Vec2(0.5f, 0));
+    Picture(Box(scene, "Shadow", o, Vec2(0, -8), Vec2(900, 190)), "UI/Shadow", Color(0, 0, 0, 0.45f));
+    Picture(Fill(scene, "Face", o), "UI/Panel", color);
+    GameObject* badge = Box(scene, "Badge", o, Vec2(-340, 0), Vec2(112));
     Picture(badge, "UI/Circle", Color(1, 1, 1, 0.95f));
-    Picture(Ui(scene, "Icon", badge, Vec2(0), Vec2(76)), icon, color);
-    Label(Ui(scene, "Title", o, Vec2(60, 22), Vec2(680, 74)), title, 56, Color::White());
-    Label(Ui(scene, "Line", o, Vec2(60, -40), Vec2(680, 46)), line, 32, Color(1, 1, 1, 0.9f));
+    Picture(Box(scene, "Icon", badge, Vec2(0), Vec2(76)), icon, color);
+    Label(Box(scene, "Title", o, Vec2(60, 22), Vec2(680, 74)), title, 56, Color::White());
+    Label(Box(scene, "Line", o, Vec2(60, -40), Vec2(680, 46)), line, 32, Color(1, 1, 1, 0.9f));
     auto* banner = o->AddComponent<Files::App::Popups::PushNotification>();
     banner->controller = controller;
-    Spare(scene, o);
+    Seal(scene, o);
     return banner;
 }
 
@@ -179,10 +93,10 @@ Files::App::Popups::PushNotification* Banner(Engine::Scene& scene, GameObject* p
 Engine::Prefab& RewardGem(Library& lib) {
     return lib.AddPrefab("RewardGem", [](Engine::Scene& scene) {
         GameObject* o = scene.CreateObject<Engine::RectTransform>("RewardGem");
-        Rect(o)->SetSizeDelta(Vec2(72));
+        RectOf(o)->SetSizeDelta(Vec2(72));
         Picture(o, "UI/Gem", Color::White());
         o->AddComponent<Files::CompnentNode>();
-        Spare(scene, o);
+        Seal(scene, o);
         return o;
     });
 }
@@ -190,7 +104,8 @@ Engine::Prefab& RewardGem(Library& lib) {
 
 Files::App::ControllerNotifications* BuildNotifications(Engine::Scene& scene, GameObject* canvas,
                                                         GameController* controller) {
-    GameObject* o = Stretch(scene, "Notifications", canvas);
+    EnsureKit();
+    GameObject* o = Fill(scene, "Notifications", canvas);
     auto* notifications = o->AddComponent<Files::App::ControllerNotifications>();
     notifications->controller = controller;
     notifications->autocreate = true;
@@ -200,15 +115,16 @@ Files::App::ControllerNotifications* BuildNotifications(Engine::Scene& scene, Ga
         Banner(scene, o, "Color", kColorBanner, "UI/Dot", "NEW COLOURS!", "THE SKY HAS TURNED", controller);
     notifications->mission = Banner(scene, o, "Mission", kMissionBanner, "UI/Check", "MISSION COMPLETE!",
                                     "YOUR REWARD WAITS", controller);
-    Spare(scene, o);
+    Seal(scene, o);
     if (controller) controller->controllers.notifications = notifications;
     return notifications;
 }
 
 Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameObject* parent,
                                                      GameController* controller) {
+    EnsureKit();
     // The panel's own box is only the skip button's room; the card keeps its size inside it.
-    GameObject* o = Ui(scene, "Missions", parent, Vec2(0), Vec2(200, 0));
+    GameObject* o = Box(scene, "Missions", parent, Vec2(0), Vec2(200, 0));
     o->AddComponent<Engine::CanvasGroup>();
     auto* panel = o->AddComponent<Files::App::Misc::DisplayMissions>();
     panel->controller = controller;
@@ -218,78 +134,80 @@ Files::App::Misc::DisplayMissions* BuildMissionPanel(Engine::Scene& scene, GameO
     // screen's buttons leave when they move up.
     Files::Entities::Button* skip = CaptionButton(scene, "Skip", o, Vec2(0, 50), Vec2(440, 100),
                                                   "SKIP MISSION", kSkip, [panel] { panel->OnSkip(); });
-    Rect(skip->gameObject)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
-    Rect(skip->gameObject)->SetPivot(Vec2(0.5f, 0));
+    RectOf(skip->gameObject)->SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
+    RectOf(skip->gameObject)->SetPivot(Vec2(0.5f, 0));
     skip->gameObject->SetActive(false);
     panel->buttons.skip = skip;
 
-    GameObject* card = Ui(scene, "Card", o, Vec2(0), Vec2(860, 300));
-    Picture(Ui(scene, "Shadow", card, Vec2(0, -10), Vec2(900, 340)), "UI/Shadow", Color(0, 0, 0, 0.4f), true);
-    Picture(Stretch(scene, "Face", card), "UI/Panel", Art::Palette::Panel, true);
+    GameObject* card = Box(scene, "Card", o, Vec2(0), Vec2(860, 300));
+    Picture(Box(scene, "Shadow", card, Vec2(0, -10), Vec2(900, 340)), "UI/Shadow", Color(0, 0, 0, 0.4f));
+    Picture(Fill(scene, "Face", card), "UI/Panel", Art::Palette::Panel);
     panel->texts.title = TemplateText(scene, "Title", card, Vec2(0, 96), Vec2(780, 70), "MISSION ^1", 52,
-                                      Art::Palette::Accent);
+                                      Art::Palette::Accent, true);
     panel->texts.description =
-        TemplateText(scene, "Description", card, Vec2(0, 18), Vec2(800, 76), "", 44, Color::White());
+        TemplateText(scene, "Description", card, Vec2(0, 18), Vec2(800, 76), "", 44, Color::White(), true);
 
-    GameObject* bar = Ui(scene, "Progress", card, Vec2(0, -84), Vec2(kBarWidth, kBarHeight + 14));
+    GameObject* bar =
+        Box(scene, "Progress", card, Vec2(0, -84), Vec2(Ui::kMissionBarWidth, Ui::kMissionBarHeight + 14));
     auto* progress = bar->AddComponent<Files::App::Misc::DisplayMissionsProgress>();
     progress->controller = controller;
-    GameObject* back = Stretch(scene, "Background", bar);
-    Picture(back, "UI/Pill", kBarBack, true);
+    GameObject* back = Fill(scene, "Background", bar);
+    Picture(back, "UI/Pill", kBarBack);
     progress->background = back->AddComponent<Files::CompnentNode>();
     progress->background->autocreate = true;
-    GameObject* fill = Ui(scene, "Foreground", bar, Vec2(0), Vec2(kBarWidth - 14, kBarHeight));
-    Engine::UiImage* image = Picture(fill, "", Art::Palette::Accent);
-    image->sprite = BarSprite();
+    GameObject* fill =
+        Box(scene, "Foreground", bar, Vec2(0), Vec2(Ui::kMissionBarWidth - 14, Ui::kMissionBarHeight));
+    Engine::UiImage* image = Picture(fill, "UI/MissionBar", Art::Palette::Accent);
     image->type = Engine::UiImage::Type::Filled;
     image->fillMethod = Engine::UiImage::FillMethod::Horizontal;
     image->SetFillAmount(0);
     progress->foreground = fill->AddComponent<Files::CompnentNode>();
     progress->foreground->autocreate = true;
     progress->text =
-        TemplateText(scene, "Counter", bar, Vec2(0, 2), Vec2(700, 56), "^1 / ^2", 36, Color::White());
-    Spare(scene, bar);
+        TemplateText(scene, "Counter", bar, Vec2(0, 2), Vec2(700, 56), "^1 / ^2", 36, Color::White(), true);
+    Seal(scene, bar);
     panel->progress = progress;
-    Spare(scene, o);
+    Seal(scene, o);
     return panel;
 }
 
 Files::App::Popups::CurrencyMission* BuildMissionReward(Engine::Scene& scene, GameObject* canvas,
                                                         GameController* controller) {
-    GameObject* o = Stretch(scene, "MissionReward", canvas);
+    EnsureKit();
+    GameObject* o = Fill(scene, "MissionReward", canvas);
     auto* popup = o->AddComponent<Files::App::Popups::CurrencyMission>();
     popup->controller = controller;
 
     // Full screen and a raycast target: nothing of the game beneath takes a touch.
-    GameObject* background = Stretch(scene, "Background", o);
+    GameObject* background = Fill(scene, "Background", o);
     Picture(background, "", Color::White())->raycastTarget = true;
     popup->background = background->AddComponent<Files::CompnentNode>();
 
-    GameObject* rays = Ui(scene, "Rays", o, Vec2(0, 580), Vec2(760));
+    GameObject* rays = Box(scene, "Rays", o, Vec2(0, 580), Vec2(760));
     Picture(rays, "UI/Rays", Color(1.0f, 0.86f, 0.5f, 1));
     popup->decoration1 = rays->AddComponent<Files::CompnentNode>();
     // The present's picture is set at its native 128 pixels; the holder draws it larger.
-    GameObject* holder = Ui(scene, "PresentHolder", o, Vec2(0, 580), Vec2(128));
+    GameObject* holder = Box(scene, "PresentHolder", o, Vec2(0, 580), Vec2(128));
     holder->GetTransform()->SetLocalScale(Engine::Vec3(2.6f, 2.6f, 1));
-    GameObject* present = Ui(scene, "Present", holder, Vec2(0), Vec2(128));
+    GameObject* present = Box(scene, "Present", holder, Vec2(0), Vec2(128));
     Picture(present, "present.1", Color::White());
     popup->decoration2 = present->AddComponent<Files::CompnentNode>();
 
     popup->mission = BuildMissionPanel(scene, o, controller);
 
-    GameObject* badge = Ui(scene, "Reward", o, Vec2(0, 40), Vec2(640, 230));
+    GameObject* badge = Box(scene, "Reward", o, Vec2(0, 40), Vec2(640, 230));
     badge->AddComponent<Engine::CanvasGroup>();
-    Picture(Stretch(scene, "Face", badge), "UI/Panel", Color(0.05f, 0.07f, 0.16f, 0.9f), true);
-    Label(Ui(scene, "Caption", badge, Vec2(0, 66), Vec2(560, 60)), "MISSION REWARD", 42,
+    Picture(Fill(scene, "Face", badge), "UI/Panel", Color(0.05f, 0.07f, 0.16f, 0.9f));
+    Label(Box(scene, "Caption", badge, Vec2(0, 66), Vec2(560, 60)), "MISSION REWARD", 42,
           Color(1, 1, 1, 0.9f));
-    Picture(Ui(scene, "Icon", badge, Vec2(-130, -30), Vec2(120)), "UI/Gem", Color::White());
-    popup->text =
-        TemplateText(scene, "Amount", badge, Vec2(60, -30), Vec2(340, 120), "+^1", 96, Art::Palette::Gem);
-    Spare(scene, badge);
+    Picture(Box(scene, "Icon", badge, Vec2(-130, -30), Vec2(120)), "UI/Gem", Color::White());
+    popup->text = TemplateText(scene, "Amount", badge, Vec2(60, -30), Vec2(340, 120), "+^1", 96,
+                               Art::Palette::Gem, true);
+    Seal(scene, badge);
     popup->currency = badge->AddComponent<Files::CompnentNode>();
 
     // Its holder is switched on only once the button has faded in.
-    GameObject* closeHolder = Stretch(scene, "CloseHolder", o);
+    GameObject* closeHolder = Fill(scene, "CloseHolder", o);
     Files::Entities::Button* close =
         CaptionButton(scene, "Close", closeHolder, Vec2(0, 300), Vec2(540, 150), "COLLECT",
                       Art::Palette::Accent, [popup] { popup->OnClose(); });
@@ -301,14 +219,14 @@ Files::App::Popups::CurrencyMission* BuildMissionReward(Engine::Scene& scene, Ga
     Engine::Runtime& runtime = Engine::Runtime::Current();
     Library* lib = runtime.Find<Library>();
     if (lib && controller && controller->elements) {
-        GameObject* pool = Ui(scene, "RewardGems", o, Vec2(0), Vec2(0));
+        GameObject* pool = Box(scene, "RewardGems", o, Vec2(0), Vec2(0));
         GameObject* reference = scene.Instantiate(RewardGem(*lib), pool);
         reference->SetActive(false);
         auto* gems = pool->AddComponent<Files::Pool>();
         gems->reference = reference;
         controller->elements->currency = gems;
     }
-    Spare(scene, o);
+    Seal(scene, o);
     if (controller) controller->popups.currency.mission = popup;
     return popup;
 }
@@ -317,6 +235,8 @@ Files::App::AdWrapper* BuildServices(Engine::Scene& scene, GameController* contr
     GameObject* o = scene.CreateObject("Services");
     auto* tracker = o->AddComponent<Files::App::AnalyticsTracker>();
     tracker->controller = controller;
-    return o->AddComponent<Files::App::AdWrapper>();
+    // The wrapper outlives the scene (it keeps the ads service's reports); the tracker, which
+    // reaches this scene's controller, does not: they stand on separate objects.
+    return scene.CreateObject("Ads")->AddComponent<Files::App::AdWrapper>();
 }
 }  // namespace Content::Displays

@@ -6,6 +6,8 @@
 #include "content/Art.h"
 #include "content/displays/Displays.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
+#include "content/screens/VideoOffer.h"
 #include "content/ui/BestLabel.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/progress/DisplayMissions.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/ScreenFinish.h"
 
 namespace Content::Screens {
@@ -52,57 +55,48 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     finish->texts.score =
         TextNode(scene, "Score", root, {0, -300}, {900, 180}, "^1", 150, White, Anchor::Top);
 
-    ButtonLook restart = Look("UI/Restart", "RESTART", Art::Palette::Accent);
-    restart.labelSize = 64;
-    finish->buttons.restart =
-        MakeButton(scene, "Restart", root, {0, 150}, {520, 160}, restart, [finish] { finish->OnRestart(); });
-    ButtonLook next = Look("UI/Next", "NEXT LEVEL", Go);
-    next.labelSize = 60;
+    finish->buttons.restart = MakeButton(scene, "Restart", root, {0, 150}, {520, 160},
+                                         Look("UI/Restart", "RESTART", Art::Palette::Accent, 64),
+                                         [finish] { finish->OnRestart(); });
     finish->buttons.next =
-        MakeButton(scene, "Next", root, {0, 150}, {520, 160}, next, [finish] { finish->OnRestart(); });
-    // The timed present and the second share button have no action of their own in this build.
-    finish->buttons.present =
-        MakeButton(scene, "Present", root, {-400, 150}, {140, 140}, Look("present.0", "", Ink), nullptr);
+        MakeButton(scene, "Next", root, {0, 150}, {520, 160}, Look("UI/Next", "NEXT LEVEL", Go, 60),
+                   [finish] { finish->OnRestart(); });
+    finish->buttons.present = BuildPresentButton(scene, root, {-400, 150}, {140, 140}, controller);
+    // The second share button has no action of its own in this build.
     finish->buttons.share1 =
         MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
+
+    finish->buttons.share1->pointerClick.Subscribe([finish] { finish->OnShare(finish->buttons.share1); });
+    finish->application = BuildApplication(scene, root, controller);
 
     // The offers and the bottom row move together when the mission panel needs room.
     Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
     finish->buttons.share =
-        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink), nullptr);
-    finish->buttons.video = MakeButton(scene, "Video", offers, {0, -350}, kOfferSize,
-                                       Look("UI/Video", "+100 GEMS", Go), [controller] {
-                                           // Any reward name but the lives' and the revive's pays 100 gems.
-                                           if (!controller) return;
-                                           controller->CallRewardedAd("coins_reward");
-                                           controller->ReviveReward();
-                                       });
+        MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink),
+                   [finish] { finish->OnShare(finish->buttons.share); });
+    finish->buttons.video =
+        MakeButton(scene, "Video", offers, {0, -350}, kOfferSize,
+                   // Any reward name but the lives' and the revive's pays 100 gems.
+                   Look("UI/Video", "+100 GEMS", Go), VideoOffer(controller, "coins_reward"));
     finish->buttons.unlock1 =
         MakeButton(scene, "Unlock1", offers, {0, -350}, kOfferSize,
                    Look("UI/Unlock", "NEW BALL", Art::Palette::Gem), [finish] { finish->OnUnlock1(); });
     finish->buttons.unlock2 =
         MakeButton(scene, "Unlock2", offers, {0, -350}, kOfferSize,
                    Look("UI/Unlock", "NEW PLATE", Art::Palette::Gem), [finish] { finish->OnUnlock2(); });
-    finish->buttons.wheel = MakeButton(scene, "Wheel", offers, {0, -350}, kOfferSize,
-                                       Look("UI/Wheel", "FREE SPIN", Ink), [finish, controller] {
-                                           if (controller && controller->screens.wheel) finish->OnWheel();
-                                       });
+    finish->buttons.wheel =
+        BuildWheelOffer(scene, offers, {0, -350}, kOfferSize, controller, [finish, controller] {
+            if (controller && controller->screens.wheel) finish->OnWheel();
+        });
     finish->buttons.rate = MakeButton(scene, "Rate", offers, {0, -350}, kOfferSize,
                                       Look("UI/Rate", "RATE US", Ink), [finish] { finish->OnRate(); });
 
-    ButtonLook social;
-    social.face = "UI/Dot";
-    social.color = {1, 1, 1, 0};
-    social.shadow = false;
-    social.icon = "UI/Facebook";
-    finish->buttons.facebook = MakeButton(scene, "Facebook", offers, {-170, -530}, Vec2(kRowSize), social,
-                                          [finish] { finish->OnFacebook(); });
-    social.icon = "UI/Twitter";
-    finish->buttons.twitter = MakeButton(scene, "Twitter", offers, {-170, -530}, Vec2(kRowSize), social,
-                                         [finish] { finish->OnTwitter(); });
-    social.icon = "UI/Instagram";
-    finish->buttons.instagram = MakeButton(scene, "Instagram", offers, {-170, -530}, Vec2(kRowSize), social,
-                                           [finish] { finish->OnInstagram(); });
+    finish->buttons.facebook = MakeButton(scene, "Facebook", offers, {-170, -530}, Vec2(kRowSize),
+                                          BadgeLook("UI/Facebook"), [finish] { finish->OnFacebook(); });
+    finish->buttons.twitter = MakeButton(scene, "Twitter", offers, {-170, -530}, Vec2(kRowSize),
+                                         BadgeLook("UI/Twitter"), [finish] { finish->OnTwitter(); });
+    finish->buttons.instagram = MakeButton(scene, "Instagram", offers, {-170, -530}, Vec2(kRowSize),
+                                           BadgeLook("UI/Instagram"), [finish] { finish->OnInstagram(); });
     finish->buttons.store = MakeButton(scene, "Store", offers, {0, -530}, Vec2(kRowSize),
                                        Look("UI/Store", "", Art::Palette::Gem), [finish, controller] {
                                            // Until the store screen exists its state would strand the player.
@@ -128,9 +122,9 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
              finish->buttons.instagram, finish->buttons.store, finish->buttons.more});
 
     // The menu's way back: a home button in the top corner.
-    ButtonLook home = Look("UI/Home", "", Ink);
     MakeButton(
-        scene, "Menu", root, {-440, -260}, {130, 130}, home, [finish] { finish->OnMenu(); }, Anchor::Top);
+        scene, "Menu", root, {-440, -260}, {130, 130}, Look("UI/Home", "", Ink),
+        [finish] { finish->OnMenu(); }, Anchor::Top);
     Seal(scene, root);
     return finish;
 }

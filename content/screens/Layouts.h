@@ -15,7 +15,13 @@ namespace Files::App::Screens {
 class MainMenu;
 class ScreenFinish;
 class ScreenRevive;
+class More;
+class ScreenCapture;
+class Rent;
 }  // namespace Files::App::Screens
+namespace Files::App::Misc {
+class DisplayApplication;
+}
 namespace Files::App::Popups {
 class Pause;
 }
@@ -29,6 +35,15 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
                                                Files::App::GameController* controller);
 Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* canvas,
                                       Files::App::GameController* controller);
+Files::App::Screens::More* BuildMore(Engine::Scene& scene, Engine::GameObject* canvas,
+                                     Files::App::GameController* controller);
+// With the recorder on the controller's share camera that feeds its replay.
+Files::App::Screens::ScreenCapture* BuildCapture(Engine::Scene& scene, Engine::GameObject* canvas,
+                                                 Files::App::GameController* controller);
+// The display of another application under `parent`, and the controller's list of them when
+// it has none yet.
+Files::App::Misc::DisplayApplication* BuildApplication(Engine::Scene& scene, Engine::GameObject* parent,
+                                                       Files::App::GameController* controller);
 // The lives keeper's no-life panel, when the scene's keeper has none yet.
 Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas,
                                 Files::App::GameController* controller);

@@ -1,9 +1,12 @@
 // The no-life panel and the assembly of the loop's screens into the scene: drawn over the HUD
-// in the order menu, finish, revive, pause, with the no-life panel on top of them all.
+// in the order menu, finish, capture, revive, pause, settings, with the no-life panel on top of
+// them all.
 #include <vector>
 
 #include "content/Art.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/RewardLayouts.h"
+#include "content/screens/VideoOffer.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,7 +15,10 @@
 #include "game/GameController.h"
 #include "game/TimedRewards.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/More.h"
 #include "game/screens/Pause.h"
+#include "game/screens/Rent.h"
+#include "game/screens/ScreenCapture.h"
 #include "game/screens/ScreenFinish.h"
 #include "game/screens/ScreenGame.h"
 #include "game/screens/ScreenRevive.h"
@@ -44,25 +50,12 @@ Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas
     Label(Box(scene, "Title", card, {0, 60}, {780, 120}), "NO LIVES LEFT", 90, White);
     Label(Box(scene, "Hint", card, {0, -40}, {760, 70}), "A NEW LIFE EVERY 3 MINUTES", 44, Dim);
 
-    ButtonLook video;
-    video.icon = "UI/Video";
-    video.label = "10 LIVES";
-    video.color = Go;
-    video.labelSize = 56;
+    const ButtonLook video = Look("UI/Video", "10 LIVES", Go, 56);
     // The panel stays up under the video: a completed one hides it with its reward (the
     // controller's lives panel is this one), a skipped one leaves the offer standing.
-    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, [controller] {
-        if (!controller) return;
-        controller->CallRewardedAd("cash_reward");
-        controller->ReviveReward();
-    });
-    ButtonLook close;
-    close.face = "UI/Pill";
-    close.color = {1, 1, 1, 0};
-    close.shadow = false;
-    close.label = "LATER";
-    close.labelSize = 48;
-    MakeButton(scene, "Close", root, {0, -420}, {360, 100}, close, [root] { root->SetActive(false); });
+    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, VideoOffer(controller, "cash_reward"));
+    MakeButton(scene, "Close", root, {0, -420}, {360, 100}, TextLook("LATER", 48),
+               [root] { root->SetActive(false); });
     root->SetActive(false);
     if (keeper) keeper->NoLife = root;
     return root;
@@ -73,8 +66,15 @@ void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
     EnsureKit();
     Files::App::Screens::MainMenu* menu = BuildMainMenu(scene, canvas, controller);
     Files::App::Screens::ScreenFinish* finish = BuildFinish(scene, canvas, controller);
+    // Over the finish screen, which stays up under it.
+    Files::App::Screens::ScreenCapture* capture = BuildCapture(scene, canvas, controller);
     Files::App::Screens::ScreenRevive* revive = BuildRevive(scene, canvas, controller);
+    BuildRewardScreens(scene, canvas, controller);
     Files::App::Popups::Pause* pause = BuildPause(scene, canvas, controller);
+    // Over the pause popup, which stays up under it.
+    Files::App::Screens::More* more = BuildMore(scene, canvas, controller);
+    auto* rent = Fill(scene, "Rent", canvas)->AddComponent<Files::App::Screens::Rent>();
+    rent->controller = controller;
     Engine::GameObject* noLife = BuildNoLife(scene, canvas, controller);
     if (!controller) return;
     // The panel a lives video is asked for from, and the one its reward takes down; the lives
@@ -84,6 +84,9 @@ void BuildLoopScreens(Engine::Scene& scene, Engine::GameObject* canvas,
     controller->screens.finish = finish;
     controller->screens.revive = revive;
     controller->popups.pause = pause;
+    controller->screens.capture = capture;
+    controller->screens.more = more;
+    controller->screens.rent = rent;
     // The HUD tells the finish screen when the level was completed.
     if (controller->screens.game) controller->screens.game->FinishScreen = finish;
 }

@@ -22,10 +22,7 @@ using Files::App::GameController;
 
 // A round icon button of the bottom rows.
 ButtonLook Round(const std::string& icon, Engine::Color color) {
-    ButtonLook look;
-    look.icon = icon;
-    look.color = color;
-    return look;
+    return Look(icon, "", color);
 }
 }  // namespace
 
@@ -64,12 +61,9 @@ Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameO
     menu->score->autocreate = true;
     Seal(scene, score);
 
-    ButtonLook play;
-    play.icon = "UI/Play";
-    play.label = "PLAY";
-    play.labelSize = 88;
     menu->buttons.start =
-        MakeButton(scene, "Start", root, {0, -200}, {620, 230}, play, [menu] { menu->OnStart(); });
+        MakeButton(scene, "Start", root, {0, -200}, {620, 230},
+                   Look("UI/Play", "PLAY", Art::Palette::Accent, 88), [menu] { menu->OnStart(); });
 
     const Engine::Color glass = Ink;
     menu->buttons.store = MakeButton(scene, "Store", root, {-220, -520}, {190, 190},
@@ -90,27 +84,15 @@ Files::App::Screens::MainMenu* BuildMainMenu(Engine::Scene& scene, Engine::GameO
     menu->update = badge->AddComponent<Files::CompnentNode>();
     Seal(scene, badge);
 
-    ButtonLook social;
-    social.face = "UI/Dot";
-    social.color = {1, 1, 1, 0};
-    social.shadow = false;
-    social.icon = "UI/Facebook";
-    menu->buttons.facebook =
-        MakeButton(scene, "Facebook", root, {-170, -730}, {130, 130}, social, [menu] { menu->OnFacebook(); });
-    social.icon = "UI/Twitter";
-    menu->buttons.twitter =
-        MakeButton(scene, "Twitter", root, {0, -730}, {130, 130}, social, [menu] { menu->OnTwitter(); });
-    social.icon = "UI/Instagram";
-    menu->buttons.instagram = MakeButton(scene, "Instagram", root, {170, -730}, {130, 130}, social,
-                                         [menu] { menu->OnInstagram(); });
+    menu->buttons.facebook = MakeButton(scene, "Facebook", root, {-170, -730}, {130, 130},
+                                        BadgeLook("UI/Facebook"), [menu] { menu->OnFacebook(); });
+    menu->buttons.twitter = MakeButton(scene, "Twitter", root, {0, -730}, {130, 130}, BadgeLook("UI/Twitter"),
+                                       [menu] { menu->OnTwitter(); });
+    menu->buttons.instagram = MakeButton(scene, "Instagram", root, {170, -730}, {130, 130},
+                                         BadgeLook("UI/Instagram"), [menu] { menu->OnInstagram(); });
 
-    ButtonLook games;
-    games.face = "UI/Pill";
-    games.color = {1, 1, 1, 0};
-    games.shadow = false;
-    games.label = "MORE GAMES";
-    games.labelSize = 38;
-    MakeButton(scene, "MoreGames", root, {0, -860}, {360, 80}, games, [menu] { menu->MoreGames(); });
+    MakeButton(scene, "MoreGames", root, {0, -860}, {360, 80}, TextLook("MORE GAMES", 38),
+               [menu] { menu->MoreGames(); });
 
     // The level label over the top of every screen shows the player's level; the menu
     // refreshes it whenever it shows. The gem display beside it is the menu's currency, which

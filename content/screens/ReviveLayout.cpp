@@ -4,6 +4,7 @@
 
 #include "content/Art.h"
 #include "content/screens/Layouts.h"
+#include "content/screens/VideoOffer.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -60,25 +61,12 @@ Files::App::Screens::ScreenRevive* BuildRevive(Engine::Scene& scene, Engine::Gam
     // The buttons' places are counted from a point low on the screen: the video button rises
     // from (0, 500) to (0, 700) of it, into the ring.
     Engine::GameObject* actions = Box(scene, "Actions", root, {0, -700}, {1080, 10});
-    ButtonLook video;
+    ButtonLook video = Look("UI/Video", "CONTINUE", Go, 40);
     video.face = "UI/Dot";
-    video.color = Go;
-    video.icon = "UI/Video";
-    video.label = "CONTINUE";
-    video.labelSize = 40;
-    revive->buttons.action = MakeButton(scene, "Action", actions, {0, 500}, {280, 280}, video, [controller] {
-        if (!controller) return;
-        controller->CallRewardedAd("revive_reward");
-        controller->ReviveReward();
-    });
-    ButtonLook close;
-    close.face = "UI/Pill";
-    close.color = {1, 1, 1, 0};
-    close.shadow = false;
-    close.label = "NO THANKS";
-    close.labelSize = 50;
-    revive->buttons.close =
-        MakeButton(scene, "Close", actions, {0, 400}, {420, 110}, close, [revive] { revive->OnClose(); });
+    revive->buttons.action = MakeButton(scene, "Action", actions, {0, 500}, {280, 280}, video,
+                                        VideoOffer(controller, "revive_reward"));
+    revive->buttons.close = MakeButton(scene, "Close", actions, {0, 400}, {420, 110},
+                                       TextLook("NO THANKS", 50), [revive] { revive->OnClose(); });
 
     Dormant({revive->buttons.action, revive->buttons.close});
 

@@ -1,7 +1,6 @@
-// The UI kit of the loop's screens: generated sprites for rounded buttons and panels, the icons
-// of every button (play, restart, next, home, pause, store, settings, video, share, gem,
-// heart, the social badges, the rate star, unlock, wheel, close), the countdown ring and the
-// rays behind it, and the screens' sounds. Everything is registered in Engine::Resources under
+// The UI kit's pictures: generated sprites for rounded buttons, panels, pills and bars, the
+// icons of every button and display (painted in UiIcons.cpp), the countdown ring and the rays
+// behind it, and the screens' sounds. Everything is registered in Engine::Resources under
 // "UI/<name>" (sounds under "Sounds/<name>"), once per registry.
 #pragma once
 #include <string>
@@ -14,6 +13,10 @@ class Resources;
 }
 
 namespace Content::Ui {
+// The mission bar's picture, in pixels: the bar is drawn at this size so its fill stays round.
+inline constexpr int kMissionBarWidth = 720;
+inline constexpr int kMissionBarHeight = 44;
+
 // Every sprite the kit provides, by resource path.
 std::vector<std::string> SpritePaths();
 // Adds what `resources` does not hold yet; true when it added anything.

@@ -1,18 +1,21 @@
-// Boxes, pictures, labels, groups and buttons for the loop's screens.
+// Boxes, pictures, labels, text nodes, bars, groups and buttons: the one kit every layout uses.
 #include "content/ui/Widgets.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "content/Art.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/CompnentNode.h"
@@ -21,10 +24,6 @@
 
 namespace Content::Ui {
 namespace {
-Engine::RectTransform* Rect(Engine::GameObject* o) {
-    return static_cast<Engine::RectTransform*>(o->GetTransform());
-}
-
 Engine::Sprite* SpriteAt(const std::string& path) {
     Engine::Resources* resources = Engine::Resources::Current();
     return resources && !path.empty() ? resources->Get<Engine::Sprite>(path) : nullptr;
@@ -32,13 +31,21 @@ Engine::Sprite* SpriteAt(const std::string& path) {
 }  // namespace
 
 void EnsureKit() {
-    if (Engine::Resources* resources = Engine::Resources::Current()) Register(*resources);
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    if (!runtime) return;
+    Engine::Resources* resources = runtime->Find<Engine::Resources>();
+    if (!resources) resources = runtime->Provide(std::make_unique<Engine::Resources>());
+    Register(*resources);
+}
+
+Engine::RectTransform* RectOf(Engine::GameObject* box) {
+    return static_cast<Engine::RectTransform*>(box->GetTransform());
 }
 
 Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                         Engine::Vec2 position, Engine::Vec2 size, Anchor anchor) {
     Engine::GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
-    Engine::RectTransform* rect = Rect(o);
+    Engine::RectTransform* rect = RectOf(o);
     if (anchor == Anchor::Top) rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     if (anchor == Anchor::Bottom) rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect->SetAnchoredPosition(position);
@@ -48,8 +55,8 @@ Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::G
 
 Engine::GameObject* Fill(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent) {
     Engine::GameObject* o = scene.CreateObject<Engine::RectTransform>(name, parent);
-    Rect(o)->SetAnchors(Engine::Vec2(0), Engine::Vec2(1));
-    Rect(o)->SetSizeDelta(Engine::Vec2(0));
+    RectOf(o)->SetAnchors(Engine::Vec2(0), Engine::Vec2(1));
+    RectOf(o)->SetSizeDelta(Engine::Vec2(0));
     return o;
 }
 
@@ -88,6 +95,26 @@ Files::Entities::Text* TextNode(Engine::Scene& scene, const std::string& name, E
     node->parameter = pattern;
     Seal(scene, o);
     return node;
+}
+
+Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                                    Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
+                                    float fontSize, Engine::Color color, bool live) {
+    Engine::GameObject* o = Box(scene, name, parent, position, size);
+    Label(o, pattern, fontSize, color);
+    auto* node = o->AddComponent<Files::Entities::Text>();
+    node->parameter = pattern;
+    node->autocreate = live;
+    return node;
+}
+
+Engine::Slider* Bar(Engine::Scene& scene, Engine::GameObject* box, Engine::Color fill, Engine::Color back) {
+    Picture(Fill(scene, "Back", box), "UI/Pill", back);
+    Engine::GameObject* fillObject = Fill(scene, "Fill", box);
+    Picture(fillObject, "UI/Pill", fill);
+    auto* slider = box->AddComponent<Engine::Slider>();
+    slider->fillRect = RectOf(fillObject);
+    return slider;
 }
 
 Files::CompnentNode* Group(Engine::GameObject* object) {

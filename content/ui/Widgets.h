@@ -11,7 +11,9 @@
 namespace Engine {
 class AudioSource;
 class GameObject;
+class RectTransform;
 class Scene;
+class Slider;
 class Text;
 class UiImage;
 }  // namespace Engine
@@ -25,7 +27,8 @@ class Text;
 }  // namespace Files
 
 namespace Content::Ui {
-// Registers the kit's sprites and sounds in the current resources when they are missing.
+// Registers the kit's sprites and sounds in the current resources when they are missing (a
+// runtime without resources gets them).
 void EnsureKit();
 
 // Where an element's anchored position is measured from.
@@ -36,11 +39,14 @@ inline constexpr Engine::Color Dim{1, 1, 1, 0.72f};
 inline constexpr Engine::Color Ink{0.10f, 0.12f, 0.22f, 0.92f};  // dark button face
 inline constexpr Engine::Color Go{0.30f, 0.82f, 0.42f, 1.0f};    // resume, continue
 inline constexpr Engine::Color PanelGlass{0.06f, 0.08f, 0.16f, 0.78f};
+inline constexpr Engine::Color BarBack{0.05f, 0.07f, 0.15f, 0.55f};  // the empty part of a bar
 
 Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                         Engine::Vec2 position, Engine::Vec2 size, Anchor anchor = Anchor::Centre);
 // A box stretched over its parent.
 Engine::GameObject* Fill(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent);
+// The box's rectangle, for anchors and pivots the three anchors do not cover.
+Engine::RectTransform* RectOf(Engine::GameObject* box);
 // Nine-sliced when the sprite has borders; lets the pointer through unless `raycast`.
 Engine::UiImage* Picture(Engine::GameObject* object, const std::string& sprite, Engine::Color color,
                          bool raycast = false);
@@ -50,6 +56,14 @@ Engine::Text* Label(Engine::GameObject* object, const std::string& text, float s
 Files::Entities::Text* TextNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                 Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
                                 float fontSize, Engine::Color color = White, Anchor anchor = Anchor::Centre);
+// A text node on a box of its own that fades through its own colour: the HUD's and the
+// displays' numbers. `live` makes it shown from the start.
+Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                                    Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
+                                    float fontSize, Engine::Color color = White, bool live = false);
+// A horizontal bar on `box`: a pill track and a pill fill that the slider stretches.
+Engine::Slider* Bar(Engine::Scene& scene, Engine::GameObject* box, Engine::Color fill,
+                    Engine::Color back = BarBack);
 // Makes `object` an animatable node whose fade covers all it holds.
 Files::CompnentNode* Group(Engine::GameObject* object);
 // A node's Destroy switches its last child off for good; every node the screens build ends
@@ -72,6 +86,25 @@ inline ButtonLook Look(const std::string& icon, const std::string& label, Engine
     look.label = label;
     look.color = color;
     look.labelSize = labelSize;
+    return look;
+}
+// A quiet text-only button: a clear pill with a label and no shadow (decline, later, more).
+inline ButtonLook TextLook(const std::string& label, float labelSize) {
+    ButtonLook look;
+    look.face = "UI/Pill";
+    look.color = {1, 1, 1, 0};
+    look.shadow = false;
+    look.label = label;
+    look.labelSize = labelSize;
+    return look;
+}
+// A badge that is its own button: the icon on a clear round face (the social badges).
+inline ButtonLook BadgeLook(const std::string& icon) {
+    ButtonLook look;
+    look.face = "UI/Dot";
+    look.color = {1, 1, 1, 0};
+    look.shadow = false;
+    look.icon = icon;
     return look;
 }
 // The button's node sits on the box; its face is a child that catches the pointer.

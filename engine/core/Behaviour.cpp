@@ -12,11 +12,10 @@ void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (!awoken || destroyed || !gameObject || !gameObject->ActiveInHierarchy()) return;
-    if (value) {
-        gameObject->GetScene()->QueueStart(this);
+    gameObject->GetScene()->LiveChanged(this, value);
+    if (value)
         OnEnable();
-    } else {
+    else
         OnDisable();
-    }
 }
 }  // namespace Engine

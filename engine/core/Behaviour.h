@@ -2,6 +2,8 @@
 // not); OnEnable/OnDisable follow effective activity; Start runs before the first frame in
 // which the behaviour is active and enabled.
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Collision.h"
 #include "engine/core/Component.h"
 
@@ -36,9 +38,16 @@ class Behaviour : public Component {
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // The frame hooks this behaviour's type overrides (see Hooks.h).
+    std::uint8_t Hooks() const { return hooks; }
+
   private:
     friend class Scene;
     friend class GameObject;
+    friend class HookList;
+    std::uint64_t order = 0;  // place in the scene's walk: the order behaviours woke in
+    std::uint8_t hooks = 0;   // HookBit set when the component was added
+    std::uint8_t listed = 0;  // HookBit set of the hook lists that hold this behaviour
     bool enabled = true;
     bool awoken = false;
     bool started = false;

@@ -9,6 +9,13 @@ class Clock {
   public:
     enum class Mode { System, Simulated };
 
+    // The moments a simulated clock can be set to: 1970 to the last second of 9999 (UTC),
+    // which every date conversion handles; anything else (infinite, NaN, before 1970) is
+    // refused where it comes in.
+    static constexpr double Earliest = 0;
+    static constexpr double Latest = 253402300799.0;
+    static bool InRange(double unixSeconds) { return unixSeconds >= Earliest && unixSeconds <= Latest; }
+
     Mode GetMode() const { return mode; }
     void UseSystem() { mode = Mode::System; }
     // Switches to simulated time starting at `unixSeconds` (UTC).

@@ -18,6 +18,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject = this;
     if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
         behaviours.push_back(b);
+        if (b->hooks & HookVisibility) watchesVisibility = true;
         scene->Register(b);
     }
     components.push_back(std::move(component));
@@ -33,7 +34,7 @@ void GameObject::RefreshActivity(bool parentActive, std::vector<std::pair<Behavi
 }
 
 namespace {
-void Notify(Scene* scene, const std::vector<std::pair<Behaviour*, bool>>& changes) {
+void Notify(const std::vector<std::pair<Behaviour*, bool>>& changes) {
     for (const auto& [b, enabled] : changes) {
         if (enabled)
             b->OnEnable();
@@ -60,9 +61,8 @@ void GameObject::SetActive(bool value) {
     const bool parentActive = parent ? parent->activeInHierarchy : true;
     activeInHierarchy = !(parentActive && activeSelf);
     RefreshActivity(parentActive, changes);
-    for (const auto& [b, enabled] : changes)
-        if (enabled) scene->QueueStart(b);
-    Notify(scene, changes);
+    for (const auto& [b, enabled] : changes) scene->LiveChanged(b, enabled);
+    Notify(changes);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
@@ -90,9 +90,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     ChangesLease lease(*scene);
     auto& changes = lease.changes;
     RefreshActivity(parent ? parent->activeInHierarchy : true, changes);
-    for (const auto& [b, enabled] : changes)
-        if (enabled) scene->QueueStart(b);
-    Notify(scene, changes);
+    for (const auto& [b, enabled] : changes) scene->LiveChanged(b, enabled);
+    Notify(changes);
 }
 
 int GameObject::SiblingIndex() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ class GameObject {
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->hooks = HooksOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -83,6 +85,8 @@ class GameObject {
 
     const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
     const Prefab* SourcePrefab() const { return sourcePrefab; }
+    // Some behaviour of this object listens for OnBecameVisible / OnBecameInvisible.
+    bool WatchesVisibility() const { return watchesVisibility; }
 
     // Path from the root, names joined by '/'.
     std::string Path() const;
@@ -107,6 +111,7 @@ class GameObject {
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool disposeQueued = false;
+    bool watchesVisibility = false;
 };
 
 template <typename T>

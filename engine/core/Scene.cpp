@@ -73,6 +73,39 @@ void Scene::QueueStart(Behaviour* b) {
     pendingStart.push_back(b);
 }
 
+void Scene::LiveChanged(Behaviour* b, bool live) {
+    if (live) {
+        if (b->started)
+            Link(b);
+        else
+            QueueStart(b);
+        return;
+    }
+    if (b->listed & HookUpdate) updates.MarkStale();
+    if (b->listed & HookLateUpdate) lateUpdates.MarkStale();
+    if (b->listed & HookFixedUpdate) fixedUpdates.MarkStale();
+}
+
+void Scene::Link(Behaviour* b) {
+    if (!b->hooks) return;
+    updates.Add(b);
+    lateUpdates.Add(b);
+    fixedUpdates.Add(b);
+}
+
+std::size_t Scene::HookedCount(HookBit hook) const {
+    switch (hook) {
+        case HookUpdate:
+            return updates.Size();
+        case HookLateUpdate:
+            return lateUpdates.Size();
+        case HookFixedUpdate:
+            return fixedUpdates.Size();
+        default:
+            return 0;
+    }
+}
+
 void Scene::FlushAwake() {
     while (!pendingAwake.empty()) {
         std::vector<Behaviour*> batch;
@@ -81,6 +114,7 @@ void Scene::FlushAwake() {
         for (Behaviour* b : batch) {
             if (b->destroyed || b->awoken) continue;
             b->awoken = true;
+            b->order = nextOrder++;
             behaviours.push_back(b);
             b->Awake();
         }
@@ -101,32 +135,23 @@ void Scene::RunStarts() {
             if (b->started || b->destroyed || !b->IsActiveAndEnabled()) continue;
             b->started = true;
             b->Start();
+            if (!b->destroyed && b->IsActiveAndEnabled()) Link(b);
         }
     }
 }
 
+// Each walk visits the live behaviours that override its hook, in wake order: the order a
+// walk over every behaviour had, which game code may rely on.
 void Scene::CallUpdate() {
-    const std::size_t n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b->started && !b->destroyed && b->IsActiveAndEnabled()) b->Update();
-    }
+    updates.Walk([](Behaviour* b) { b->Update(); });
 }
 
 void Scene::CallLateUpdate() {
-    const std::size_t n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b->started && !b->destroyed && b->IsActiveAndEnabled()) b->LateUpdate();
-    }
+    lateUpdates.Walk([](Behaviour* b) { b->LateUpdate(); });
 }
 
 void Scene::CallFixedUpdate() {
-    const std::size_t n = behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b->started && !b->destroyed && b->IsActiveAndEnabled()) b->FixedUpdate();
-    }
+    fixedUpdates.Walk([](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void Scene::CallApplicationPause(bool paused) {
@@ -194,6 +219,10 @@ void Scene::FlushDisposal() {
         any = true;
     }
     if (any) {
+        // The lists let go of disposed behaviours before their objects are freed below.
+        updates.Compact(true);
+        lateUpdates.Compact(true);
+        fixedUpdates.Compact(true);
         std::erase_if(behaviours, [](Behaviour* b) { return b->destroyed; });
         std::erase_if(pendingAwake, [](Behaviour* b) { return b->destroyed; });
         std::erase_if(pendingStart, [](Behaviour* b) { return b->destroyed; });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Prefab.h"
 
 namespace Engine {
@@ -54,6 +55,9 @@ class Scene {
     const std::vector<GameObject*>& Roots() const { return roots; }
     std::size_t ObjectCount() const { return objects.size(); }
     std::size_t BehaviourCount() const { return behaviours.size(); }
+    // Behaviours held by the Update, LateUpdate and FixedUpdate lists (live ones, plus any
+    // that stopped being live since the list's last walk).
+    std::size_t HookedCount(HookBit hook) const;
 
     // Activity changes are collected before their hooks run; the buffers are reused (one per
     // nesting level, since a hook may change activity again) so toggling objects never allocates.
@@ -67,6 +71,9 @@ class Scene {
     GameObject* Adopt(GameObject* object, GameObject* parent);
     void Register(Behaviour* behaviour);
     void QueueStart(Behaviour* behaviour);
+    // An awoken behaviour became live (enabled and active) or stopped being live.
+    void LiveChanged(Behaviour* behaviour, bool live);
+    void Link(Behaviour* behaviour);
     void DisposeNow(GameObject* object);
     std::vector<std::unique_ptr<ActivityChanges>> changeBuffers;
     std::size_t changeDepth = 0;
@@ -74,6 +81,10 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
+    HookList updates{HookUpdate};
+    HookList lateUpdates{HookLateUpdate};
+    HookList fixedUpdates{HookFixedUpdate};
+    std::uint64_t nextOrder = 1;
     std::vector<Behaviour*> pendingAwake;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startBatch;

@@ -31,6 +31,10 @@ void PhysicsWorld::Step(float dt) {
     impl->Step(dt);
 }
 
+void PhysicsWorld::StepBulletOnly(float dt) {
+    impl->StepBulletOnly(dt);
+}
+
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask) {
     return impl->Raycast(origin, direction, maxDistance, hit, layerMask, queriesHitTriggers);
 }

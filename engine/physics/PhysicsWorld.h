@@ -38,6 +38,9 @@ class PhysicsWorld {
     // One fixed step of dt seconds, then the reports of that step. dt <= 0 does nothing; a
     // Step asked for from inside a report is ignored.
     void Step(float dt);
+    // Bullet's own step over the bodies as they are, with no poses taken in or written back
+    // and no reports: the floor a benchmark compares the engine's step and frame with.
+    void StepBulletOnly(float dt);
 
     // Nearest hit along the ray within maxDistance, on colliders whose object's layer is in
     // layerMask. Poses are those of the last step (or of the last placement of the collider).

@@ -43,6 +43,7 @@ class PhysicsWorldImpl {
     void Adopt(GameObject& o);
 
     void Step(float dt);
+    void StepBulletOnly(float dt);
     void Sync();
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,
                  bool hitTriggers);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
@@ -95,10 +96,13 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
     }
     if (Ads* ads = runtime.Find<Ads>()) ads->Update();
     DispatchApplicationEvents(runtime);
-    scene.FlushAwake();
+    {
+        PhaseTimer timer(stats, FrameStats::Update);
+        scene.FlushAwake();
 
-    // 2. Start.
-    scene.RunStarts();
+        // 2. Start.
+        scene.RunStarts();
+    }
 
     // 3. Fixed steps on game time: a time scale of 0.5 gives half as many steps per frame.
     PhysicsWorld* physics = runtime.Find<PhysicsWorld>();
@@ -117,23 +121,32 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
             }
             accumulator -= fixed;
             ++fixedStepsLastFrame;
-            scene.CallFixedUpdate();
-            if (physics) physics->Step(fixed);
+            {
+                PhaseTimer timer(stats, FrameStats::Update);
+                scene.CallFixedUpdate();
+            }
+            if (physics) {
+                PhaseTimer timer(stats, FrameStats::Physics);
+                physics->Step(fixed);
+            }
             time.fixedTime += fixed;
         }
         time.inFixedStep = false;
         time.deltaTime = scaled;
     }
 
-    // 4. Update.
-    scene.CallUpdate();
+    {
+        PhaseTimer timer(stats, FrameStats::Update);
+        // 4. Update.
+        scene.CallUpdate();
 
-    // 5. Scheduler and tweens, on game and real time.
-    runtime.scheduler.Update(scaled, unscaled);
-    if (TweenManager* tweens = runtime.Find<TweenManager>()) tweens->Update(scaled, unscaled);
+        // 5. Scheduler and tweens, on game and real time.
+        runtime.scheduler.Update(scaled, unscaled);
+        if (TweenManager* tweens = runtime.Find<TweenManager>()) tweens->Update(scaled, unscaled);
 
-    // 6. LateUpdate.
-    scene.CallLateUpdate();
+        // 6. LateUpdate.
+        scene.CallLateUpdate();
+    }
 
     // 7. Particles and visibility, audio, disposal, then the picture.
     if (RenderWorld* world = runtime.Find<RenderWorld>()) {
@@ -143,9 +156,14 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
     if (AudioSystem* audio = runtime.Find<AudioSystem>()) audio->Update(unscaled);
     scene.FlushDisposal();
     if (renderer && render) {
+        PhaseTimer timer(stats, FrameStats::Render);
         drawList.Clear();
-        if (ui) ui->BuildDrawList(scene, drawList, drawable);
+        // Nothing headless draws the canvas: a screenshot builds its own list.
+        if (ui && !renderer->IsHeadless()) ui->BuildDrawList(scene, drawList, drawable);
         renderer->Render(scene, drawList);
     }
+
+    // 8. Scene loads asked for during the frame: the next frame runs on the new scene.
+    if (SceneManager* scenes = runtime.Find<SceneManager>()) scenes->EndFrame(runtime);
 }
 }  // namespace Engine

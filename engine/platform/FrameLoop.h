@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/render/UiDrawList.h"
 
 namespace Engine {
@@ -37,6 +38,8 @@ class FrameLoop {
     // Off while the window is minimised: the frame still runs, nothing is drawn.
     bool render = true;
     Vec2 headlessSize{540, 960};
+    // When set, the update hooks, physics and drawing of each frame are timed into it.
+    FrameStats* stats = nullptr;
 
     int FixedStepsLastFrame() const { return fixedStepsLastFrame; }
     const UiDrawList& DrawList() const { return drawList; }

@@ -23,6 +23,10 @@ bool Platform::Start(const PlatformOptions& opts, SceneBuilder build) {
     options = opts;
     builder = std::move(build);
     if (!Open()) return false;
+    if (options.stats) {
+        stats = std::make_unique<FrameStats>();
+        loop.stats = stats.get();
+    }
     runtime = std::make_unique<Runtime>();
     if (options.seed) runtime->random.Seed(*options.seed);
     if (options.clock)
@@ -62,7 +66,15 @@ void Platform::Quit() {
     loop.DispatchApplicationEvents(*runtime);
 }
 
+void Platform::WriteStats(std::ostream& out) {
+    if (!stats) return;
+    stats->EndFrame();
+    stats->Write(out);
+}
+
 void Platform::StepFrame(float delta) {
+    if (stats) stats->BeginFrame();
+    PhaseTimer timer(stats.get(), FrameStats::Frame);
     loop.Step(*runtime, delta);
     ++framesRun;
     const Application* app = runtime->Find<Application>();

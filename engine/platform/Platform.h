@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +23,11 @@ struct PlatformOptions {
     std::optional<double> clock;        // simulated clock from this moment (unix seconds)
     std::optional<std::uint32_t> seed;  // else seeded from the OS
     int frames = -1;                    // stop after this many frames; -1 runs until quit
-    int fps = 60;                       // window frame cap; 0 uncapped
+    int fps = -1;                       // window frame cap; 0 uncapped, -1 the game's request
     std::string screenshot;             // PNG of the last frame, written when Run ends
     int width = 540;
     int height = 960;
+    bool stats = false;  // time every frame for WriteStats
 };
 
 class Platform {
@@ -51,6 +53,9 @@ class Platform {
     // Writes the current frame as a PNG; false (logged) when no frame can be drawn.
     virtual bool Screenshot(const std::string& path) = 0;
     virtual bool IsHeadless() const = 0;
+
+    // Frame-time percentiles of the run so far (nothing without the stats option).
+    void WriteStats(std::ostream& out);
 
     Runtime& GetRuntime() { return *runtime; }
     FrameLoop& Loop() { return loop; }
@@ -79,5 +84,6 @@ class Platform {
     SubsystemOptions subsystems;
     SceneBuilder builder;
     std::int64_t framesRun = 0;
+    std::unique_ptr<FrameStats> stats;
 };
 }  // namespace Engine

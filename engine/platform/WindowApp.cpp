@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/services/Ads.h"
+#include "engine/services/Application.h"
 #include "engine/services/Links.h"
 #include "engine/ui/UiSystem.h"
 
@@ -49,9 +50,7 @@ bool WindowApp::Open() {
         Log("window: no OpenGL 3.3 core context");
         return false;
     }
-    // Vsync paces 60 fps by itself; any other rate, or a driver without it, uses the frame cap.
-    vsync = options.fps == 60 && SDL_GL_SetSwapInterval(1) == 0;
-    if (!vsync) SDL_GL_SetSwapInterval(0);
+    ChooseSwap(ResolveFrameRate(options.fps, -1));
     fixedFrames = options.frames >= 0;
     return true;
 }
@@ -178,10 +177,26 @@ float WindowApp::NextDelta() {
     return delta;
 }
 
+int WindowApp::ResolveFrameRate(int commandLine, int requested) {
+    if (commandLine >= 0) return commandLine;
+    return requested > 0 ? requested : 60;
+}
+
+void WindowApp::ChooseSwap(int fps) {
+    if (fps == pacedRate) return;
+    pacedRate = fps;
+    // Vsync paces 60 fps by itself; any other rate, or a driver without it, uses the frame cap.
+    vsync = fps == 60 && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync) SDL_GL_SetSwapInterval(0);
+}
+
 void WindowApp::Pace(std::uint64_t frameStart) {
-    if (options.fps <= 0 || vsync) return;
+    const Application* application = runtime ? runtime->Find<Application>() : nullptr;
+    const int fps = ResolveFrameRate(options.fps, application ? application->RequestedFrameRate() : -1);
+    ChooseSwap(fps);
+    if (fps <= 0 || vsync) return;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double target = 1.0 / options.fps;
+    const double target = 1.0 / fps;
     for (;;) {
         const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         const double left = target - elapsed;
@@ -210,7 +225,11 @@ bool WindowApp::RunFrame() {
     loop.render = !minimised;
     StepFrame(NextDelta());
     if (HasQuit()) return false;
-    if (renderer && loop.render) renderer->Present();
+    if (renderer && loop.render) {
+        PhaseTimer frame(stats.get(), FrameStats::Frame);
+        PhaseTimer render(stats.get(), FrameStats::Render);
+        renderer->Present();
+    }
     Pace(frameStart);
     return true;
 }

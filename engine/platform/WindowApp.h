@@ -22,6 +22,10 @@ class WindowApp : public Platform {
     bool Screenshot(const std::string& path) override;
     bool IsHeadless() const override { return false; }
 
+    // The frames per second the window paces: the command line's rate when one was given
+    // (0 uncapped), else the game's request, else 60.
+    static int ResolveFrameRate(int commandLine, int requested);
+
   protected:
     bool Open() override;
     SubsystemOptions MakeSubsystemOptions() const override;
@@ -33,6 +37,7 @@ class WindowApp : public Platform {
     void UpdatePointer(float windowX, float windowY, bool down);
     void UpdateSteer();
     void Pace(std::uint64_t frameStart);
+    void ChooseSwap(int fps);
     float NextDelta();
 
     SDL_Window* window = nullptr;
@@ -40,6 +45,7 @@ class WindowApp : public Platform {
     GlRenderer* renderer = nullptr;       // owned by the runtime
     bool sdlVideo = false;
     bool vsync = false;
+    int pacedRate = -2;  // the rate vsync was last chosen for
     bool fixedFrames = false;
     bool minimised = false;
     bool focused = true;

@@ -77,15 +77,21 @@ void RenderWorld::Simulate(float gameDelta) {
 }
 
 void RenderWorld::UpdateVisibility() {
+    // Only renderers whose object listens are tested: the flag has no other reader, and the
+    // renderer culls for itself.
     volumes.clear();
-    for (const Camera* c : cameras)
-        if (c->IsActiveAndEnabled())
-            volumes.push_back({Frustum::FromMatrix(c->CullingMatrix()), c->cullingMask});
-
+    bool volumesReady = false;
     changes.clear();
     for (RendererComponent* r : renderers) {
+        if (!r->gameObject || !r->gameObject->WatchesVisibility()) continue;
+        if (!volumesReady) {
+            for (const Camera* c : cameras)
+                if (c->IsActiveAndEnabled())
+                    volumes.push_back({Frustum::FromMatrix(c->CullingMatrix()), c->cullingMask});
+            volumesReady = true;
+        }
         bool visible = false;
-        const int layer = r->gameObject ? r->gameObject->layer : 0;
+        const int layer = r->gameObject->layer;
         const std::uint32_t bit = layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
         if (bit != 0 && !volumes.empty()) {
             const Aabb bounds = r->WorldBounds();

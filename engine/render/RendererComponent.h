@@ -26,7 +26,8 @@ class RendererComponent : public Behaviour {
     Material* SharedMaterial() const { return material.get(); }
     void SetSharedMaterial(std::shared_ptr<Material> m);
 
-    // Kept by RenderWorld::UpdateVisibility: inside some enabled camera's culling volume.
+    // Kept by RenderWorld::UpdateVisibility while a behaviour of this object listens for the
+    // visibility hooks: inside some enabled camera's culling volume.
     bool isVisible = false;
     bool castShadows = true;  // stored only: nothing casts shadows
     int sortingOrder = 0;     // among sprites, trails and particles: higher draws later

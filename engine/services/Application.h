@@ -15,6 +15,10 @@ class Application {
     // The app loop clears the request when it restarts instead of exiting.
     void ClearQuit() { quitRequested = false; }
 
+    // The frame rate the game asks of the app loop; -1 when it asks for none.
+    void RequestFrameRate(int fps) { requestedFrameRate = fps; }
+    int RequestedFrameRate() const { return requestedFrameRate; }
+
     const std::string& Identifier() const { return identifier; }
     void SetIdentifier(std::string value) { identifier = std::move(value); }
 
@@ -24,6 +28,7 @@ class Application {
 
   private:
     bool quitRequested = false;
+    int requestedFrameRate = -1;
     std::string identifier = "com.skyroll.game";
     std::vector<std::string> lines;
 };

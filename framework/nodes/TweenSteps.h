@@ -19,6 +19,8 @@ class TweenSteps {
         if (!tweens) return nullptr;
         SequencePtr sequence = node->GetSequence();
         TweenPtr tween = std::forward<Build>(build)(*tweens);
+        // Every tween belongs to its node: StopTweens(true) and the node's disposal find it.
+        if (tween && !tween->Target()) tween->SetTarget(node->TweenTarget());
         node->SetTween(tween);
         if (sequence) sequence->Append(tween);
         return node->GetTween();

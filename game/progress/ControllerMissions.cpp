@@ -19,9 +19,23 @@ void ControllerMissions::OnStart() {
 }
 
 void ControllerMissions::OnMenu() {
+    gameDue = true;
     mission->OnMenu();
 }
 void ControllerMissions::OnGame() {
+    // Restarts, revives and the way home pass through GAME to lay out a fresh world; what
+    // follows from PREPARE is the new game. A resume after a pause also comes from PREPARE,
+    // with no fresh world before it, and is the same game.
+    if (controller->p != GameController::State::PREPARE) {
+        gameDue = true;
+        mission->Bank();
+        return;
+    }
+    if (!gameDue) {
+        mission->Bank();
+        return;
+    }
+    gameDue = false;
     mission->OnGame();
 }
 

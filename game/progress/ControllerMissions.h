@@ -13,10 +13,14 @@ class ControllerMissions : public Files::App::Entries::Entity {
   public:
     std::shared_ptr<Files::App::Misc::Mission> mission;
     std::int32_t skipped = 0;
+    // A run or a revive is due to start: the next entry into GAME from PREPARE is one more game.
+    bool gameDue = true;
 
     void OnStart() override;
 
     virtual void OnMenu();
+    // Counts a game only when a run or a revive starts rolling, not on a resume after a pause
+    // nor on the passages through GAME that lay out a fresh world.
     virtual void OnGame();
     // Replaces a completed mission by the next number.
     virtual void OnFinish();

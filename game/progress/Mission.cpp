@@ -31,9 +31,13 @@ void Mission::OnComplete() {
     Fix();
 }
 
-void Mission::OnGame() {
+void Mission::Bank() {
     values.start += values.current;
     values.current = 0;
+}
+
+void Mission::OnGame() {
+    Bank();
     if (type == Type::GAMES) Update(1);
 }
 

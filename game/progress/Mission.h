@@ -48,6 +48,8 @@ class Mission : public std::enable_shared_from_this<Mission> {
     virtual void OnComplete();
     virtual void OnMenu() {}
     virtual void OnGame();
+    // Banks the progress of the stretch of play that has ended.
+    void Bank();
     virtual void OnFinish();
     virtual void OnRevive() {}
     virtual void OnStore() {}

@@ -20,8 +20,6 @@
 #include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
-#include "game/GameManagerLife.h"
-#include "game/TimedRewards.h"
 #include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenMotion.h"
 #include "game/world/Character.h"
@@ -113,10 +111,7 @@ bool MainMenu::CustomHide() {
     for (Button* button :
          {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
         Silence(button);
-    Sequence({Tweener_Delay::Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
+    FinishHideAfter(*this, 0.5);
     return true;
 }
 
@@ -137,26 +132,18 @@ void MainMenu::RememberTitle() {
 }
 
 bool MainMenu::NoLife() {
-    if (GameManagerLife::Instance()->getAvailableLives() > 0) return false;
-    Tallow::Package::TimedRewards::instance()->NoLifePanel();
-    return true;
+    return OfferLivesWhenNone();
 }
 
 void MainMenu::OnStart() {
     if (!states.create) return;
     if (NoLife()) return;
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::PREPARE);
-    });
+    HideInto(*this, controller, State::PREPARE);
 }
 
 void MainMenu::OnStartMode(std::int32_t MySky) {
     if (NoLife()) return;
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::PREPARE);
-    });
+    HideInto(*this, controller, State::PREPARE);
     // A mode without a sky of its own keeps the current one.
     if (MySky >= 0 && static_cast<std::size_t>(MySky) < SkyBoxes.size())
         if (Engine::RenderSettings* settings = Engine::RenderSettings::Current())

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class GameObject;

@@ -43,6 +43,15 @@
 #if __has_include("game/rewards/ScreenPromotion.h")
 #include "game/rewards/ScreenPromotion.h"
 #endif
+#if __has_include("game/rewards/CurrencyPromotion.h")
+#include "game/rewards/CurrencyPromotion.h"
+#endif
+#if __has_include("game/rewards/CurrencyPresent.h")
+#include "game/rewards/CurrencyPresent.h"
+#endif
+#if __has_include("game/store/UnlockRandom.h")
+#include "game/store/UnlockRandom.h"
+#endif
 #if __has_include("game/rewards/CurrencyMission.h")
 #include "game/rewards/CurrencyMission.h"
 #endif

@@ -14,13 +14,10 @@
 #include "framework/nodes/Tweener_Misc.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
-#include "game/GameManagerLife.h"
-#include "game/TimedRewards.h"
-#include "game/progress/ComponentCounter.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenGame.h"
 #include "game/screens/ScreenMotion.h"
-#include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
 
 namespace Files::App::Popups {
@@ -47,34 +44,6 @@ void FadeOut(Button* button, double wait) {
     button->Sequence({Tweener_Delay::Delay(button, wait), ElasticIn(Tweener_Color::Fade(button, 0.2, 0))});
 }
 
-// The foreground fades in over everything, `then` runs under its cover.
-template <typename Then>
-void UnderCover(GameController* c, Then&& then) {
-    CompnentNode* foreground = c && c->environment ? c->environment->foreground : nullptr;
-    if (!foreground) {
-        then();
-        return;
-    }
-    foreground->Create(true);
-    foreground->StopTweens(false);
-    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
-                          Tweener_Misc::Finish(foreground, std::forward<Then>(then))});
-}
-
-void Uncover(GameController* c) {
-    CompnentNode* foreground = c && c->environment ? c->environment->foreground : nullptr;
-    if (!foreground) return;
-    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 0),
-                          Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
-}
-
-// What the restart and the menu share once the popup has gone: the run is left behind.
-void LeaveRun(GameController* c) {
-    Uncover(c);
-    if (c->character) c->character->Destroy(true);
-    c->Resume();
-    if (c->counter) c->counter->OnTimeFinish();
-}
 }  // namespace
 
 bool Pause::CustomShow() {
@@ -119,10 +88,7 @@ bool Pause::CustomHide() {
         title->StopTweens(false);
         title->Sequence({Tweener_Delay::Delay(title, 0.1), ElasticIn(Tweener_Color::Fade(title, 0.2, 0))});
     }
-    Sequence({Tweener_Delay::Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
+    Screens::FinishHideAfter(*this, 0.5);
     return true;
 }
 
@@ -135,22 +101,16 @@ void Pause::OnHide() {
 }
 
 void Pause::OnClose() {
-    GameController* c = controller;
-    Hide([c] {
-        if (c) c->ChangeState(State::PREPARE);
-    });
+    Screens::HideInto(*this, controller, State::PREPARE);
 }
 
 void Pause::OnRestart() {
-    if (GameManagerLife::Instance()->getAvailableLives() <= 0) {
-        Tallow::Package::TimedRewards::instance()->NoLifePanel();
-        return;
-    }
+    if (Screens::OfferLivesWhenNone()) return;
     GameController* c = controller;
     if (!c) return;
-    UnderCover(c, [this, c] {
+    Screens::UnderCover(c, [this, c] {
         Hide([c] {
-            LeaveRun(c);
+            Screens::LeaveRun(*c);
             // From FINISH the passage through GAME resets the world and the counter: a new run.
             c->state = State::FINISH;
             c->ChangeState(State::GAME);
@@ -167,13 +127,10 @@ void Pause::OnRestart() {
 void Pause::OnMenu() {
     GameController* c = controller;
     if (!c) return;
-    UnderCover(c, [this, c] {
+    Screens::UnderCover(c, [this, c] {
         Hide([c] {
-            LeaveRun(c);
-            if (c->screens.game)
-                c->screens.game->Hide([c] { c->ChangeState(State::MENU); });
-            else
-                c->ChangeState(State::MENU);
+            Screens::LeaveRun(*c);
+            Screens::HudInto(*c, State::MENU);
         });
         if (c->screens.menu) c->screens.menu->Show();
     });

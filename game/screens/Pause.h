@@ -2,7 +2,7 @@
 // settings screen.
 #pragma once
 
-#include "framework/app/popups/Popup.h"
+#include "game/screens/Popup.h"
 
 namespace Files::Entities {
 class Button;

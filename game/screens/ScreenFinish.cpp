@@ -24,9 +24,8 @@
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
-#include "game/GameManagerLife.h"
-#include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
+#include "game/screens/DisplayApplication.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/PanelCalls.h"
 #include "game/screens/ScreenGame.h"
@@ -87,11 +86,6 @@ void Dispose(CompnentNode* node) {
     if (node) node->Destroy(true);
 }
 
-bool NoLife() {
-    if (GameManagerLife::Instance()->getAvailableLives() > 0) return false;
-    Tallow::Package::TimedRewards::instance()->NoLifePanel();
-    return true;
-}
 }  // namespace
 
 Button* ScreenFinish::ChooseOffer() {
@@ -126,6 +120,7 @@ Button* ScreenFinish::ChooseSocial() {
 }
 
 bool ScreenFinish::CustomShow() {
+    leaving = false;
     CompnentEnvironment* environment = controller ? controller->environment : nullptr;
     if (environment && environment->background)
         environment->background->Sequence({Tweener_Color::Fade(environment->background, 0.25, 0.8)});
@@ -175,6 +170,8 @@ bool ScreenFinish::CustomShow() {
 
     // The video offer comes in like the others: left where the scene put it at fade 0 it
     // would be a touchable button nobody can see.
+    // Every showing picks another application; an empty list keeps the display hidden.
+    Misc::DisplayApplication::Enter(application);
     EnterAt(ChooseOffer(), 0, -350, 0.1);
     EnterAt(ChooseSocial(), -170, -530, 0.2);
     EnterAt(buttons.store, 0, -530, 0.3);
@@ -255,10 +252,7 @@ bool ScreenFinish::CustomHide() {
         share->StopTweens(false);
         share->Sequence({Tweener_Delay::Delay(share, 0.1), ElasticOut(Tweener_Scale::Scale(share, 0.2, 0))});
     }
-    Sequence({Tweener_Delay::Delay(this, 0.3), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
+    FinishHideAfter(*this, 0.3);
     return true;
 }
 
@@ -280,69 +274,38 @@ void ScreenFinish::OnHide() {
 }
 
 void ScreenFinish::OnRestart() {
-    if (NoLife()) return;
+    if (OfferLivesWhenNone()) return;
     GameController* c = controller;
     Hide([c] {
         if (!c) return;
-        CompnentNode* foreground = c->environment ? c->environment->foreground : nullptr;
-        const auto restart = [c] {
+        CoverWhile(c, [c] {
             if (c->character) c->character->Destroy(true);
             c->state = State::FINISH;
             c->ChangeState(State::GAME);
             c->ChangeState(State::PREPARE);
-            if (c->screens.game)
-                if (Button* pause = c->screens.game->buttons.pause) {
-                    pause->Create(true);
-                    pause->EnableInteractions();
-                    Node_Scale::SetScale(pause, 0);
-                    pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 1)});
-                }
-        };
-        if (!foreground) {
-            restart();
-            return;
-        }
-        foreground->Create(true);
-        foreground->StopTweens(false);
-        foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
-                              Tweener_Misc::Finish(foreground, restart),
-                              Tweener_Color::Fade(foreground, 0.2, 0),
-                              Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
+            ShowPauseButton(c);
+        });
     });
 }
 
 void ScreenFinish::OnMenu() {
+    // A second tap while the screen fades out would give back a second life.
+    if (leaving) return;
+    leaving = true;
     // Passing through GAME makes the ball again when it is gone, and every ball costs a life:
     // this one is given back in advance.
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(kLives, prefs->GetInt(kLives, 0) + 1);
     GameController* c = controller;
     if (!c) return;
     c->ChangeState(State::GAME);
-    CompnentNode* foreground = c->environment ? c->environment->foreground : nullptr;
-    const auto leave = [this, c, foreground] {
-        Hide([c, foreground] {
-            if (foreground)
-                foreground->Sequence(
-                    {Tweener_Color::Fade(foreground, 0.2, 0),
-                     Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
-            if (c->character) c->character->Destroy(true);
-            c->Resume();
-            if (c->counter) c->counter->OnTimeFinish();
-            if (c->screens.game)
-                c->screens.game->Hide([c] { c->ChangeState(State::MENU); });
-            else
-                c->ChangeState(State::MENU);
+    UnderCover(c, [this, c] {
+        Hide([c] {
+            LeaveRun(*c);
+            HudInto(*c, State::MENU);
         });
         if (c->screens.game) c->screens.game->Hide();
         if (c->screens.menu) c->screens.menu->Show();
-    };
-    if (!foreground) {
-        leave();
-        return;
-    }
-    foreground->Create(true);
-    foreground->StopTweens(false);
-    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1), Tweener_Misc::Finish(foreground, leave)});
+    });
 }
 
 void ScreenFinish::OnStore() {
@@ -371,6 +334,11 @@ void ScreenFinish::OnUnlock2() {
             popup->Show(
                 ItemType::PLATE, [] {}, true);
         });
+}
+
+void ScreenFinish::OnShare(Button* from) {
+    if (controller)
+        PanelCalls::Do(controller->screens.capture, [from](auto* capture) { capture->OpenFrom(from); });
 }
 
 void ScreenFinish::OnWheel() {

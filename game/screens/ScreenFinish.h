@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Files::Entities {
 class Button;
@@ -47,6 +47,7 @@ class ScreenFinish : public Files::App::Screens::Screen {
     std::int32_t counterShareButtonElapsed = 0;
     std::int32_t counterVideoButtonElapsed = 0;
     bool levelcompleted = false;  // set by the HUD when the level was completed
+    bool leaving = false;         // the home button has been taken; it acts once per showing
 
     void OnShow() override;
     void OnHide() override;
@@ -60,6 +61,8 @@ class ScreenFinish : public Files::App::Screens::Screen {
     virtual void OnUnlock1();
     virtual void OnUnlock2();
     virtual void OnWheel();
+    // A share button: the capture screen comes over this one and its card returns to `from`.
+    virtual void OnShare(Files::Entities::Button* from);
     virtual void OnFacebook() {}
     virtual void OnTwitter() {}
     virtual void OnInstagram() {}

@@ -157,12 +157,52 @@ void ScreenGame::OnLose() {
 void ScreenGame::CompleteLevel() {
     if (!levelCompleted) return;
     Engine::Scheduler& scheduler = Engine::Runtime::Current().scheduler;
-    scheduler.WaitSeconds(
-        0.5f, [this] { confetti(); }, this);
-    scheduler.WaitSeconds(
-        1.0f, [this] { finish(); }, this);
-    scheduler.WaitSeconds(
-        4.0f, [this] { FinishGame(); }, this);
+    if (celebration != 0) scheduler.Cancel(celebration);
+    celebrated = 0;
+    celebrationClock = scheduler.GameNow();
+    celebrationStep = 0;
+    celebration = scheduler.Repeat(
+        0, [this] { return Celebrate(); }, Engine::TimeKind::Game, this);
+}
+
+bool ScreenGame::Celebrate() {
+    using State = GameController::State;
+    const double now = Engine::Runtime::Current().scheduler.GameNow();
+    const double delta = now - celebrationClock;
+    celebrationClock = now;
+    // The celebration belongs to the ball that crossed the line; once that run is left (the
+    // ball taken down, another state than the run's own), it ends unplayed.
+    const bool ballOn = !_character || (_character->states.create && _character->onetime);
+    const bool runOn =
+        controller && ballOn && (controller->state == State::GAME || controller->state == State::PREPARE);
+    if (!runOn) {
+        EndCelebration();
+        return false;
+    }
+    // Paused, or back on the prepare screen after a pause, the celebration waits.
+    if (controller->IsPause() || controller->state != State::GAME) return true;
+    celebrated += delta;
+    if (celebrationStep == 0 && celebrated >= 0.5) {
+        celebrationStep = 1;
+        confetti();
+    }
+    if (celebrationStep == 1 && celebrated >= 1.0) {
+        celebrationStep = 2;
+        finish();
+    }
+    if (celebrationStep == 2 && celebrated >= 4.0) {
+        celebrationStep = 3;
+        celebration = 0;
+        FinishGame();
+        return false;
+    }
+    return true;
+}
+
+void ScreenGame::EndCelebration() {
+    celebration = 0;
+    if (levelAnim) levelAnim->SetActive(false);
+    if (Confetti) Confetti->SetActive(false);
 }
 
 void ScreenGame::confetti() {

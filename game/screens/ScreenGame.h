@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Types.h"
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class GameObject;
@@ -74,8 +74,10 @@ class ScreenGame : public Files::App::Screens::Screen {
 
     void ResetStats();
     // Confetti at 0.5 s, the level animation at 1 s, FINISH at 4 s; only once the distance
-    // has been covered.
+    // has been covered. The seconds count only while the run plays: a pause holds them, and a
+    // run left behind (restart, menu) takes its celebration with it.
     void CompleteLevel();
+    bool Celebrating() const { return celebration != 0; }
     void confetti();
     void finish();
     void FinishGame();
@@ -84,5 +86,15 @@ class ScreenGame : public Files::App::Screens::Screen {
     static float LevelDistance(std::int32_t level);
 
     ~ScreenGame() override;
+
+  private:
+    std::uint64_t celebration = 0;  // the scheduler routine of the level-complete sequence
+    double celebrated = 0;          // seconds of play since the level was completed
+    double celebrationClock = 0;    // game time at the routine's last step
+    int celebrationStep = 0;        // how many of its three calls have run
+
+    // One step of the routine; false ends it.
+    bool Celebrate();
+    void EndCelebration();
 };
 }  // namespace Files::App::Screens

@@ -6,13 +6,11 @@
 
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
-#include "framework/entities/Button.h"
 #include "framework/nodes/Node_Color.h"
-#include "framework/nodes/Node_Scale.h"
 #include "framework/nodes/Tweener_Color.h"
 #include "framework/nodes/Tweener_Misc.h"
-#include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenGame.h"
 
 namespace Files::App::Screens {
@@ -38,14 +36,7 @@ void ScreenPrepare::OnHide() {
 }
 
 bool ScreenPrepare::CustomHide() {
-    if (controller && controller->screens.game) {
-        if (Files::Entities::Button* pause = controller->screens.game->buttons.pause) {
-            pause->Create(true);
-            pause->EnableInteractions();
-            Node_Scale::SetScale(pause, 0);
-            pause->Sequence({Tweener_Scale::Scale(pause, 0.1, 1)});
-        }
-    }
+    ShowPauseButton(controller);
     const auto done = [this] {
         // Paused only after a revive: the run continues from here.
         if (controller) controller->Resume();

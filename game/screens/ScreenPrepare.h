@@ -1,7 +1,7 @@
 // The screen of PREPARE: a tutorial hint and the level's objective, waiting for the first
 // touch; its hide brings in the game's pause button and leads into GAME.
 #pragma once
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class Text;

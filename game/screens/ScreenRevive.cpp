@@ -25,6 +25,7 @@
 #include "game/progress/ControllerMissions.h"
 #include "game/progress/Mission.h"
 #include "game/screens/PanelCalls.h"
+#include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenGame.h"
 #include "game/screens/ScreenMotion.h"
 #include "game/world/CompnentEnvironment.h"
@@ -134,10 +135,7 @@ bool ScreenRevive::CustomHide() {
     LeaveDown(buttons.close, 0);
     LeaveDown(buttons.action, 0.1);
     Files::Audio::Sound::Stop(audio.revive);
-    Sequence({Tweener_Delay::Delay(this, 0.3), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
+    FinishHideAfter(*this, 0.3);
     return true;
 }
 
@@ -156,13 +154,9 @@ void ScreenRevive::OnAction() {
     GameController* c = controller;
     if (!c) return;
     CompnentEnvironment* environment = c->environment;
-    CompnentNode* foreground = environment ? environment->foreground : nullptr;
     ScreenGame* hud = sg;
-    const auto resume = [c, environment, foreground, hud] {
-        if (foreground)
-            foreground->Sequence(
-                {Tweener_Color::Fade(foreground, 0.2, 0),
-                 Tweener_Misc::Finish(foreground, [foreground] { foreground->Destroy(true); })});
+    const auto resume = [c, environment, hud] {
+        Uncover(c);
         if (environment) environment->Reset();
         if (hud) hud->revived = true;
         // Through GAME the revive is counted and the world laid out afresh; PREPARE then
@@ -175,14 +169,7 @@ void ScreenRevive::OnAction() {
             background->Sequence({Tweener_Color::Fade(background, 0.2, 0.8)});
         }
     };
-    if (!foreground) {
-        Hide(resume);
-        return;
-    }
-    foreground->Create(true);
-    foreground->StopTweens(false);
-    foreground->Sequence({Tweener_Color::Fade(foreground, 0.2, 1),
-                          Tweener_Misc::Finish(foreground, [this, resume] { Hide(resume); })});
+    UnderCover(c, [this, resume] { Hide(resume); });
 }
 
 void ScreenRevive::OnClose() {

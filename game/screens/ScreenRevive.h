@@ -3,7 +3,7 @@
 // countdown ring that ends the offer.
 #pragma once
 
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class AudioSource;

@@ -35,6 +35,7 @@
 #include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/PlayerSettings.h"
 #include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
@@ -88,17 +89,18 @@ Character::~Character() {
 }
 
 void Character::OnCreate() {
-    StopPowerupsCoRoutines();
+    EndPowerups();
     SetTimeScale(1.0f);
     if (powerSlider && powerSlider->gameObject) powerSlider->gameObject->SetActive(false);
 
     levelCompleted = false;
     onetime = false;
 
-    charNum = Files::Storage::GetInt("charNo");
-    // The selection screen stores only valid indices; anything else falls back to the first
-    // character, which every player owns.
-    if (charNum < 0 || charNum >= static_cast<std::int32_t>(RunCharacter.size())) charNum = 0;
+    // A damaged store may name a character that is not in the list: the first one, which
+    // every player owns, takes its place.
+    charNum = RunCharacter.empty() ? 0
+                                   : Files::Storage::GetIntIn(
+                                         "charNo", 0, static_cast<std::int32_t>(RunCharacter.size()) - 1, 0);
     if (!RunCharacter.empty() && RunCharacter[charNum]) {
         // The models are animated in place, so there is no root motion to switch off; the tilt
         // makes the figure lean into the roll.
@@ -136,7 +138,11 @@ void Character::OnDestroy() {
 
 void Character::Update() {
     Ball::Update();
-    if (pause.state) return;
+    if (pause.state) {
+        powerFrozen = true;
+        return;
+    }
+    UpdatePowerup();
     UpdateRotation();
     UpdateContent();
 }
@@ -158,6 +164,7 @@ void Character::OnGame() {
 }
 
 void Character::OnLose() {
+    EndPowerups();
     SetTimeScale(1.0f);
     Sequence({Tweener_Scale::Scale(this, 1.0, 0.0), Tweener_Misc::Finish(this, [this] { Destroy(true); })});
 }
@@ -241,7 +248,10 @@ void Character::UpdateContent() {
 
 void Character::HandleContactEnter(const Engine::Collision& collision) {
     if (collision.gameObject && collision.gameObject->CompareTag("hurdle")) {
-        if (controller && !onetime) controller->ChangeState(State::LOSE, 0);
+        // Only a run under way can be lost: the shrinking ball keeps touching the hurdle after
+        // the loss, and each touch would otherwise end the run again.
+        if (controller && !onetime && controller->state == State::GAME)
+            controller->ChangeState(State::LOSE, 0);
         return;
     }
     Ball::HandleContactEnter(collision);
@@ -419,12 +429,6 @@ void Character::OnZoneExitWithCoin(Engine::Collider& collider, Coin* coin) {
     Ball::OnZoneExitWithCoin(collider, coin);
 }
 
-// The power-up pickups arrive with the power-up timers; until then a pickup changes nothing.
-void Character::OnZoneEnterWithSlowMo(Engine::Collider&) {}
-void Character::OnZoneEnterWithMagnet(Engine::Collider&) {}
-void Character::OnZoneEnterWithEnergyDrink(Engine::Collider&) {}
-void Character::OnZoneEnterWithMultiplier(Engine::Collider&) {}
-
 void Character::OnLand() {
     Files::CompnentNode* camera = controller ? controller->cameras.main : nullptr;
     ControllerStreak* streakController = controller ? controller->controllers.streak : nullptr;
@@ -435,8 +439,7 @@ void Character::OnLand() {
     auto flash = [camera, c](const Engine::Color& colour) {
         if (!camera) return;
         camera->StopTween("animation.color");
-        Node_Color::SetColor(camera, colour);
-        camera->Sequence({Tweener_Color::Color(camera, 0.1, c)});
+        PlayerSettings::Flash(camera, colour, c, 0.1);
     };
     if (i == 0) {
         if (streak > 0) {
@@ -565,10 +568,7 @@ void Character::DestroyHeKrDayBCko(Engine::GameObject* object, float delay) {
 }
 
 void Character::StopPowerupsCoRoutines() {
-    if (charNum >= 0 && charNum < static_cast<std::int32_t>(RunCharacter.size()) && RunCharacter[charNum]) {
-        if (auto* zone = RunCharacter[charNum]->GetComponent<Engine::SphereCollider>())
-            zone->SetEnabled(false);
-    }
+    SetMagnetZone(false);
     SetTimeScale(1.0f);
     coinvalue = 1;
     Files::Storage::SetInt("scoremultiplier", 1);

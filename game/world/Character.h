@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "framework/audio/State.h"
 #include "game/world/Ball.h"
+#include "game/world/PowerupTimers.h"
 
 namespace Engine {
 class Animator;
@@ -31,6 +32,8 @@ class Character : public Ball {
         Engine::AudioSource* streakAnimationLoop = nullptr;
         Engine::AudioSource* trampoline = nullptr;
         Engine::AudioSource* springboard = nullptr;
+        Engine::AudioSource* powerup = nullptr;     // a power-up is picked up
+        Engine::AudioSource* powerupEnd = nullptr;  // a power-up runs out
     };
     struct AudioSourcesStates {
         Files::Audio::State coin;  // quick successive gems climb in pitch
@@ -66,6 +69,8 @@ class Character : public Ball {
     Engine::Text* powername = nullptr;
     Engine::Slider* powerSlider = nullptr;
     std::vector<Engine::Sprite*> PowerSprites;
+    // The running power-up: its kind, its time left (the bar) and its end.
+    PowerupTimers powerups;
 
     // Timed calls of the ball die with it.
     ~Character() override;
@@ -143,6 +148,8 @@ class Character : public Ball {
     void DestroyHeKrDayBCko(Engine::GameObject* object, float delay);
     // Ends every power-up effect (the timers already running keep running).
     void StopPowerupsCoRoutines();
+    // True while the active model's magnet zone catches gems.
+    bool MagnetOn() const;
 
     // The forward speed a landing gives: level plus model plus 10, at most 35.
     static double LandingSpeed(std::int32_t levelno, std::int32_t charNum);
@@ -156,5 +163,16 @@ class Character : public Ball {
     // Shows the finish marker of `plate` (when given) and runs the finish line, once per level.
     void FinishOnce(Plate* plate);
     void LayTrailPiece();
+
+    // The four pickups share one path; `collected` is the power-up's own zone.
+    void PickUp(PowerupTimers::Kind kind, Engine::Collider& collected);
+    // The end of a pickup's effect when its time is up.
+    void EndPowerup(PowerupTimers::Kind kind);
+    // Ends the running power-up at once, effect, timer and bar (a loss, a new ball).
+    void EndPowerups();
+    // Each frame that play runs: the running power-up's real-time countdown and its bar.
+    void UpdatePowerup();
+    void SetMagnetZone(bool on);
+    bool powerFrozen = false;  // play was paused since the last countdown step
 };
 }  // namespace Files::App::Entries

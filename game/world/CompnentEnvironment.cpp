@@ -234,6 +234,8 @@ void CompnentEnvironment::LossDecision() {
     }
     if (c->IsPromotionDue()) {
         c->ChangeState(State::PROMOTION, 0);
+        // The state's entry shows nothing by itself; the calendar's close finishes the loss.
+        PanelCalls::Show(c->screens.promotion);
         return;
     }
     Misc::Mission* mission = c->controllers.mission ? c->controllers.mission->GetCurrentMission() : nullptr;

@@ -29,8 +29,6 @@ class Element : public Entity {
     void OnDestroy() override;
     // Every state: the colour; in GAME only: removal once far behind the ball.
     void Update() override;
-    void OnBecameInvisible() override {}
-    void OnBecameVisible() override {}
 
     // The engine's reports, handed to the dispatch below.
     void OnCollisionEnter(const Engine::Collision& collision) override;

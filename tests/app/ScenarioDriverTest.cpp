@@ -230,3 +230,96 @@ TEST_F(ScenarioDriverTest, SecondsAreRealSecondsWhateverTheTimeScale) {
     app->GetRuntime().time.timeScale = 0.5f;
     ASSERT_EQ(Play("seconds 1\nexpect frame == 60\nexpect timescale == 0.5\n"), 0) << err.str();
 }
+
+TEST_F(ScenarioDriverTest, QuotedWordsHoldBlanks) {
+    const std::string script =
+        "prefs set \"High Score\" 7\n"
+        "prefs set-string \"time left\" \"02 : 05\"   # a comment after a quoted text\n"
+        "prefs set-string said \"a \\\"quoted\\\" #word\"\n"
+        "prefs set-string plain two  blanks\n"
+        "expect \"prefs.High Score\" == 7\n"
+        "expect \"prefs.time left\" == \"02 : 05\"\n"
+        "until \"prefs.time left\" != \"02 : 06\" 5\n"
+        "print \"prefs.High Score\"\n"
+        "print prefs.said\n"
+        "prefs delete \"High Score\"\n"
+        "expect \"prefs.High Score\" == 0\n";
+    ASSERT_EQ(Play(script), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "{\"query\":\"prefs.High Score\",\"value\":7}\n"
+              "{\"query\":\"prefs.said\",\"value\":\"a \\\"quoted\\\" #word\"}\n");
+    Prefs stored(prefsPath.string());
+    EXPECT_EQ(stored.GetString("time left"), "02 : 05");
+    EXPECT_EQ(stored.GetString("plain"), "two  blanks");
+    EXPECT_FALSE(stored.HasKey("High Score"));
+
+    // A quote left open, or text glued to a closing quote, is a malformed line.
+    for (const char* bad : {"prefs set-string k \"open\n", "prefs set \"a\"b 1\n", "\"frames 1\n"}) {
+        Fresh();
+        EXPECT_EQ(Play(bad), 2) << bad;
+        EXPECT_NE(err.str().find("quote"), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(ScenarioDriverTest, PrintEscapesTextThatIsNotUtf8) {
+    // Cut sequences, a lone continuation byte, an overlong slash, a surrogate; then valid text.
+    const std::string stored = std::string("a\xC3") + "|\x80|\xC0\xAF|\xED\xA0\x80|\xC3\xA9\xF0\x9F\x8E\xB2";
+    app->GetRuntime().Find<Prefs>()->SetString("name", stored);
+    ASSERT_EQ(Play("print prefs.name\n"), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "{\"query\":\"prefs.name\",\"value\":\"a\\\\xC3|\\\\x80|\\\\xC0\\\\xAF|\\\\xED\\\\xA0\\\\x80|"
+              "\xC3\xA9\xF0\x9F\x8E\xB2\"}\n");
+}
+
+TEST_F(ScenarioDriverTest, ALineTooLongIsRefusedByNumberNotEchoed) {
+    const std::string longLine = "prefs set-string k " + std::string(70 * 1024, 'x') + "\n";
+    EXPECT_EQ(Play("frames 1\n" + longLine + "frames 1\n"), 2);
+    EXPECT_NE(err.str().find("test:2: a line longer than 65536 bytes is refused"), std::string::npos);
+    EXPECT_LT(err.str().size(), 200u);
+    EXPECT_EQ(app->GetRuntime().time.frameCount, 0);
+    // Just under the bound is an ordinary line.
+    Fresh();
+    EXPECT_EQ(Play("prefs set-string k " + std::string(60 * 1024, 'y') + "\n"), 0)
+        << err.str().substr(0, 200);
+}
+
+TEST_F(ScenarioDriverTest, ClockAndStoreChangeWhileTheGameIsClosed) {
+    const std::string script =
+        "clock set 1700000000\n"
+        "frames 1\n"
+        "app quit\n"
+        "clock advance 86400\n"
+        "prefs set launches 10\n"
+        "prefs set-string note closed\n"
+        "app restart\n"
+        "frames 1\n"
+        "expect prefs.launches == 11\n"
+        "expect clock >= 1700086400\n"
+        "expect prefs.note == closed\n";
+    ASSERT_EQ(Play(script), 0) << err.str();
+    // Anything else still waits for the restart.
+    Fresh();
+    EXPECT_EQ(Play("app quit\nexpect frame == 0\n"), 1);
+    EXPECT_NE(err.str().find("only 'app restart', 'clock' and 'prefs' can follow"), std::string::npos);
+}
+
+TEST_F(ScenarioDriverTest, TheClockStaysInItsRange) {
+    struct Case {
+        const char* script;
+        int status;
+    };
+    const Case cases[] = {
+        {"clock set -1\n", 2},
+        {"clock set 253402300800\n", 2},
+        {"clock set inf\n", 2},
+        {"clock set nan\n", 2},
+        {"clock set 253402300799\nexpect clock == 253402300799\n", 0},
+        {"clock set 4102444800\nexpect clock == 4102444800\n", 0},  // 2100: past 2038 is fine
+        {"clock set 10\nclock advance -11\n", 1},
+        {"clock set 253402300000\nclock advance 800\n", 1},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        EXPECT_EQ(Play(c.script), c.status) << c.script << err.str();
+    }
+}

@@ -40,6 +40,7 @@ TEST_F(Settings, BecomesTheInstanceAndAsksForSixtyFramesASecond) {
     GameSettings* settings = Make();
     EXPECT_EQ(GameSettings::instance, settings);
     EXPECT_EQ(GameSettings::GetApplication().targetFrameRate, 60);
+    EXPECT_EQ(application->RequestedFrameRate(), 60) << "the window reads the request here";
     EXPECT_TRUE(GameSettings::GetApplication().multiTouchEnabled);
     EXPECT_FLOAT_EQ(GameSettings::GetDesignResolutionWidth(), 720);
     EXPECT_FLOAT_EQ(GameSettings::GetDesignResolutionHeight(), 1920);

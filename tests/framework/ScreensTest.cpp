@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/popups/Popup.h"
-#include "framework/app/screens/Screen.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
 #include "framework/popups/Popup.h"
 #include "framework/screens/Screen.h"
+#include "game/screens/Popup.h"
+#include "game/screens/Screen.h"
 #include "tests/framework/FrameworkFixture.h"
 
 namespace FrameworkTest {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/TweenMemory.h"
 #include "framework/nodes/Node_Position.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
@@ -126,6 +127,27 @@ TEST_F(TweenRegistry, GetTweenFindsOnlyAPlayingSequenceNewestFirst) {
     EXPECT_EQ(node->GetTween("tween.show"), nullptr);
 }
 
+TEST_F(TweenRegistry, APulseRepeatedForeverHoldsOnlyWhatStillPlays) {
+    const Files::SequencePtr looping = Named("button.animation", 0.1);
+    looping->SetLoops(-1);
+    Frame();
+    const std::size_t blocksBefore = Engine::TweenMemory::BlocksMade();
+    for (int i = 0; i < 300; ++i) {
+        Named("pulse", 0.05);
+        Frames(5);
+    }
+    // The endless loop and the last pulse; every finished pulse is gone, its memory reused.
+    EXPECT_EQ(Names(), (std::vector<std::string>{"button.animation", "pulse"}));
+    EXPECT_LT(Engine::TweenMemory::BlocksMade() - blocksBefore, 20u);
+    Frames(10);
+    const Files::SequencePtr killed = Named("killed", 5.0);
+    Frame();
+    tweens->KillById("killed");
+    Named("after");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"button.animation", "after"}));
+    EXPECT_TRUE(looping->IsPlaying());
+}
+
 TEST_F(TweenRegistry, DestroySequenceRemovesOnlyTheFirstOccurrence) {
     const Files::SequencePtr a = Named("a");
     const Files::SequencePtr b = Named("b");
@@ -152,6 +174,34 @@ TEST_F(TweenRegistry, DelayOnlyAppendsBeforeTheOpenSequenceStarts) {
     EXPECT_EQ(fired, 0);
     Frames(20);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TweenRegistry, AStepBuiltAfterTheOpenSequenceStartedStaysWithItsNode) {
+    Tweener_Move::MoveBy(node, 1.0, 1.0, 0.0);  // left open past a frame: it starts playing
+    Frame();
+    const Files::TweenPtr late = Tweener_Move::MoveBy(node, 1.0, 0.0, 60.0);
+    node->Sequence();
+    ASSERT_EQ(node->GetTweens().size(), 2u) << "the late step is listed in a sequence of its own";
+    Frames(6);
+    node->StopTweens(true);
+    const float y = Files::Node_Position::GetPositionY(node);
+    EXPECT_GT(y, 0.0f);
+    Frames(30);
+    EXPECT_EQ(Files::Node_Position::GetPositionY(node), y) << "nothing plays on after StopTweens(true)";
+    EXPECT_TRUE(late->IsKilled());
+
+    // The same on a node that is then disposed of: nothing writes into it afterwards (the
+    // address sanitizer sees any write into the freed transform).
+    ProbeNode* other = MakeNode("other");
+    Frame();
+    Tweener_Move::MoveBy(other, 1.0, 1.0, 0.0);
+    Frame();
+    Tweener_Move::MoveBy(other, 1.0, 0.0, 60.0);
+    other->Sequence();
+    Frames(3);
+    scene.Destroy(other->gameObject);
+    Frames(30);
+    EXPECT_EQ(tweens->ActiveCount(), 0u);
 }
 
 }  // namespace

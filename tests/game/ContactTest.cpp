@@ -189,6 +189,16 @@ TEST_F(ContactTest, AHurdleEndsTheRunAndARepeatedRequestChangesNothing) {
     ball->OnCollisionEnter(collision);
     EXPECT_EQ(controller->state, State::LOSE);
     EXPECT_EQ(controller->p, State::GAME);
+    // The lost ball keeps touching the hurdle while it shrinks: once the run has moved on to
+    // the revive offer or the finish screen, a touch must not end it again.
+    for (State after : {State::REVIVE, State::FINISH, State::PREPARE}) {
+        SCOPED_TRACE(static_cast<int>(after));
+        controller->p = State::LOSE;
+        controller->state = after;
+        ball->OnCollisionEnter(collision);
+        EXPECT_EQ(controller->state, after);
+        EXPECT_EQ(controller->p, State::LOSE);
+    }
 }
 
 TEST_F(ContactTest, ABallFallingOntoAPlateLandsThroughThePhysicsReports) {

@@ -150,5 +150,45 @@ TEST_F(HudTest, ACompletedLevelCelebratesAndFinishesFourSecondsLater) {
     controller->ChangeState(State::PREPARE);
     EXPECT_FALSE(game->stopscore);
 }
+
+TEST_F(HudTest, APausedCelebrationWaitsAndALeftRunTakesItAlong) {
+    BuildHud(false);
+    controller->ChangeState(State::PREPARE);
+    controller->ChangeState(State::GAME);
+    game->levelCompleted = true;
+    game->CompleteLevel();
+    Frames(33);  // 0.55 s of play: the confetti is out
+    EXPECT_TRUE(confettiObject->ActiveSelf());
+    controller->Pause();
+    Frames(60 * 6);
+    EXPECT_EQ(controller->state, State::GAME) << "no finish while paused";
+    EXPECT_FALSE(levelAnimObject->ActiveSelf());
+    // Resumed through the prepare screen, as the pause popup does: the rest of the 4 s plays.
+    controller->ChangeState(State::PREPARE);
+    Frames(60);
+    EXPECT_EQ(controller->state, State::PREPARE);
+    controller->Resume();
+    controller->ChangeState(State::GAME);
+    Frames(60 * 3);
+    EXPECT_EQ(controller->state, State::GAME);
+    Frames(30);
+    EXPECT_EQ(controller->state, State::FINISH);
+
+    // A celebration whose run is left for the menu never finishes it.
+    controller->ChangeState(State::PREPARE);
+    controller->ChangeState(State::GAME);
+    game->levelCompleted = true;
+    game->CompleteLevel();
+    Frames(70);
+    EXPECT_TRUE(levelAnimObject->ActiveSelf());
+    controller->Pause();
+    controller->Resume();
+    controller->ChangeState(State::MENU);
+    Frames(60 * 5);
+    EXPECT_EQ(controller->state, State::MENU);
+    EXPECT_FALSE(game->Celebrating());
+    EXPECT_FALSE(levelAnimObject->ActiveSelf());
+    EXPECT_FALSE(confettiObject->ActiveSelf());
+}
 }  // namespace
 }  // namespace GameTest

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "framework/Math.h"
 #include "framework/Storage.h"
@@ -213,20 +214,64 @@ TEST_F(MissionsTest, GamesWindowThatRunsOutStartsTheMissionOver) {
     EXPECT_EQ(missions->GetCurrentMissionIndex(), 1);
 }
 
-TEST_F(MissionsTest, GamesMissionCountsEveryEntryIntoGameIncludingRevives) {
+TEST_F(MissionsTest, GamesMissionCountsEachRunStartAndEachReviveOnce) {
+    // Each flow is the sequence of states the controller passes through, as the screens drive
+    // it; the missions hear every entry into MENU, REVIVE and GAME.
+    struct Case {
+        const char* name;
+        std::vector<State> flow;
+        int games;
+    };
+    const std::vector<Case> cases = {
+        {"a run from the menu", {State::MENU, State::PREPARE, State::GAME}, 1},
+        {"a revive: through GAME to PREPARE, then play",
+         {State::MENU, State::PREPARE, State::GAME, State::LOSE, State::REVIVE, State::GAME, State::PREPARE,
+          State::GAME},
+         2},
+        {"a pause and resume", {State::MENU, State::PREPARE, State::GAME, State::PREPARE, State::GAME}, 1},
+        {"a restart from the finish screen",
+         {State::MENU, State::PREPARE, State::GAME, State::LOSE, State::FINISH, State::GAME, State::PREPARE,
+          State::GAME},
+         2},
+        {"home from the finish screen, then a run",
+         {State::MENU, State::PREPARE, State::GAME, State::LOSE, State::FINISH, State::GAME, State::MENU,
+          State::PREPARE, State::GAME},
+         2},
+    };
+    Build();
+    Mission* mission = missions->GetCurrentMission();
+    mission->type = Type::GAMES;
+    mission->behaviour = Behaviour::PROGRESSIVE;
+    mission->values.complete = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mission->values.start = 0;
+        mission->values.current = 0;
+        controller->state = State::NONE;
+        for (State state : c.flow) {
+            Enter(state);
+            if (state == State::MENU) missions->OnMenu();
+            if (state == State::REVIVE) missions->OnRevive();
+            if (state == State::GAME) missions->OnGame();
+        }
+        EXPECT_EQ(mission->values.start + mission->values.current, c.games);
+    }
+}
+
+TEST_F(MissionsTest, GamesMissionCompletesOnTheRevivedGame) {
     Build();
     Mission* mission = missions->GetCurrentMission();
     mission->type = Type::GAMES;
     mission->behaviour = Behaviour::PROGRESSIVE;
     mission->values.complete = 2;
-    Enter(State::GAME);
+    for (State state : {State::MENU, State::PREPARE, State::GAME}) Enter(state);
     missions->OnGame();
     EXPECT_EQ(mission->state, Mission::State::NORMAL);
-    Enter(State::LOSE);
-    Enter(State::REVIVE);
-    missions->OnRevive();
-    Enter(State::GAME);
-    missions->OnGame();
+    for (State state : {State::LOSE, State::REVIVE, State::GAME, State::PREPARE, State::GAME}) {
+        Enter(state);
+        if (state == State::REVIVE) missions->OnRevive();
+        if (state == State::GAME) missions->OnGame();
+    }
     EXPECT_EQ(mission->state, Mission::State::COMPLETE);
     EXPECT_EQ(environment->missionsComplete, 1);
 }

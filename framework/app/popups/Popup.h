@@ -1,17 +1,5 @@
-// Base of the game's popups: a framework popup that knows the game controller.
+// Forwards to the game's popup base, which now lives in game/screens/. Kept only while
+// branches written against the old place are still landing; the layer check lists this file
+// as one of its two known exceptions, to go with it.
 #pragma once
-#include "framework/popups/Popup.h"
-
-namespace Files::App {
-class GameController;
-}
-
-namespace Files::App::Popups {
-class Popup : public Files::Popups::Popup {
-  public:
-    Files::App::GameController* controller = nullptr;  // set in the scene
-
-    bool CustomShow() override { return false; }
-    bool CustomHide() override { return false; }
-};
-}  // namespace Files::App::Popups
+#include "game/screens/Popup.h"

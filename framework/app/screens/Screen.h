@@ -1,17 +1,5 @@
-// Base of the game's screens: a framework screen that knows the game controller.
+// Forwards to the game's screen base, which now lives in game/screens/. Kept only while
+// branches written against the old place are still landing; the layer check lists this file
+// as one of its two known exceptions, to go with it.
 #pragma once
-#include "framework/screens/Screen.h"
-
-namespace Files::App {
-class GameController;
-}
-
-namespace Files::App::Screens {
-class Screen : public Files::Screens::Screen {
-  public:
-    Files::App::GameController* controller = nullptr;  // set in the scene
-
-    bool CustomShow() override { return false; }
-    bool CustomHide() override { return false; }
-};
-}  // namespace Files::App::Screens
+#include "game/screens/Screen.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -79,6 +80,46 @@ TEST(Event, ListenersMayUnsubscribeWhileItIsRaised) {
     EXPECT_EQ(b, 1);
     EXPECT_EQ(c, 0);
     EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Event, AListenerThatRemovesItselfOrAddsOthersKeepsRunningSafely) {
+    // The captured text lives on the heap: a listener freed while it runs reads freed memory
+    // (AddressSanitizer reports it), and one moved by a growing list does too.
+    Event<int> e;
+    std::vector<std::string> heard;
+    Event<int>::Token self = 0;
+    const std::string name(64, 's');
+    self = e.Subscribe([&e, &self, &heard, name](int v) {
+        e.Unsubscribe(self);
+        heard.push_back(name.substr(0, 1) + std::to_string(v));
+    });
+    const std::string adder(64, 'a');
+    e.Subscribe([&e, &heard, adder](int v) {
+        for (int i = 0; i < 40; ++i)
+            e.Subscribe([&heard](int w) { heard.push_back("n" + std::to_string(w)); });
+        heard.push_back(adder.substr(0, 1) + std::to_string(v));
+        // Raised again from inside: the new listeners still wait for the outer raise to end.
+        if (v == 1) e.Invoke(2);
+    });
+    e.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"s1", "a1", "a2"}));
+    EXPECT_EQ(e.Count(), 81u);
+    heard.clear();
+    e.Invoke(3);
+    EXPECT_EQ(heard.size(), 81u);
+    EXPECT_EQ(heard.front(), "a3");
+    // A listener added during a raise can be removed before it ever hears one.
+    Event<> f;
+    Event<>::Token late = 0;
+    int lateCalls = 0;
+    f.Subscribe([&] {
+        late = f.Subscribe([&] { ++lateCalls; });
+        f.Unsubscribe(late);
+    });
+    f.Invoke();
+    f.Invoke();
+    EXPECT_EQ(lateCalls, 0);
+    EXPECT_EQ(f.Count(), 1u);
 }
 
 TEST(Random, SeededDrawsRepeatAndStayInsideInclusiveBounds) {

@@ -171,3 +171,14 @@ TEST_F(AppsTest, WindowTurnsSdlEventsIntoPointerKeysAndApplicationHooks) {
     EXPECT_TRUE(app.HasQuit());
     EXPECT_EQ(events.hooks.back(), "quit");
 }
+
+TEST(WindowPace, TheCommandLineRateWinsElseTheGamesRequestElseSixty) {
+    struct Case {
+        int commandLine, requested, paced;
+    };
+    for (const Case& c : {Case{-1, -1, 60}, Case{-1, 30, 30}, Case{-1, 0, 60}, Case{0, 30, 0},
+                          Case{90, 30, 90}, Case{60, -1, 60}}) {
+        SCOPED_TRACE(testing::Message() << c.commandLine << " " << c.requested);
+        EXPECT_EQ(WindowApp::ResolveFrameRate(c.commandLine, c.requested), c.paced);
+    }
+}

@@ -1,0 +1,33 @@
+// When the pilot opens the settings or the capture screen, and how it leaves them.
+#include "app/AutopilotVisits.h"
+
+#include "game/GameController.h"
+
+namespace App {
+namespace {
+using State = Files::App::GameController::State;
+
+// Long enough to see each screen come in; the capture's close answers after 1.1 s.
+constexpr int kSettingsWait = 60;
+constexpr int kCaptureWait = 90;
+}  // namespace
+
+bool VisitFromFinish(int& visits, const TapButton& tap) {
+    ++visits;
+    if (visits % 7 == 0) return tap({"More"});
+    if (visits % 3 == 0) return tap({"Share1", "Share"});
+    return false;
+}
+
+bool VisitScreen(Files::App::GameController& controller, int holdFrames, const TapButton& tap) {
+    if (controller.state == State::MORE) {
+        if (holdFrames >= kSettingsWait) tap({"Close"});
+        return true;
+    }
+    if (controller.state == State::CAPTURE) {
+        if (holdFrames >= kCaptureWait) tap({"Close"});
+        return true;
+    }
+    return false;
+}
+}  // namespace App

@@ -1,0 +1,76 @@
+// The gem reward popup's layout: a full-screen backdrop that takes every touch, the turning
+// rays and the present high up, and the badge with the amount in the middle.
+#include <string>
+
+#include "content/Art.h"
+#include "content/screens/RewardLayouts.h"
+#include "content/ui/Widgets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiImage.h"
+#include "framework/CompnentNode.h"
+#include "game/GameController.h"
+#include "game/rewards/CurrencyPromotion.h"
+
+namespace Content::Screens {
+namespace {
+using Engine::Vec2;
+using namespace Content::Ui;
+}  // namespace
+
+Files::App::Popups::CurrencyPromotion* BuildCurrencyPromotion(Engine::Scene& scene,
+                                                              Engine::GameObject* canvas,
+                                                              Files::App::GameController* controller) {
+    EnsureKit();
+    Engine::GameObject* root = Fill(scene, "GemReward", canvas);
+    auto* popup = root->AddComponent<Files::App::Popups::CurrencyPromotion>();
+    popup->controller = controller;
+
+    Engine::GameObject* background = Fill(scene, "Background", root);
+    Picture(background, "", White, true);
+    popup->background = background->AddComponent<Files::CompnentNode>();
+
+    Engine::GameObject* rays = Box(scene, "Rays", root, {0, 360}, {900, 900});
+    Picture(rays, "UI/Rays", {1.0f, 0.86f, 0.5f, 1});
+    popup->decoration1 = rays->AddComponent<Files::CompnentNode>();
+    Seal(scene, rays);
+    // The present's picture is set at its native 128 pixels; the holder draws it larger.
+    Engine::GameObject* holder = Box(scene, "PresentHolder", root, {0, 360}, {128, 128});
+    holder->GetTransform()->SetLocalScale(Engine::Vec3(3.0f, 3.0f, 1));
+    Engine::GameObject* present = Box(scene, "Present", holder, {0, 0}, {128, 128});
+    Picture(present, "present.1", White);
+    popup->decoration2 = present->AddComponent<Files::CompnentNode>();
+    Seal(scene, present);
+
+    Engine::GameObject* badge = Box(scene, "Reward", root, {0, -180}, {640, 230});
+    Picture(Fill(scene, "Face", badge), "UI/Panel", PanelGlass);
+    Label(Box(scene, "Caption", badge, {0, 66}, {560, 60}), "YOUR GIFT", 44, Dim);
+    Picture(Box(scene, "Icon", badge, {-150, -30}, {120, 120}), "UI/Gem", White);
+    popup->text = TextNode(scene, "Amount", badge, {50, -30}, {380, 120}, "+^1", 96, Art::Palette::Gem);
+    popup->currency = Group(badge);
+    Seal(scene, badge);
+
+    auto* sound = root->AddComponent<Engine::AudioSource>();
+    if (Engine::Resources* resources = Engine::Resources::Current())
+        sound->clip = Art::Clip(*resources, "streak");
+    sound->volume = 0.9f;
+    popup->audio.action = sound;
+    Seal(scene, root);
+    if (controller) controller->popups.currency.promotion = popup;
+    return popup;
+}
+
+void BuildRewardScreens(Engine::Scene& scene, Engine::GameObject* canvas,
+                        Files::App::GameController* controller) {
+    BuildWheel(scene, canvas, controller);
+    BuildPromotion(scene, canvas, controller);
+}
+
+void BuildRewards(Engine::Scene& scene, Engine::GameObject* canvas, Files::App::GameController* controller) {
+    BuildCurrencyPresent(scene, canvas, controller);
+    BuildCurrencyPromotion(scene, canvas, controller);
+    BuildSparkles(scene, controller);
+}
+}  // namespace Content::Screens

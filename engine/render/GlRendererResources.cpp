@@ -1,0 +1,187 @@
+// The OpenGL renderer's uploads: textures, mesh buffers and render targets, made on first use
+// and refreshed when their source changes.
+#include "engine/render/GlRendererImpl.h"
+
+namespace Engine {
+GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
+    if (!texture) return TextureName(&white);
+    auto* res = dynamic_cast<GlTexture*>(texture->gpu.resource.get());
+    if (res && !res->BelongsTo(alive)) res = nullptr;
+    if (res && texture->gpu.version == texture->version) return res->name;
+
+    const Image& image = texture->image;
+    const bool empty = image.width <= 0 || image.height <= 0 ||
+                       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4;
+    if (!res) {
+        auto made = std::make_unique<GlTexture>();
+        made->owner = alive;
+        glGenTextures(1, &made->name);
+        res = made.get();
+        texture->gpu.resource = std::move(made);
+    }
+    glBindTexture(GL_TEXTURE_2D, res->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (empty) {
+        // Nothing drawn or painted yet: transparent black, sized later if it becomes a target.
+        if (!forTarget && !res->renderTarget) {
+            const std::uint8_t clear[4] = {0, 0, 0, 0};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+            res->width = res->height = 1;
+        }
+    } else if (res->width == image.width && res->height == image.height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        res->width = image.width;
+        res->height = image.height;
+    }
+    const bool mipmaps = texture->linearFilter && !res->renderTarget && !forTarget && !empty;
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps                 ? GL_LINEAR_MIPMAP_LINEAR
+                    : texture->linearFilter ? GL_LINEAR
+                                            : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->linearFilter ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    texture->gpu.version = texture->version;
+    texture->glHandle = res->name;
+    texture->glVersion = texture->version;
+    return res->name;
+}
+
+GlMeshBuffers* GlRenderer::Impl::Buffers(Mesh& mesh) {
+    auto* res = dynamic_cast<GlMeshBuffers*>(mesh.gpu.resource.get());
+    if (res && !res->BelongsTo(alive)) res = nullptr;
+    if (res && mesh.gpu.version == mesh.version) return res;
+    if (!res) {
+        auto made = std::make_unique<GlMeshBuffers>();
+        made->owner = alive;
+        glGenVertexArrays(1, &made->vao);
+        glGenBuffers(1, &made->vertices);
+        glGenBuffers(1, &made->indices);
+        glBindVertexArray(made->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, made->vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made->indices);
+        SetAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), 0);
+        SetAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), 0);
+        SetAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv), 0);
+        SetColorAttribute(3, sizeof(MeshVertex), offsetof(MeshVertex, color));
+        // Instance attributes: their buffer offsets are set per batch, the divisors once.
+        for (GLuint loc = 4; loc <= 13; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
+        res = made.get();
+        mesh.gpu.resource = std::move(made);
+    }
+    std::vector<MeshVertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        MeshVertex& v = vertices[i];
+        const Vec3& p = mesh.positions[i];
+        const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
+        const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
+        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}};
+    }
+    // Indices past the vertices would read outside the buffer: draw none rather than crash.
+    const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
+                                   [&](std::uint32_t i) { return i < mesh.positions.size(); });
+    glBindVertexArray(res->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, res->vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    res->indexCount = valid ? static_cast<GLsizei>(mesh.indices.size() / 3 * 3) : 0;
+    if (!valid) Log("render: mesh '" + mesh.name + "' has indices past its vertices; not drawn");
+    mesh.gpu.version = mesh.version;
+    return res;
+}
+
+GlTarget* GlRenderer::Impl::Target(RenderTexture& rt) {
+    Texture& color = rt.ColorTexture();
+    // Storage of the target's size; CPU pixels, if newer, go up with it.
+    auto* tex = dynamic_cast<GlTexture*>(color.gpu.resource.get());
+    if (!tex || !tex->BelongsTo(alive) || tex->width != rt.Width() || tex->height != rt.Height()) {
+        const bool cpuPixels = color.image.width == rt.Width() && color.image.height == rt.Height();
+        auto made = std::make_unique<GlTexture>();
+        made->owner = alive;
+        made->renderTarget = true;
+        made->width = rt.Width();
+        made->height = rt.Height();
+        glGenTextures(1, &made->name);
+        glBindTexture(GL_TEXTURE_2D, made->name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.Width(), rt.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     cpuPixels ? color.image.pixels.data() : nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        tex = made.get();
+        color.gpu.resource = std::move(made);
+        color.gpu.version = color.version;
+        color.glHandle = tex->name;
+        color.glVersion = color.version;
+    } else if (color.gpu.version != color.version) {
+        TextureName(&color, true);
+    }
+
+    auto* target = dynamic_cast<GlTarget*>(rt.gpu.resource.get());
+    if (target && (!target->BelongsTo(alive) || target->colorName != tex->name)) target = nullptr;
+    if (!target) {
+        auto made = std::make_unique<GlTarget>();
+        made->owner = alive;
+        made->width = rt.Width();
+        made->height = rt.Height();
+        made->colorName = tex->name;
+        glGenFramebuffers(1, &made->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, made->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex->name, 0);
+        if (rt.DepthBits() > 0) {
+            glGenRenderbuffers(1, &made->depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, made->depth);
+            glRenderbufferStorage(GL_RENDERBUFFER,
+                                  rt.DepthBits() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                                  rt.Width(), rt.Height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made->depth);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log("render: a render texture of " + std::to_string(rt.Width()) + "x" +
+                std::to_string(rt.Height()) + " is not a complete framebuffer");
+        target = made.get();
+        rt.gpu.resource = std::move(made);
+    }
+    return target;
+}
+
+void GlRenderer::Impl::BindTarget(RenderTexture* rt, const Viewport& vp) {
+    glBindFramebuffer(GL_FRAMEBUFFER, rt ? Target(*rt)->framebuffer : 0);
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+}
+
+GLuint GlRenderer::Impl::SourceTexture(RenderTexture& rt) {
+    Texture& color = rt.ColorTexture();
+    if (rt.GpuIsNewer() && rt.gpu.resource && rt.gpu.resource->BelongsTo(alive)) {
+        if (auto* tex = dynamic_cast<GlTexture*>(color.gpu.resource.get())) return tex->name;
+    }
+    // The CPU image is the truth (headless-made or never drawn): upload it.
+    rt.CpuImage();
+    return TextureName(&color);
+}
+
+RenderTexture& GlRenderer::Impl::ChainTexture(int index, int width, int height) {
+    auto& slot = chain[static_cast<std::size_t>(index)];
+    if (!slot)
+        slot = std::make_unique<RenderTexture>(width, height, 24);
+    else
+        slot->Resize(width, height);
+    return *slot;
+}
+
+}  // namespace Engine
