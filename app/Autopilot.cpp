@@ -345,7 +345,8 @@ void Autopilot::Step(Engine::Runtime& runtime) {
 
     // The store and the unlock popups have a pilot of their own.
     bool storeBusy = false;
-    if (Engine::GameObject* target = storePilot.Step(*gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
+    if (Engine::GameObject* target =
+            storePilot.Step(*gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
         release();
         tapAt = ButtonCentre(*target, Engine::Vec2(w, h));
         input->SetPointer(tapAt, true);

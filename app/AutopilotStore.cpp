@@ -68,7 +68,8 @@ Engine::GameObject* FindTile(GameController& gc, Engine::Scene& scene, Wanted&& 
     if (!store || !store->elements) return nullptr;
     for (std::int32_t i = 0; i < store->elements->Count(); ++i) {
         auto* tile = dynamic_cast<DisplayStoreElement*>(store->elements->Element(i));
-        if (tile && tile->GetItem() && wanted(*tile->GetItem()) && Reachable(scene, *tile)) return tile->gameObject;
+        if (tile && tile->GetItem() && wanted(*tile->GetItem()) && Reachable(scene, *tile))
+            return tile->gameObject;
     }
     return nullptr;
 }
@@ -88,7 +89,8 @@ Engine::GameObject* StorePilot::InStore(GameController& gc, Engine::Scene& scene
                 target = Touchable(scene, "Canvas/Store/Header/Plates");
                 break;
             case 3:
-                target = FindTile(gc, scene, [](const Item& item) { return item.state == Item::State::NORMAL; });
+                target =
+                    FindTile(gc, scene, [](const Item& item) { return item.state == Item::State::NORMAL; });
                 break;
             default:
                 target = Touchable(scene, "Canvas/Store/Close");
