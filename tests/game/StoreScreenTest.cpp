@@ -230,18 +230,21 @@ TEST_F(StoreScreenTest, BadgesFollowTheItemsStateAndCategory) {
         ASSERT_NE(tile, nullptr);
         DisplayStoreElementState* badge = tile->states.*c.badge;
         EXPECT_TRUE(Live(badge));
-        if (*c.text) EXPECT_EQ(Shown(badge->text), c.text);
+        if (*c.text) {
+            EXPECT_EQ(Shown(badge->text), c.text);
+        }
         const Item* item = tile->GetItem();
         Files::CompnentNode* picture = item->action == Item::Action::RANDOM ? tile->elements.random
                                        : item->type == Type::PLATE          ? tile->elements.plate
                                                                             : tile->elements.ball;
         EXPECT_EQ(Live(picture), c.picture);
         // Owned tiles carry none of the ways to get an item.
-        if (item->IsOwned())
+        if (item->IsOwned()) {
             for (DisplayStoreElementState* other :
                  {tile->states.currency, tile->states.flag, tile->states.video, tile->states.facebook,
                   tile->states.update})
                 EXPECT_FALSE(Live(other));
+        }
     }
     // Once its challenge is reached the mission badge gives way to the price.
     missions->mission->index = 4;
