@@ -16,7 +16,7 @@ struct Options {
     std::string prefs;            // empty: SKYROLL_PREFS, else SDL's preference folder
     std::optional<double> clock;  // unix seconds
     std::string screenshot;
-    int fps = -1;  // -1: the game's own request (60)
+    int fps = -1;        // -1: the game's own request (60)
     bool stats = false;  // frame-time percentiles at the end of the run
 };
 

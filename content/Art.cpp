@@ -432,6 +432,7 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/BuildingCube", BuildingCube},
                   {"Meshes/Ball", BallMesh},
                   {"Meshes/GlowQuad", GlowQuad},
+                  {"Meshes/Shadow", ShadowQuad},
                   {"Meshes/FinishBand", FinishBand},
                   {"Meshes/FinishArch", FinishArch}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));

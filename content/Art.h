@@ -44,6 +44,7 @@ Engine::Mesh Gem();               // a faceted diamond about 1 unit tall
 Engine::Mesh Hurdle();            // a small block
 Engine::Mesh BallMesh();          // the ball, radius 0.6
 Engine::Mesh GlowQuad();          // the streak glow: a unit quad lifted 0.23 toward -z
+Engine::Mesh ShadowQuad();        // the ball's shadow: a unit quad in x-z, facing up
 Engine::Mesh FinishBand();        // checkered strip across a plate
 Engine::Mesh FinishArch();        // posts and bar over it
 Engine::Mesh BuildingCylinder();  // unit-footprint towers, base at y = -1, top at y = 0

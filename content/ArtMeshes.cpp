@@ -219,6 +219,35 @@ Mesh GlowQuad() {
     return Done(m, "GlowQuad");
 }
 
+Mesh ShadowQuad() {
+    // A disc of diameter 1 in x-z, facing up, dark in the middle and fading out to its rim
+    // through its vertex colours' alpha: a soft shadow with no texture.
+    Mesh m;
+    constexpr int sides = 24;
+    const float rings[] = {0.0f, 0.25f, 0.38f, 0.5f};
+    const float alphas[] = {1.0f, 1.0f, 0.75f, 0.0f};
+    for (int r = 0; r < 4; ++r) {
+        for (int s = 0; s < (r == 0 ? 1 : sides); ++s) {
+            const float a = 2 * Pi * static_cast<float>(s) / sides;
+            m.positions.push_back(Vec3(std::cos(a) * rings[r], 0, std::sin(a) * rings[r]));
+            m.normals.push_back(Vec3(0, 1, 0));
+            m.uvs.push_back(Engine::Vec2(0.5f));
+            m.colors.push_back(Color(1, 1, 1, alphas[r]));
+        }
+    }
+    auto ring = [](int r, int s) {
+        return static_cast<std::uint32_t>(r == 0 ? 0 : 1 + (r - 1) * sides + s % sides);
+    };
+    for (int s = 0; s < sides; ++s)
+        for (std::uint32_t k : {ring(0, 0), ring(1, s + 1), ring(1, s)}) m.indices.push_back(k);
+    for (int r = 1; r < 3; ++r)
+        for (int s = 0; s < sides; ++s)
+            for (std::uint32_t k : {ring(r, s), ring(r, s + 1), ring(r + 1, s + 1), ring(r, s),
+                                    ring(r + 1, s + 1), ring(r + 1, s)})
+                m.indices.push_back(k);
+    return Done(m, "ShadowQuad");
+}
+
 Mesh FinishBand() {
     // A checkered strip across the plate, just above its surface, 2 units deep.
     Mesh m;

@@ -10,6 +10,7 @@
 #include "content/Burst.h"
 #include "content/CameraGuard.h"
 #include "content/Content.h"
+#include "content/LandingMarker.h"
 #include "content/Library.h"
 #include "content/PowerSounds.h"
 #include "content/Prefabs.h"
@@ -364,6 +365,22 @@ void BuildBallContent(Build& b) {
         return m;
     }));
     c->decoration = splash->AddComponent<Files::CompnentNode>();
+
+    // The shadow stands apart from the ball: it lies on the track, wherever the ball is.
+    GameObject* marker = b.scene.CreateObject("LandingMarker");
+    GameObject* blob = b.scene.CreateObject("Blob", marker);
+    blob->GetTransform()->SetLocalScale(Vec3(Tuning::ShadowSize));
+    auto* shadow = blob->AddComponent<Engine::MeshRenderer>(
+        b.lib.Mesh("Meshes/Shadow"), b.lib.Material("BallShadow", [&] {
+            auto m = Engine::Material::Create(Engine::ShaderKind::Transparent);
+            m->color = Tuning::ShadowColor;
+            return m;
+        }));
+    shadow->castShadows = false;
+    blob->SetActive(false);
+    auto* landing = marker->AddComponent<LandingMarker>();
+    landing->controller = b.gc;
+    landing->blob = blob;
 
     // The gem pick-up sparkles: a handful the ball takes turns with.
     GameObject* effects = b.scene.CreateObject("PickupEffects", content);

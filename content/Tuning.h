@@ -32,6 +32,10 @@ inline constexpr double SpeedDecreaseFactor = 0.04;
 // Roll decay per frame, in degrees per frame: the ball stops turning about a second after it
 // leaves the ground.
 inline constexpr double RotationDecreaseFactor = 0.25;
+// The ball's shadow, drawn where it will land: a little wider than the ball so it shows around
+// the ball while it rolls, dark and soft enough to read on every plate skin.
+inline constexpr float ShadowSize = 2.6f;
+inline constexpr Engine::Color ShadowColor{0.02f, 0.03f, 0.08f, 0.8f};
 
 // --- Plates -------------------------------------------------------------------------------
 // Together with the ball's: a landing bounces a little, a rolling ball stays down.

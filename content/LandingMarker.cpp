@@ -1,0 +1,77 @@
+// Follows the ball's flight on a parabola from its present motion and puts the shadow where
+// the parabola first meets a solid piece of the track.
+#include "content/LandingMarker.h"
+
+#include <cmath>
+
+#include "content/Tuning.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "game/GameController.h"
+#include "game/world/Character.h"
+
+namespace Content {
+namespace {
+using Engine::Quat;
+using Engine::Vec3;
+
+// Turns the shadow (which faces up) to lie on a surface with this normal.
+Quat OnSurface(Vec3 normal) {
+    const Vec3 up(0, 1, 0);
+    const float c = glm::dot(up, normal);
+    const Vec3 axis = glm::cross(up, normal);
+    const float length = glm::length(axis);
+    if (c > 0.9999f || length < 1e-6f) return Quat(1, 0, 0, 0);
+    return glm::angleAxis(std::acos(glm::clamp(c, -1.0f, 1.0f)), axis / length);
+}
+}  // namespace
+
+void LandingMarker::Hide() {
+    if (blob && blob->ActiveSelf()) blob->SetActive(false);
+}
+
+void LandingMarker::LateUpdate() {
+    using State = Files::App::GameController::State;
+    Files::App::GameController* c = controller;
+    Files::App::Entries::Character* ball = c ? c->character : nullptr;
+    Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Current();
+    if (!ball || !blob || !physics || !ball->states.create ||
+        (c->state != State::GAME && c->state != State::PREPARE)) {
+        Hide();
+        return;
+    }
+    const float radius = Tuning::BallRadius * ball->GetTransform()->LossyScale().y;
+    const Vec3 start = ball->GetTransform()->Position() - Vec3(0, radius * 0.9f, 0);
+    const Engine::RigidBody* body = ball->components.rigidBody;
+    const Vec3 v = body ? body->Velocity() : Vec3(0);
+    const Vec3 g = physics->Gravity();
+
+    const bool triggers = physics->QueriesHitTriggers();
+    physics->SetQueriesHitTriggers(false);
+    Engine::RaycastHit hit;
+    bool found = false;
+    Vec3 from = start;
+    for (float t = stepSeconds; t <= lookAhead + 1e-4f && !found; t += stepSeconds) {
+        const Vec3 to = start + v * t + 0.5f * g * t * t;
+        const Vec3 piece = to - from;
+        const float length = glm::length(piece);
+        if (length > 1e-5f)
+            found = physics->Raycast(from, piece / length, length, &hit) && hit.collider &&
+                    hit.collider->gameObject != ball->gameObject;
+        from = to;
+    }
+    physics->SetQueriesHitTriggers(triggers);
+    if (!found || hit.normal.y < 0.3f) {
+        Hide();
+        return;
+    }
+    if (!blob->ActiveSelf()) blob->SetActive(true);
+    Engine::Transform* at = blob->GetTransform();
+    at->SetPosition(hit.point + hit.normal * 0.06f);
+    at->SetRotation(OnSurface(hit.normal));
+}
+}  // namespace Content
