@@ -33,5 +33,9 @@ void Input::BeginFrame() {
     down = liveDown;
     backPressed = backPending;
     backPending = false;
+    startPressed = startPending;
+    startPending = false;
+    pausePressed = pausePending;
+    pausePending = false;
 }
 }  // namespace Engine
