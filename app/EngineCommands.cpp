@@ -13,6 +13,7 @@
 #include "app/ScenarioDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Ads.h"
@@ -205,6 +206,19 @@ std::string CheckUp(const QueryRegistry&, const ScriptLine& l) {
 }
 CommandResult RunUp(ScenarioDriver& d, const ScriptLine&) {
     d.SetPointer(d.PointerCanvas(), false);
+    return CommandResult::Ok();
+}
+
+std::string CheckWheel(const QueryRegistry&, const ScriptLine& l) {
+    auto e = CheckArgCount(l, 1, 1);
+    if (e.empty()) e = CheckNumber(l, 0, false, "a number of wheel notches");
+    return e;
+}
+// Wheel notches at the pointer, away from the player when positive; they reach the game on the
+// next frame.
+CommandResult RunWheel(ScenarioDriver& d, const ScriptLine& l) {
+    if (Engine::Input* input = d.GetRuntime().Find<Engine::Input>())
+        input->AddWheel(Vec2(0, static_cast<float>(Number(l.args[0]))));
     return CommandResult::Ok();
 }
 
@@ -405,6 +419,7 @@ constexpr CommandSpec kCommands[] = {
     {"move", CheckPoint, RunMove},
     {"up", CheckUp, RunUp},
     {"drag", CheckDrag, RunDrag},
+    {"wheel", CheckWheel, RunWheel},
     {"press", CheckPress, RunPress},
     {"app", CheckApp, RunApp},
     {"ads", CheckAds, RunAds},

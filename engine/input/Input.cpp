@@ -33,5 +33,7 @@ void Input::BeginFrame() {
     down = liveDown;
     backPressed = backPending;
     backPending = false;
+    wheel = wheelPending;
+    wheelPending = Vec2(0);
 }
 }  // namespace Engine

@@ -20,6 +20,8 @@ class Input {
     // The primary pointer (mouse or first finger) in drawable pixels.
     void SetPointer(Vec2 pixels, bool down);
     void PressBack() { backPending = true; }
+    // Mouse-wheel turns in notches: y positive away from the player, x positive to the right.
+    void AddWheel(Vec2 notches) { wheelPending += notches; }
     // First thing in each frame.
     void BeginFrame();
 
@@ -28,6 +30,8 @@ class Input {
     bool PointerPressed() const { return pressed; }
     bool PointerReleased() const { return released; }
     bool BackPressed() const { return backPressed; }
+    // The wheel turns since the previous frame, at the pointer's position.
+    Vec2 Wheel() const { return wheel; }
     // This frame's pointer events in the order they happened.
     const std::vector<PointerEvent>& Events() const { return frameEvents; }
 
@@ -47,5 +51,7 @@ class Input {
     bool released = false;
     bool backPending = false;
     bool backPressed = false;
+    Vec2 wheelPending{0};
+    Vec2 wheel{0};
 };
 }  // namespace Engine
