@@ -6,6 +6,7 @@
 
 #include "app/Autopilot.h"
 #include "app/BallScreen.h"
+#include "app/DesignQueries.h"
 #include "app/DisplayQueries.h"
 #include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
@@ -127,6 +128,7 @@ void RegisterGameQueries(QueryRegistry& r) {
               return QueryValue::Number(c.states.create ? 1 : 0);
           }));
     RegisterScreenQueries(r);
+    RegisterDesignQueries(r);
     RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterPowerQueries(r);
