@@ -1,10 +1,7 @@
 // When the pilot opens the settings or the capture screen, and how it leaves them.
 #include "app/AutopilotVisits.h"
 
-#include <string>
-
 #include "game/GameController.h"
-#include "game/rewards/ScreenPromotion.h"
 
 namespace App {
 namespace {
@@ -13,7 +10,7 @@ using State = Files::App::GameController::State;
 // Long enough to see each screen come in; the capture's close answers after 1.1 s.
 constexpr int kSettingsWait = 60;
 constexpr int kCaptureWait = 90;
-// The gift calendar slides in over a second; only today's tile takes the tap.
+// The calendar's panel swings in for a second before its tiles answer.
 constexpr int kPromotionWait = 90;
 }  // namespace
 
@@ -33,12 +30,11 @@ bool VisitScreen(Files::App::GameController& controller, int holdFrames, const T
         if (holdFrames >= kCaptureWait) tap({"Close"});
         return true;
     }
-    // The daily gift: today's tile pays and leads on; the pilot never leaves it unclaimed.
-    if (controller.state == State::PROMOTION && controller.screens.promotion) {
-        if (holdFrames >= kPromotionWait) {
-            const std::string today = "Day" + std::to_string(controller.screens.promotion->GetIndex());
-            tap({today.c_str(), "Close"});
-        }
+    if (controller.state == State::PROMOTION) {
+        // Only today's tile answers a tap; collecting it closes the calendar by itself. The
+        // close button is the way out when today's gift was already taken.
+        if (holdFrames >= kPromotionWait)
+            return tap({"Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day7"}) || tap({"Close"});
         return true;
     }
     return false;
