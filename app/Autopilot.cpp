@@ -463,6 +463,9 @@ void Autopilot::WriteReport(std::ostream& out) const {
     out << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
+    out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()
+        << " of a given item and " << storePilot.RandomPopups()
+        << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";
