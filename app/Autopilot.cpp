@@ -259,6 +259,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     }
     ++holdFrames;
     WatchBall(runtime, *gc, tally);
+    tally.powerups.Step(*gc);
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -447,6 +448,7 @@ void Autopilot::WriteReport(std::ostream& out) const {
     out << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
+    tally.powerups.WriteReport(out);
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";

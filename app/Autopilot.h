@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/AutopilotPowerups.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
@@ -45,6 +46,7 @@ class Autopilot {
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
         std::int64_t offScreenFrames = 0;       // frames of play with part of the ball off the canvas
         float widestScreenX = 0;                // the ball's farthest reach sideways, canvas units
+        PowerupWatch powerups;                  // pickups by kind
     };
 
     // The pilot of this runtime; made (off) on first use and kept across scene restarts.

@@ -142,7 +142,7 @@ void Character::Update() {
         powerFrozen = true;
         return;
     }
-    UpdatePowerup();
+    DecreasePower();
     UpdateRotation();
     UpdateContent();
 }
