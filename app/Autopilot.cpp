@@ -259,6 +259,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     }
     ++holdFrames;
     WatchBall(runtime, *gc, tally);
+    tally.powerups.Step(*gc);
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -466,6 +467,7 @@ void Autopilot::WriteReport(std::ostream& out) const {
     out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()
         << " of a given item and " << storePilot.RandomPopups()
         << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
+    tally.powerups.WriteReport(out);
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";

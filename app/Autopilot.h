@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AutopilotStore.h"
+#include "app/AutopilotPowerups.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ class Autopilot {
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
         std::int64_t offScreenFrames = 0;       // frames of play with part of the ball off the canvas
         float widestScreenX = 0;                // the ball's farthest reach sideways, canvas units
+        PowerupWatch powerups;                  // pickups by kind
     };
 
     // The pilot of this runtime; made (off) on first use and kept across scene restarts.
