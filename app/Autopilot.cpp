@@ -343,6 +343,22 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         return;
     }
 
+    // The store and the unlock popups have a pilot of their own.
+    bool storeBusy = false;
+    if (Engine::GameObject* target =
+            storePilot.Step(*gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
+        release();
+        tapAt = ButtonCentre(*target, Engine::Vec2(w, h));
+        input->SetPointer(tapAt, true);
+        tapPending = true;
+        holdFrames = 0;
+        return;
+    }
+    if (storeBusy) {
+        release();
+        return;
+    }
+
     switch (gc->state) {
         case State::MENU:
             release();

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/AutopilotStore.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
@@ -90,6 +91,7 @@ class Autopilot {
     double lastFrameSeconds = -1;
     std::vector<Files::App::Entries::Plate*> scratchPlates;
     std::vector<Files::CompnentNode*> scratchTrampolines;
+    StorePilot storePilot;
 };
 
 // For the Launcher's autopilot hook: switches the pilot on for the scene and the report.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/screens/Screen.h"
 #include "game/GameController.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class AudioSource;
