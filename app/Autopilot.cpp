@@ -418,10 +418,12 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         case State::REVIVE:
             release();
-            // Every other offer is taken with a video, the rest declined as the close button does.
+            // Two offers in three are taken with a video, the third declined as the close button
+            // does: a run that uses up its revives ends in the loss decision's other branches
+            // (a due calendar, a mission reward), so those get played too.
             // The video button rises in after two seconds; the pilot waits for it.
             if (holdFrames >= ReviveWait) {
-                const bool take = reviveOffers % 2 == 0;
+                const bool take = reviveOffers % 3 != 2;
                 if (take ? tap({"Action", "Close"}) : tap({"Close"})) {
                     ++reviveOffers;
                     holdFrames = 0;
