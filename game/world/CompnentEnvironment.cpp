@@ -286,6 +286,10 @@ void CompnentEnvironment::OnGame() {
         UpdateIndexes();
         if (c->cameras.main) Node_Camera::SetField(c->cameras.main, 70);
         if (parent) Node_Position::SetPosition(parent, 0, 0, 0);
+        // The rig comes back to the start with the ball, as on the menu: left where the last
+        // run ended, the prepare screen would look at empty sky and the track would be laid
+        // out from there, a longer stretch after every longer run.
+        if (c->cameras.parent) Node_Position::SetPosition(c->cameras.parent, 0, 0, 0);
         PlaceCamera();
     }
     if (c->screens.game) c->screens.game->Show();
