@@ -297,10 +297,6 @@ void ScreenFinish::OnMenu() {
     if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(kLives, prefs->GetInt(kLives, 0) + 1);
     GameController* c = controller;
     if (!c) return;
-    // A ball still live after a finished level goes first, as on a restart: the passage makes
-    // a new one at the start, which the life above pays for. Kept, it would roll on far down
-    // the old track, the world would be laid out again up to it, and the life would be a gift.
-    if (c->character) c->character->Destroy(true);
     c->ChangeState(State::GAME);
     UnderCover(c, [this, c] {
         Hide([c] {
