@@ -359,6 +359,10 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         release();
         return;
     }
+    if (rewards.Overlay(*gc, holdFrames, tapIn)) {
+        release();
+        return;
+    }
 
     switch (gc->state) {
         case State::MENU:
@@ -437,14 +441,14 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::FINISH:
             release();
             if (holdFrames >= FinishWait) {
-                if (VisitFromFinish(screenVisits, tap)) break;
+                if (rewards.FromFinish(*gc, tapIn) || VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
                 if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(*gc, -1);
             }
             break;
         default:
             release();
-            if (VisitScreen(*gc, holdFrames, tap)) break;
+            if (rewards.OnScreen(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
                 Force(*gc, static_cast<int>(State::NONE));
@@ -464,6 +468,8 @@ void Autopilot::WriteReport(std::ostream& out) const {
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
     out << "\n";
+    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins
+        << ", calendar days " << rewards.days << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
     out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()

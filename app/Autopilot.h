@@ -10,6 +10,7 @@
 
 #include "app/AutopilotStore.h"
 #include "app/AutopilotPowerups.h"
+#include "app/AutopilotRewards.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
@@ -84,6 +85,7 @@ class Autopilot {
     void Force(Files::App::GameController& gc, int state);
     bool TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable);
     int screenVisits = 0;  // some finishes open the capture or the settings screen
+    AutopilotRewards rewards;
     bool pointerHeld = false;
     bool tapPending = false;
     float lastTarget = 0;
