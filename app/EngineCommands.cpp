@@ -209,6 +209,19 @@ CommandResult RunUp(ScenarioDriver& d, const ScriptLine&) {
     return CommandResult::Ok();
 }
 
+std::string CheckWheel(const QueryRegistry&, const ScriptLine& l) {
+    auto e = CheckArgCount(l, 1, 1);
+    if (e.empty()) e = CheckNumber(l, 0, false, "a number of wheel notches");
+    return e;
+}
+// Wheel notches at the pointer, away from the player when positive; they reach the game on the
+// next frame.
+CommandResult RunWheel(ScenarioDriver& d, const ScriptLine& l) {
+    if (Engine::Input* input = d.GetRuntime().Find<Engine::Input>())
+        input->AddWheel(Vec2(0, static_cast<float>(Number(l.args[0]))));
+    return CommandResult::Ok();
+}
+
 std::string CheckDrag(const QueryRegistry&, const ScriptLine& l) {
     auto e = CheckArgCount(l, 1, 2);
     if (e.empty()) e = CheckNumber(l, 0, false, "a distance in canvas units");
@@ -429,6 +442,7 @@ constexpr CommandSpec kCommands[] = {
     {"up", CheckUp, RunUp},
     {"drag", CheckDrag, RunDrag},
     {"key", CheckKey, RunKey},
+    {"wheel", CheckWheel, RunWheel},
     {"press", CheckPress, RunPress},
     {"app", CheckApp, RunApp},
     {"ads", CheckAds, RunAds},

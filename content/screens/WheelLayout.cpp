@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -172,8 +173,9 @@ Files::App::Screens::ScreenWheel* BuildWheel(Engine::Scene& scene, Engine::GameO
         MakeButton(scene, "Later", actions, {0, 150}, {620, 140}, later, [screen] { screen->OnAction2(); });
 
     Engine::GameObject* clock = Box(scene, "Counter", actions, {0, 430}, {760, 150});
+    // Its fade goes through a canvas group; the counter is the object's one node.
+    clock->AddComponent<Engine::CanvasGroup>();
     auto* counter = clock->AddComponent<Files::App::Misc::DisplayWheelCounter>();
-    Group(clock);
     counter->controller = controller;
     Label(Box(scene, "Caption", clock, {0, 45}, {700, 56}), "NEXT FREE SPIN IN", 44, Dim);
     counter->text = TextNode(scene, "Time", clock, {0, -25}, {700, 100}, "^1:^2:^3", 84, White);

@@ -37,5 +37,7 @@ void Input::BeginFrame() {
     startPending = false;
     pausePressed = pausePending;
     pausePending = false;
+    wheel = wheelPending;
+    wheelPending = Vec2(0);
 }
 }  // namespace Engine

@@ -23,6 +23,8 @@ class Input {
     // The desktop's keys for starting a run (Space, Enter) and for the pause button (P).
     void PressStart() { startPending = true; }
     void PressPause() { pausePending = true; }
+    // Mouse-wheel turns in notches: y positive away from the player, x positive to the right.
+    void AddWheel(Vec2 notches) { wheelPending += notches; }
     // First thing in each frame.
     void BeginFrame();
 
@@ -33,6 +35,8 @@ class Input {
     bool BackPressed() const { return backPressed; }
     bool StartPressed() const { return startPressed; }
     bool PausePressed() const { return pausePressed; }
+    // The wheel turns since the previous frame, at the pointer's position.
+    Vec2 Wheel() const { return wheel; }
     // This frame's pointer events in the order they happened.
     const std::vector<PointerEvent>& Events() const { return frameEvents; }
 
@@ -56,5 +60,7 @@ class Input {
     bool startPressed = false;
     bool pausePending = false;
     bool pausePressed = false;
+    Vec2 wheelPending{0};
+    Vec2 wheel{0};
 };
 }  // namespace Engine

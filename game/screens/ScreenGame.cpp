@@ -26,6 +26,7 @@
 #include "game/GameController.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerStreak.h"
+#include "game/progress/LevelNumber.h"
 #include "game/screens/PanelCalls.h"
 #include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
@@ -95,7 +96,7 @@ void ScreenGame::OnShow() {
 }
 
 void ScreenGame::ResetStats() {
-    const std::int32_t level = Storage::GetInt("levelno");
+    const std::int32_t level = LevelNumber::Stored();
     if (levelText) levelText->SetText(std::to_string(level));
     if (nextlevelText) nextlevelText->SetText(std::to_string(static_cast<std::int64_t>(level) + 1));
     if (progressBar) progressBar->SetMaxValue(LevelDistance(level));

@@ -11,6 +11,7 @@
 #include "framework/nodes/Tweener_Color.h"
 #include "framework/nodes/Tweener_Misc.h"
 #include "game/GameController.h"
+#include "game/progress/LevelNumber.h"
 #include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenGame.h"
 
@@ -34,7 +35,7 @@ bool ScreenPrepare::CustomShow() {
 void ScreenPrepare::OnShow() {
     Screen::OnShow();
     if (!objectiveStatement) return;
-    const std::int32_t level = Storage::GetInt("levelno");
+    const std::int32_t level = LevelNumber::Stored();
     const auto distance = static_cast<std::int64_t>(level) * 400 + 200;
     objectiveStatement->SetText("Cover " + std::to_string(distance) + " distance to complete the level");
 }

@@ -16,14 +16,17 @@
 #include "engine/platform/Subsystems.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/Pool.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
+#include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
@@ -156,6 +159,27 @@ TEST_F(ContentScene, EveryReferenceOfTheRunIsSet) {
         EXPECT_TRUE(model->GetComponent<Engine::SphereCollider>()->isTrigger);
         EXPECT_NE(model->GetComponentInChildren<Engine::Animator>(true), nullptr);
     }
+}
+
+// A button shows its sprite again when the pointer leaves or lets go of it, and showing a
+// sprite gives the picture the sprite's own size: a button that wears its picture itself must
+// be drawn at that size, or the first touch near it shrinks it.
+TEST_F(ContentScene, EveryButtonThatWearsItsOwnPictureIsDrawnAtTheSpritesSize) {
+    int checked = 0;
+    std::vector<Engine::GameObject*> open(runtime.GetScene().Roots().begin(),
+                                          runtime.GetScene().Roots().end());
+    while (!open.empty()) {
+        Engine::GameObject* o = open.back();
+        open.pop_back();
+        for (Engine::GameObject* child : o->Children()) open.push_back(child);
+        auto* button = o->GetComponent<Files::Entities::Button>();
+        auto* image = o->GetComponent<Engine::UiImage>();
+        auto* rect = o->GetComponent<Engine::RectTransform>();
+        if (!button || !image || !image->sprite || !rect) continue;
+        ++checked;
+        EXPECT_EQ(rect->SizeDelta(), Engine::Vec2(image->sprite->rect.z, image->sprite->rect.w)) << o->name;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ContentScene, TheMenuLaysStraightPlatesFromTheFirstOne) {
