@@ -172,6 +172,7 @@ void BuildController(Build& b) {
     auto* guard = rig->AddComponent<CameraGuard>();
     guard->controller = b.gc;
     guard->clearance = Tuning::CameraClearance;
+    guard->pitch = Tuning::CameraPitch;
 
     auto entity = [&](const char* name, auto* typed) {
         using T = std::remove_pointer_t<decltype(typed)>;

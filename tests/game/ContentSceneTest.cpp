@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Subsystems.h"
@@ -273,6 +274,29 @@ TEST_F(ContentScene, TextsThatGrowShrinkToStayOnScreenAndOffTheirIcons) {
         EXPECT_GE(centre - half, icon->AnchoredPosition().x + icon->SizeDelta().x / 2)
             << c.text << " covers its icon";
     }
+}
+
+TEST_F(ContentScene, TheCameraHeldOverAPlateTiltsDownToKeepTheBallInThePicture) {
+    StartRun();
+    Frames(120);  // the run's field of view has settled
+    ASSERT_EQ(gc->state, State::GAME);
+    // Past the finish line the ball runs on by itself and may drop off the end of the last
+    // plate; the rig follows it down, the guard holds the camera over the plate.
+    gc->character->onetime = true;
+    const Engine::Vec3 plate = LivePlates().front()->GetTransform()->Position();
+    const Engine::Vec3 ball(plate.x, plate.y - 40, plate.z + 4);
+    gc->character->components.rigidBody->MovePosition(ball);
+    gc->character->GetTransform()->SetPosition(ball);
+    Frames(1);
+    ASSERT_EQ(gc->state, State::GAME);
+    const Engine::Camera* camera = gc->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vec3 seen = camera->WorldToScreenPoint(BallPosition());
+    const float h = static_cast<float>(camera->PixelHeight());
+    EXPECT_GT(seen.z, 0.0f);
+    // Low in the picture, where it rolls when nothing holds the camera, and well inside it.
+    EXPECT_GT(seen.y, 0.05f * h);
+    EXPECT_LT(seen.y, 0.5f * h);
 }
 
 TEST_F(ContentScene, ARebuildStartsFromACleanScene) {
