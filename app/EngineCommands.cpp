@@ -252,6 +252,28 @@ CommandResult RunDrag(ScenarioDriver& d, const ScriptLine& l) {
     return CommandResult::Ok();
 }
 
+// The desktop's keys: `left`, `right` and `none` set the held steering key until the next
+// change; `space`, `p` and `escape` are pressed once, reaching the game on the next frame.
+std::string CheckKey(const QueryRegistry&, const ScriptLine& l) {
+    auto e = CheckArgCount(l, 1, 1);
+    if (!e.empty()) return e;
+    for (const char* key : {"left", "right", "none", "space", "p", "escape"})
+        if (l.args[0] == key) return {};
+    return fmt::format("'{}' is not a key (left, right, none, space, p or escape)", l.args[0]);
+}
+CommandResult RunKey(ScenarioDriver& d, const ScriptLine& l) {
+    Engine::Input* input = d.GetRuntime().Find<Engine::Input>();
+    if (!input) return CommandResult::Fail("the game has no input");
+    const std::string& key = l.args[0];
+    if (key == "left") input->steer = -1;
+    if (key == "right") input->steer = 1;
+    if (key == "none") input->steer = 0;
+    if (key == "space") input->PressStart();
+    if (key == "p") input->PressPause();
+    if (key == "escape") input->PressBack();
+    return CommandResult::Ok();
+}
+
 std::string CheckPress(const QueryRegistry&, const ScriptLine& l) {
     return l.args.empty() ? std::string("'press' needs the path of a UI object") : std::string();
 }
@@ -428,6 +450,7 @@ constexpr CommandSpec kCommands[] = {
     {"move", CheckPoint, RunMove},
     {"up", CheckUp, RunUp},
     {"drag", CheckDrag, RunDrag},
+    {"key", CheckKey, RunKey},
     {"wheel", CheckWheel, RunWheel},
     {"back", CheckBack, RunBack},
     {"press", CheckPress, RunPress},

@@ -154,10 +154,26 @@ void WindowApp::HandleEvent(const SDL_Event& e) {
             if (!down) touchFinger = -1;
             break;
         }
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-                if (Input* input = runtime->Find<Input>()) input->PressBack();
+        case SDL_KEYDOWN: {
+            Input* input = runtime->Find<Input>();
+            if (!input || e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                    input->PressBack();
+                    break;
+                case SDLK_SPACE:
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    input->PressStart();
+                    break;
+                case SDLK_p:
+                    input->PressPause();
+                    break;
+                default:
+                    break;
+            }
             break;
+        }
         default:
             break;
     }
