@@ -211,10 +211,12 @@ void Gem(Image& img) {
 }
 
 void Heart(Image& img) {
+    // A square standing on its corner with a disc on each upper side: every part is a true
+    // distance, so the edge stays as sharp as the other icons' at any size.
+    const Vec2 square[4] = {{64, 36.4f}, {24.4f, 76}, {64, 115.6f}, {103.6f, 76}};
     Shape(img, Art::Palette::Heart, [&](Vec2 p) {
-        // The classic implicit heart, scaled to pixels.
-        const float x = (p.x - 64) / 50.0f, y = (70 - p.y) / 50.0f + 0.25f;
-        return (std::pow(x * x + y * y - 0.5f, 3.0f) - x * x * y * y * y * 0.9f) * 60.0f;
+        return std::min({Paint::PolygonDistance(p, square, 4), Paint::CircleDistance(p, {44.2f, 56.2f}, 28),
+                         Paint::CircleDistance(p, {83.8f, 56.2f}, 28)});
     });
 }
 
