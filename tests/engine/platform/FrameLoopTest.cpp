@@ -199,7 +199,6 @@ TEST_F(FrameLoopTest, DisposalWaitsForTheEndOfTheFrame) {
 }
 
 TEST_F(FrameLoopTest, ApplicationEventsComeBeforeTheFrameAndPauseSaves) {
-    // A name of this process's own: test runs of other checkouts may share the temp folder.
     const auto path = std::filesystem::path(::testing::TempDir()) /
                       ("frameloop-pause-" + std::to_string(::getpid()) + ".sqlite3");
     std::filesystem::remove(path);
