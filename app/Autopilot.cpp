@@ -343,7 +343,18 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         return;
     }
 
-    if (rewards.Overlay(*gc, holdFrames, tapIn)) {
+    // The store and the unlock popups have a pilot of their own.
+    bool storeBusy = false;
+    if (Engine::GameObject* target =
+            storePilot.Step(*gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
+        release();
+        tapAt = ButtonCentre(*target, Engine::Vec2(w, h));
+        input->SetPointer(tapAt, true);
+        tapPending = true;
+        holdFrames = 0;
+        return;
+    }
+    if (storeBusy || rewards.Overlay(*gc, holdFrames, tapIn)) {
         release();
         return;
     }
@@ -430,7 +441,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         default:
             release();
-            if (rewards.OnScreen(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
+            if (rewards.OnWheel(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
                 Force(*gc, static_cast<int>(State::NONE));
@@ -450,8 +461,7 @@ void Autopilot::WriteReport(std::ostream& out) const {
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
     out << "\n";
-    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins
-        << ", calendar days " << rewards.days << "\n";
+    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
     std::vector<double> ms = tally.frameMilliseconds;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AutopilotRewards.h"
+#include "app/AutopilotStore.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
@@ -92,6 +93,7 @@ class Autopilot {
     double lastFrameSeconds = -1;
     std::vector<Files::App::Entries::Plate*> scratchPlates;
     std::vector<Files::CompnentNode*> scratchTrampolines;
+    StorePilot storePilot;
 };
 
 // For the Launcher's autopilot hook: switches the pilot on for the scene and the report.

@@ -10,6 +10,8 @@ using State = Files::App::GameController::State;
 // Long enough to see each screen come in; the capture's close answers after 1.1 s.
 constexpr int kSettingsWait = 60;
 constexpr int kCaptureWait = 90;
+// The calendar's panel swings in for a second before its tiles answer.
+constexpr int kPromotionWait = 90;
 }  // namespace
 
 bool VisitFromFinish(int& visits, const TapButton& tap) {
@@ -26,6 +28,13 @@ bool VisitScreen(Files::App::GameController& controller, int holdFrames, const T
     }
     if (controller.state == State::CAPTURE) {
         if (holdFrames >= kCaptureWait) tap({"Close"});
+        return true;
+    }
+    if (controller.state == State::PROMOTION) {
+        // Only today's tile answers a tap; collecting it closes the calendar by itself. The
+        // close button is the way out when today's gift was already taken.
+        if (holdFrames >= kPromotionWait)
+            return tap({"Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day7"}) || tap({"Close"});
         return true;
     }
     return false;

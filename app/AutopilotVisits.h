@@ -16,6 +16,6 @@ using TapButton = std::function<bool(std::initializer_list<const char*>)>;
 // Called once the pilot has waited on a finish screen: true when it opened another screen
 // (every third visit the capture, every seventh the settings). `visits` counts the calls.
 bool VisitFromFinish(int& visits, const TapButton& tap);
-// On the settings or capture screen: true when the pilot acted there (or waits to).
+// On the settings, capture or calendar screen: true when the pilot acted there (or waits to).
 bool VisitScreen(Files::App::GameController& controller, int holdFrames, const TapButton& tap);
 }  // namespace App

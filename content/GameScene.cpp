@@ -454,7 +454,8 @@ void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud
 
 void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     GameObject* o = prepare->gameObject;
-    GameObject* objective = Box(b.scene, "Objective", o, Vec2(0, 420), Vec2(920, 220));
+    // Below the HUD's score and air-time texts, which a restart brings up under this screen.
+    GameObject* objective = Box(b.scene, "Objective", o, Vec2(0, 220), Vec2(920, 200));
     Picture(objective, "UI/Rounded", Art::Palette::Panel);
     prepare->objectiveStatement =
         Label(Box(b.scene, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
@@ -619,9 +620,12 @@ void BuildCanvas(Build& b) {
     Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
     Screens::BuildMenuPanels(b.scene, canvas, b.gc, b.lib);
 
-    // In front of everything: the foreground layer the screens flash for transitions.
+    // In front of everything: the curtain the screens draw for transitions. It is the panels'
+    // own dark blue, so a restart or a way home dims the screen instead of flashing it white.
     GameObject* foreground = Fill(b.scene, "Foreground", canvas);
-    Picture(foreground, "", Color(1, 1, 1, 0));
+    Engine::Color curtain = Art::Palette::Panel;
+    curtain.a = 0;
+    Picture(foreground, "", curtain);
     environment->foreground = foreground->AddComponent<Files::CompnentNode>();
 }
 }  // namespace

@@ -27,7 +27,7 @@ void LifeController::Start() {
 void LifeController::Update() {
     TimedRewards* keeper = TimedRewards::instance();
     Engine::Prefs* prefs = Engine::Prefs::Current();
-    const int lives = prefs ? prefs->GetInt(TimedRewards::LivesKey, 0) : 0;
+    const int lives = prefs ? TimedRewards::StoredLives() : 0;
     const std::string count = std::to_string(lives) + "/" + std::to_string(keeper->TotalLife);
     Show(livesTxt, count);
     Show(livesTxt1, count);

@@ -92,13 +92,24 @@ void UIComponentControl::UpdateGame() {
     const Engine::Vec3 local = Node_Position::GetPosition(ball);
     Node_Position::SetPosition(ball, Math::Range(x, -elementPositionRange, elementPositionRange), local.y,
                                local.z);
-    if (CompnentNode* rig = controller->cameras.parent) {
-        // The unclamped x feeds both clamps, so the rig keeps following a ball held at the edge.
-        const float side =
-            Math::Range(Math::Range(x, -cameraPositionRange, cameraPositionRange) * cameraPositionFactor,
-                        -cameraPositionRange, cameraPositionRange);
-        const Engine::Vec3 ballWorld = ball->GetTransform()->Position();
-        Node_Position::SetPosition(rig, side, ballWorld.y, ballWorld.z);
-    }
+    // The unclamped x feeds both clamps, so the rig keeps following a ball held at the edge.
+    FollowBall(x);
+}
+
+void UIComponentControl::PlaceRig() {
+    if (!controller) return;
+    Entries::Character* ball = controller->character;
+    if (!IsLive(ball)) return;
+    FollowBall(ball->GetTransform()->Position().x);
+}
+
+void UIComponentControl::FollowBall(float x) {
+    CompnentNode* rig = controller->cameras.parent;
+    if (!rig) return;
+    const float side =
+        Math::Range(Math::Range(x, -cameraPositionRange, cameraPositionRange) * cameraPositionFactor,
+                    -cameraPositionRange, cameraPositionRange);
+    const Engine::Vec3 ballWorld = controller->character->GetTransform()->Position();
+    Node_Position::SetPosition(rig, side, ballWorld.y, ballWorld.z);
 }
 }  // namespace Files::App

@@ -51,7 +51,12 @@ class UIComponentControl : public Files::App::Entries::Entity {
     virtual void UpdateCapture() {}
     virtual void UpdatePromotion() {}
 
+    // Puts the camera rig where the frame update would for the ball where it is now: a ball
+    // made anew for a run is in view from the first frame drawn, not where the last one fell.
+    void PlaceRig();
+
   private:
+    void FollowBall(float x);
     // The pointer's x in world units from the screen's centre.
     float PointerUnits();
 };

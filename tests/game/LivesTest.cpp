@@ -204,8 +204,10 @@ TEST_F(LivesTest, DeductionLargerThanTheLivesIsIgnored) {
     EXPECT_EQ(lives->getAvailableLives(), 2);
     lives->DeductLife(2);
     EXPECT_EQ(lives->getAvailableLives(), 0);
+    // Lives are a count: one more taken at none stays at none (never "-1/10" on screen).
     keeper->deductLife();
-    EXPECT_EQ(lives->getAvailableLives(), -1);
+    EXPECT_EQ(lives->getAvailableLives(), 0);
+    EXPECT_EQ(prefs->GetInt("TotalLives"), 0);
     lives->fillAllLives();
     EXPECT_EQ(lives->getAvailableLives(), 10);
 }
