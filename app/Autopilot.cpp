@@ -259,6 +259,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     }
     ++holdFrames;
     WatchBall(runtime, *gc, tally);
+    tally.powerups.Step(*gc);
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -354,7 +355,11 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         holdFrames = 0;
         return;
     }
-    if (storeBusy || rewards.Overlay(*gc, holdFrames, tapIn)) {
+    if (storeBusy) {
+        release();
+        return;
+    }
+    if (rewards.Overlay(*gc, holdFrames, tapIn)) {
         release();
         return;
     }
@@ -417,10 +422,12 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         case State::REVIVE:
             release();
-            // Every other offer is taken with a video, the rest declined as the close button does.
+            // Two offers in three are taken with a video, the third declined as the close button
+            // does: a run that uses up its revives ends in the loss decision's other branches
+            // (a due calendar, a mission reward), so those get played too.
             // The video button rises in after two seconds; the pilot waits for it.
             if (holdFrames >= ReviveWait) {
-                const bool take = reviveOffers % 2 == 0;
+                const bool take = reviveOffers % 3 != 2;
                 if (take ? tap({"Action", "Close"}) : tap({"Close"})) {
                     ++reviveOffers;
                     holdFrames = 0;
@@ -464,6 +471,10 @@ void Autopilot::WriteReport(std::ostream& out) const {
     out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
+    out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()
+        << " of a given item and " << storePilot.RandomPopups()
+        << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
+    tally.powerups.WriteReport(out);
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";

@@ -107,16 +107,33 @@ Engine::GameObject* StorePilot::InStore(GameController& gc, Engine::Scene& scene
 Engine::GameObject* StorePilot::Step(GameController& gc, Engine::Scene& scene, int waited,
                                      const std::array<int, 13>& entered, bool& busy) {
     busy = false;
-    for (const char* popup : {"Canvas/UnlockIndex", "Canvas/UnlockRandom"}) {
+    bool popupUp = false;
+    for (int kind = 0; kind < 2; ++kind) {
+        const char* popup = kind == 0 ? "Canvas/UnlockIndex" : "Canvas/UnlockRandom";
         Engine::GameObject* root = scene.Find(popup);
         if (!root || !root->ActiveInHierarchy()) continue;
-        busy = true;
+        busy = popupUp = true;
+        if (!inPopup) {
+            inPopup = true;
+            // The offer answered: the next one on the same finish screen may be taken too.
+            offerPending = false;
+            offerAt = -1;
+            ++popups[static_cast<std::size_t>(kind)];
+        }
         if (waited < kPopupWait) return nullptr;
         Engine::GameObject* close = scene.Find(std::string(popup) + "/Close");
         auto* button = close ? close->GetComponent<Files::Entities::Button>() : nullptr;
         return button && close->ActiveInHierarchy() && button->IsInteractable() ? close : nullptr;
     }
+    if (!popupUp) inPopup = false;
     if (gc.state != State::STORE) inStore = false;
+    const int finishes = entered[static_cast<int>(State::FINISH)];
+    // An offer the tap did not answer with a popup (nothing the balance pays for could be
+    // drawn) is not tapped again on the same finish screen.
+    if (offerPending && (gc.state != State::FINISH || waited >= kPopupWait)) {
+        offerPending = false;
+        ++fruitless;
+    }
     switch (gc.state) {
         case State::MENU:
             if (waited >= kMenuWait && entered[static_cast<int>(State::MENU)] % kMenuVisits == 0)
@@ -124,16 +141,22 @@ Engine::GameObject* StorePilot::Step(GameController& gc, Engine::Scene& scene, i
             return nullptr;
         case State::FINISH:
             if (waited < kFinishWait) return nullptr;
-            // An unlock offer is only made when the balance pays for it: always taken.
-            for (const char* offer : {"Canvas/Finish/Offers/Unlock1", "Canvas/Finish/Offers/Unlock2"})
-                if (Engine::GameObject* o = Touchable(scene, offer)) return o;
-            if (entered[static_cast<int>(State::FINISH)] % kFinishVisits == 1)
-                return Touchable(scene, "Canvas/Finish/Offers/Store");
+            // An unlock offer is only made when the balance pays for it: taken, once per
+            // finish screen unless it brings a popup.
+            if (offerAt != finishes)
+                for (const char* offer : {"Canvas/Finish/Offers/Unlock1", "Canvas/Finish/Offers/Unlock2"})
+                    if (Engine::GameObject* o = Touchable(scene, offer)) {
+                        offerAt = finishes;
+                        offerPending = true;
+                        return o;
+                    }
+            if (finishes % kFinishVisits == 1) return Touchable(scene, "Canvas/Finish/Offers/Store");
             return nullptr;
         case State::STORE:
             if (!inStore) {
                 inStore = true;
                 step = 0;
+                ++visits;
             }
             return waited >= kStoreWait ? InStore(gc, scene) : nullptr;
         default:

@@ -22,10 +22,23 @@ class StorePilot {
     Engine::GameObject* Step(Files::App::GameController& gc, Engine::Scene& scene, int waited,
                              const std::array<int, 13>& entered, bool& busy);
 
+    // For the report: store visits, unlock popups seen (the given item's, from the store, and
+    // the drawn item's, from the finish screen's offers), and offer taps that brought no popup.
+    int Visits() const { return visits; }
+    int IndexPopups() const { return popups[0]; }
+    int RandomPopups() const { return popups[1]; }
+    int FruitlessOffers() const { return fruitless; }
+
   private:
     Engine::GameObject* InStore(Files::App::GameController& gc, Engine::Scene& scene);
 
     int step = 0;  // how far through its visit the pilot has gone
     bool inStore = false;
+    bool inPopup = false;
+    int offerAt = -1;  // the finish screen (by its entry count) whose unlock offer was taken
+    bool offerPending = false;
+    int visits = 0;
+    std::array<int, 2> popups{};
+    int fruitless = 0;
 };
 }  // namespace App

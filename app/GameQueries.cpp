@@ -6,6 +6,7 @@
 
 #include "app/Autopilot.h"
 #include "app/BallScreen.h"
+#include "app/DesignQueries.h"
 #include "app/DisplayQueries.h"
 #include "app/PoolQueries.h"
 #include "app/PowerQueries.h"
@@ -143,6 +144,7 @@ void RegisterGameQueries(QueryRegistry& r) {
               return QueryValue::Word(menu && game ? "both" : menu ? "menu" : game ? "game" : "none");
           }));
     RegisterScreenQueries(r);
+    RegisterDesignQueries(r);
     RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterPowerQueries(r);

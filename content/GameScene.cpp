@@ -10,6 +10,7 @@
 #include "content/Burst.h"
 #include "content/CameraGuard.h"
 #include "content/Content.h"
+#include "content/KeyControls.h"
 #include "content/LandingMarker.h"
 #include "content/Library.h"
 #include "content/PowerSounds.h"
@@ -419,8 +420,10 @@ void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud
         TemplateText(b.scene, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
     hud->texts.time = TemplateText(b.scene, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50,
                                    Color(0.7f, 0.95f, 1.0f), false);
+    // Narrow enough that the 1.5 times pop of its animation still fits the screen with a
+    // long bonus: the text shrinks to this box first.
     hud->texts.streak =
-        TemplateText(b.scene, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
+        TemplateText(b.scene, "Perfect", o, Vec2(0, 170), Vec2(680, 130), "PERFECT +^1", 84, accent, false);
 
     hud->progressBar = Ui::Bar(b.scene, Box(b.scene, "Progress", o, Vec2(0, 690), Vec2(560, 34)), accent);
     auto badge = [&](const char* name, float x, Color color) {
@@ -506,7 +509,8 @@ void BuildGems(Build& b, GameObject* canvas) {
     Picture(Box(b.scene, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
     b.gc->counter->currency = LiveNode(group);
     b.gc->counter->texts.currency =
-        TemplateText(b.scene, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
+        // Clear of the icon: a long balance shrinks inside this box instead of covering the gem.
+        TemplateText(b.scene, "Value", group, Vec2(38, 0), Vec2(164, 80), "^1", 50, Color::White(), true);
     Ui::Seal(b.scene, group);
     b.gc->counter->texts.time = TemplateText(b.scene, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1",
                                              80, Art::Palette::Gem, false);
@@ -574,6 +578,9 @@ void BuildPlayArea(Build& b, GameObject* canvas) {
     button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
     button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
     b.gc->control = control;
+    auto* keys = area->AddComponent<KeyControls>();
+    keys->controller = b.gc;
+    keys->speed = Tuning::KeySteerSpeed;
 }
 
 void BuildCanvas(Build& b) {

@@ -18,6 +18,7 @@ bool IsLive(const Entries::Character* ball) {
 }  // namespace
 
 float UIComponentControl::PointerUnits() {
+    if (keyHeld) return keyUnits;
     return (controller->GetMousePosition().x - controller->GetWidth() / 2.0f) / scale;
 }
 
@@ -31,6 +32,24 @@ void UIComponentControl::OnPointerDown() {
     bind = true;
     const float ballX = controller->character ? controller->character->GetTransform()->Position().x : 0.0f;
     position = ballX - PointerUnits();
+}
+
+void UIComponentControl::KeyDown() {
+    keyHeld = true;
+    keyUnits = 0;
+    OnPointerDown();
+}
+
+void UIComponentControl::KeyMove(float units) {
+    if (!keyHeld) return;
+    keyUnits += units;
+    OnPointerMove();
+}
+
+void UIComponentControl::KeyUp() {
+    if (!keyHeld) return;
+    keyHeld = false;
+    OnPointerUp();
 }
 
 void UIComponentControl::OnPointerMove() {
@@ -58,6 +77,8 @@ void UIComponentControl::OnPointerUp() {
 
 void UIComponentControl::Reset() {
     bind = false;
+    // A key's finger is lifted with the touch: it has to be pressed again, as a finger would.
+    keyHeld = false;
     destination = 0;
     step = 0;
 }

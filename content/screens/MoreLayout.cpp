@@ -40,8 +40,9 @@ constexpr float kRowHeight = 150;
 
 // A track with a sliding knob and its two labels; the switch colours the track.
 Switch* MakeSwitch(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 at) {
-    Engine::GameObject* o = Box(scene, name, parent, at, {200, 96});
-    Picture(o, "UI/Pill", Switch::kDisabledColor, true);
+    // Drawn at the track sprite's own size, which the button's sprite feedback restores.
+    Engine::GameObject* o = Box(scene, name, parent, at, {kTrackWidth, kTrackHeight});
+    Picture(o, "UI/SwitchTrack", Switch::kDisabledColor, true);
     auto* toggle = o->AddComponent<Switch>();
     toggle->text1 = TextNode(scene, "On", o, {-42, 0}, {110, 80}, "ON", 38, White);
     toggle->text2 = TextNode(scene, "Off", o, {42, 0}, {110, 80}, "OFF", 38, White);

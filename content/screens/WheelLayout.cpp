@@ -72,8 +72,10 @@ DisplayWheelElement* Slice(Engine::Scene& scene, Engine::GameObject* disc, int i
     slice->parameter = Tuning::WheelSliceGems[i];
 
     Files::CompnentNode* currency = Face(scene, o, "Gems");
-    Label(Box(scene, "Amount", currency->gameObject, {0, 34}, {190, 80}),
-          "+" + std::to_string(slice->parameter), 58, White);
+    // Appended rather than "+" + ...: GCC 12 warns falsely about the insert that would make.
+    std::string amount(1, '+');
+    amount += std::to_string(slice->parameter);
+    Label(Box(scene, "Amount", currency->gameObject, {0, 34}, {190, 80}), amount, 58, White);
     Picture(Box(scene, "Gem", currency->gameObject, {0, -44}, {80, 80}), "UI/Gem", White);
     Seal(scene, currency->gameObject);
     Files::CompnentNode* ball = Face(scene, o, "Ball");

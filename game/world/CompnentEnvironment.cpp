@@ -289,6 +289,17 @@ void CompnentEnvironment::OnGame() {
         UpdateIndexes();
         if (c->cameras.main) Node_Camera::SetField(c->cameras.main, 70);
         if (parent) Node_Position::SetPosition(parent, 0, 0, 0);
+        // The rig comes back to the start with the ball, as on the menu: left where the last
+        // run ended, the prepare screen would look at empty sky and the track would be laid
+        // out from there, a longer stretch after every longer run.
+        if (c->cameras.parent) Node_Position::SetPosition(c->cameras.parent, 0, 0, 0);
+        // A ball that finished a level is still live on the way home through GAME: it starts
+        // over at the start of the fresh track, as a new ball would. Left rolling far down the
+        // old one, the camera would follow it and the world would be laid out again up to it.
+        if (c->character && c->character->states.create) {
+            Node_Position::SetPosition(c->character, 0, 0, 0);
+            Node_Physics::ResetVelocity(c->character);
+        }
         PlaceCamera();
     }
     if (c->screens.game) c->screens.game->Show();
