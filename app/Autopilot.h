@@ -8,9 +8,9 @@
 #include <iosfwd>
 #include <vector>
 
-#include "app/AutopilotStore.h"
 #include "app/AutopilotPowerups.h"
 #include "app/AutopilotRewards.h"
+#include "app/AutopilotStore.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
