@@ -2,6 +2,7 @@
 // then played by the autopilot under the sanitizers: no report, no soft lock, and nothing on
 // screen shows a negative count.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -94,7 +95,8 @@ TEST_P(HostileStoreTest, TheGameStartsAndPlaysSanely) {
         const std::string shown =
             value.index() == 0 ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
         SCOPED_TRACE(key + " = " + shown);
-        const auto path = std::filesystem::path(::testing::TempDir()) / ("hostile-" + key + ".sqlite3");
+        const auto path = std::filesystem::path(::testing::TempDir()) /
+                          ("hostile-" + std::to_string(::getpid()) + "-" + key + ".sqlite3");
         std::filesystem::remove(path);
         {
             Engine::Prefs prefs(path.string());
