@@ -1,8 +1,10 @@
-// The banner on screen, the revives left, and the shown texts that hold a negative number.
+// The banner on screen, the revives left, the texts drawn with an unfilled placeholder and the
+// shown texts that hold a negative number.
 #include "app/DisplayQueries.h"
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/QueryRegistry.h"
 #include "content/Content.h"
@@ -46,6 +48,12 @@ int CountNegatives(const Engine::GameObject& object) {
     for (const Engine::GameObject* child : object.Children()) count += CountNegatives(*child);
     return count;
 }
+
+bool Unfilled(const std::string& text) {
+    for (std::size_t at = text.find('^'); at != std::string::npos; at = text.find('^', at + 1))
+        if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9') return true;
+    return false;
+}
 }  // namespace
 
 void RegisterDisplayQueries(QueryRegistry& registry) {
@@ -54,6 +62,16 @@ void RegisterDisplayQueries(QueryRegistry& registry) {
         if (!controller) return QueryValue::Word("missing");
         const ControllerNotifications* notifications = controller->controllers.notifications;
         return QueryValue::Word(notifications ? BannerName(*notifications) : "none");
+    });
+    // Texts on screen (active, whatever their fade) that still show a template's "^1".
+    registry.Add("texts.raw", [](Engine::Runtime& runtime, std::string_view) {
+        std::vector<Engine::Text*> texts;
+        for (Engine::GameObject* root : runtime.GetScene().Roots())
+            root->GetComponentsInChildren(texts, false);
+        int raw = 0;
+        for (const Engine::Text* text : texts)
+            if (Unfilled(text->text)) ++raw;
+        return QueryValue::Number(raw);
     });
     registry.Add("revives", [](Engine::Runtime& runtime, std::string_view) {
         GameController* controller = Content::FindController(runtime);

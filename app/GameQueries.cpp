@@ -1,4 +1,4 @@
-// The game's scenario queries (state, score, lives, mission, ball) and the autopilot switch.
+// The game's scenario queries (state, score, lives, mission, ball, music) and the autopilot switch.
 #include "app/GameQueries.h"
 
 #include <array>
@@ -6,7 +6,9 @@
 
 #include "app/Autopilot.h"
 #include "app/BallScreen.h"
+#include "app/DesignQueries.h"
 #include "app/DisplayQueries.h"
+#include "app/PoolQueries.h"
 #include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/RewardQueries.h"
@@ -16,6 +18,7 @@
 #include "app/ShareQueries.h"
 #include "app/SoakCommand.h"
 #include "content/Content.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
@@ -27,6 +30,7 @@
 #include "game/progress/LevelNumber.h"
 #include "game/progress/Mission.h"
 #include "game/world/Character.h"
+#include "game/world/CompnentEnvironment.h"
 
 namespace App {
 namespace {
@@ -130,10 +134,21 @@ void RegisterGameQueries(QueryRegistry& r) {
     r.Add("ball.live", OfBall([](Files::App::Entries::Character& c) {
               return QueryValue::Number(c.states.create ? 1 : 0);
           }));
+    // What the player hears: a loop faded to silence (the pause popup's) counts as none.
+    r.Add("music", OfController([](GameController& gc) {
+              auto audible = [](const Engine::AudioSource* s) {
+                  return s && s->IsPlaying() && s->volume > 0.05f;
+              };
+              const bool menu = gc.environment && audible(gc.environment->audio.menu);
+              const bool game = gc.environment && audible(gc.environment->audio.game);
+              return QueryValue::Word(menu && game ? "both" : menu ? "menu" : game ? "game" : "none");
+          }));
     RegisterScreenQueries(r);
+    RegisterDesignQueries(r);
     RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterPowerQueries(r);
+    RegisterPoolQueries(r);
     RegisterRewardQueries(r);
     RegisterShareQueries(r);
 }

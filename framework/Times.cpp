@@ -76,10 +76,6 @@ std::int32_t Times::SecondsLeft(std::int32_t value) {
 }
 
 std::string Times::Decorate(std::int32_t value) {
-    if (value >= 10) return std::to_string(value);
-    // Appended rather than "0" + text: GCC's release build reads an overlap into the latter.
-    std::string text = "0";
-    text += std::to_string(value);
-    return text;
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 }  // namespace Files

@@ -287,8 +287,8 @@ void ScreenFinish::OnRestart() {
             if (c->character) c->character->Destroy(true);
             c->state = State::FINISH;
             c->ChangeState(State::GAME);
+            // The pause button comes back with the prepare screen's hide, when the run starts.
             c->ChangeState(State::PREPARE);
-            ShowPauseButton(c);
         });
     });
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
+#include "framework/entities/Button.h"
 #include "framework/nodes/Node_Color.h"
 #include "framework/nodes/Tweener_Color.h"
 #include "framework/nodes/Tweener_Misc.h"
@@ -16,6 +17,13 @@
 
 namespace Files::App::Screens {
 bool ScreenPrepare::CustomShow() {
+    // A restart passes through GAME and brings the HUD up under this screen; its pause button
+    // would pause a run that has not started. The hide below brings it back.
+    ScreenGame* hud = controller ? controller->screens.game : nullptr;
+    if (Files::Entities::Button* pause = hud ? hud->buttons.pause : nullptr) {
+        pause->StopTweens(false);
+        pause->Destroy(true);
+    }
     if (tutorial) {
         tutorial->Create(true);
         Node_Color::SetFade(tutorial, 0);

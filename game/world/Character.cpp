@@ -145,7 +145,7 @@ void Character::Update() {
         powerFrozen = true;
         return;
     }
-    UpdatePowerup();
+    DecreasePower();
     UpdateRotation();
     UpdateContent();
 }
