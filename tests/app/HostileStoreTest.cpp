@@ -73,6 +73,15 @@ const char* const kKeys[] = {
     "sysString",
     "coins",
     "RewardAward",
+    "power0",
+    "power3",
+    "Gun1",
+    "present.index",
+    "present.time.current",
+    "present.time.elapsed",
+    "promotion.index",
+    "states.vibration",
+    "states.flashes",
 };
 
 // A number written with a minus sign in front of it, anywhere in a shown text.
