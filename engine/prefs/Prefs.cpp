@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PrefsMemory.h"
 
 namespace Engine {
 namespace {
@@ -82,6 +83,8 @@ void Prefs::Close() {
 }
 
 bool Prefs::Open() {
+    // Installed when the program started; named here so its file is in every program with a store.
+    PrefsMemory::Install();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Engine::Log("prefs: cannot open " + path + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
