@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 #include <vector>
@@ -37,10 +36,18 @@ State& Current() {
     return state;
 }
 
+// FNV-1a over 64-bit words, then the tail bytes: megabytes of pixels are checked at every
+// launch, so eight bytes a step.
 std::uint64_t Checksum(const std::uint8_t* bytes, std::size_t size) {
     std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-    return h;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    for (; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h ^ size;
 }
 
 class Reader {
@@ -164,10 +171,13 @@ void Begin(const std::string& folder) {
     s.open = true;
     s.folder = folder;
     if (folder.empty()) return;
-    std::ifstream in(PathIn(folder), std::ios::binary);
+    std::ifstream in(PathIn(folder), std::ios::binary | std::ios::ate);
     if (!in) return;
-    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || static_cast<std::uint64_t>(size) > 4 * MaxPayload) return;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) return;
     if (!Parse(data, s.loaded)) s.loaded.clear();
 }
 
