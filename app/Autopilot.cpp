@@ -259,6 +259,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     }
     ++holdFrames;
     WatchBall(runtime, *gc, tally);
+    tally.powerups.Step(*gc);
     if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -343,6 +344,26 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         return;
     }
 
+    // The store and the unlock popups have a pilot of their own.
+    bool storeBusy = false;
+    if (Engine::GameObject* target =
+            storePilot.Step(*gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
+        release();
+        tapAt = ButtonCentre(*target, Engine::Vec2(w, h));
+        input->SetPointer(tapAt, true);
+        tapPending = true;
+        holdFrames = 0;
+        return;
+    }
+    if (storeBusy) {
+        release();
+        return;
+    }
+    if (rewards.Overlay(*gc, holdFrames, tapIn)) {
+        release();
+        return;
+    }
+
     switch (gc->state) {
         case State::MENU:
             release();
@@ -401,10 +422,12 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         case State::REVIVE:
             release();
-            // Every other offer is taken with a video, the rest declined as the close button does.
+            // Two offers in three are taken with a video, the third declined as the close button
+            // does: a run that uses up its revives ends in the loss decision's other branches
+            // (a due calendar, a mission reward), so those get played too.
             // The video button rises in after two seconds; the pilot waits for it.
             if (holdFrames >= ReviveWait) {
-                const bool take = reviveOffers % 2 == 0;
+                const bool take = reviveOffers % 3 != 2;
                 if (take ? tap({"Action", "Close"}) : tap({"Close"})) {
                     ++reviveOffers;
                     holdFrames = 0;
@@ -418,14 +441,14 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         case State::FINISH:
             release();
             if (holdFrames >= FinishWait) {
-                if (VisitFromFinish(screenVisits, tap)) break;
+                if (rewards.FromFinish(*gc, tapIn) || VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
                 if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(*gc, -1);
             }
             break;
         default:
             release();
-            if (VisitScreen(*gc, holdFrames, tap)) break;
+            if (rewards.OnScreen(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
                 Force(*gc, static_cast<int>(State::NONE));
@@ -445,8 +468,14 @@ void Autopilot::WriteReport(std::ostream& out) const {
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
     out << "\n";
+    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins
+        << ", calendar days " << rewards.days << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
+    out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()
+        << " of a given item and " << storePilot.RandomPopups()
+        << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
+    tally.powerups.WriteReport(out);
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";

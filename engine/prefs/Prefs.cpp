@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +56,53 @@ bool IsCorruptCode(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
+
+// Another program holds the file: it will be free again, unlike a damaged or missing one.
+bool IsLockedCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// How long the first open waits for a lock another program holds, and how long each later
+// try at a locked file may hold up a frame.
+constexpr int kOpenWaitMilliseconds = 2000;
+constexpr int kRetryWaitMilliseconds = 10;
+// Saves come often; a locked file is tried at most this often.
+constexpr double kRetryIntervalSeconds = 1.0;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// True when some unique index of the table covers exactly the key column: without one,
+// INSERT OR REPLACE would append a second row for a key instead of replacing the first.
+bool KeyIsUnique(sqlite3* db) {
+    std::vector<std::string> unique;
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA index_list(prefs)", -1, &q, nullptr) == SQLITE_OK) {
+        // Columns: seq, name, unique, origin, partial.
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(q, 1);
+            if (name && sqlite3_column_int(q, 2) == 1 && sqlite3_column_int(q, 4) == 0)
+                unique.emplace_back(reinterpret_cast<const char*>(name));
+        }
+    }
+    sqlite3_finalize(q);
+    for (const std::string& index : unique) {
+        std::vector<std::string> columns;
+        q = nullptr;
+        const std::string sql = "PRAGMA index_info(\"" + index + "\")";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                const unsigned char* column = sqlite3_column_text(q, 2);
+                columns.emplace_back(column ? reinterpret_cast<const char*>(column) : "");
+            }
+        }
+        sqlite3_finalize(q);
+        if (columns == std::vector<std::string>{"key"}) return true;
+    }
+    return false;
+}
 }  // namespace
 
 Prefs::Prefs(std::string path_) : path(std::move(path_)) {
@@ -62,7 +110,7 @@ Prefs::Prefs(std::string path_) : path(std::move(path_)) {
         Engine::Log("prefs: no path given; preferences are kept in memory only");
         return;
     }
-    Open();
+    Open(kOpenWaitMilliseconds);
 }
 
 Prefs::~Prefs() {
@@ -82,7 +130,7 @@ void Prefs::Close() {
     db = nullptr;
 }
 
-bool Prefs::Open() {
+bool Prefs::Open(int busyMilliseconds) {
     // Installed when the program started; named here so its file is in every program with a store.
     PrefsMemory::Install();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -92,8 +140,53 @@ bool Prefs::Open() {
         Close();
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
-    return Load();
+    sqlite3_busy_timeout(db, busyMilliseconds);
+    const bool opened = Load();
+    // Saves wait as long as the first open did: a lock taken meanwhile is a short one.
+    if (db) sqlite3_busy_timeout(db, kOpenWaitMilliseconds);
+    return opened;
+}
+
+bool Prefs::Reopen() {
+    const double now = SteadySeconds();
+    if (lastTry != 0 && now - lastTry < kRetryIntervalSeconds) return false;
+    lastTry = now;
+    // What this session did stays as it is; the file fills in every key it left alone.
+    std::map<std::string, Value> session = std::move(values);
+    values.clear();
+    locked = false;
+    if (!Open(kRetryWaitMilliseconds) || !db) {
+        values = std::move(session);
+        // Still locked: the next Save tries again. Anything else has been logged by Open and
+        // leaves the store in memory for good, as at start.
+        return false;
+    }
+    lockReported = false;
+    if (clearAll) {
+        values = std::move(session);
+    } else {
+        for (const std::string& key : dirty) {
+            auto it = session.find(key);
+            if (it == session.end())
+                values.erase(key);
+            else
+                values[key] = std::move(it->second);
+        }
+    }
+    Engine::Log("prefs: " + path + " is free again; writing the changes kept in memory");
+    return true;
+}
+
+bool Prefs::HoldOff() {
+    // Said once, not at every later try.
+    if (!lockReported)
+        Engine::Log("prefs: " + path +
+                    " is locked by another program; playing on with the changes kept in memory, "
+                    "they are written once it is free");
+    lockReported = true;
+    locked = true;
+    Close();
+    return false;
 }
 
 bool Prefs::Load() {
@@ -111,6 +204,7 @@ bool Prefs::Load() {
             }
         }
         sqlite3_finalize(check);
+        if (problem.empty() && rc != SQLITE_ROW && IsLockedCode(rc)) return HoldOff();
         if (problem.empty() && rc != SQLITE_ROW) {
             if (IsCorruptCode(rc)) {
                 problem = sqlite3_errstr(rc);
@@ -150,7 +244,10 @@ bool Prefs::Load() {
                 }
             }
             sqlite3_finalize(q);
-            if (!hasKey || !hasValue) problem = "its prefs table has the wrong columns";
+            if (!hasKey || !hasValue)
+                problem = "its prefs table has the wrong columns";
+            else if (!KeyIsUnique(db))
+                problem = "its prefs table has no unique key";
         } else if (otherTables > 0) {
             problem = "it is a database of something else";
         }
@@ -164,6 +261,7 @@ bool Prefs::Load() {
     std::string error;
     if (!Exec(db, "PRAGMA journal_mode = DELETE") || !Exec(db, "PRAGMA synchronous = FULL") ||
         !Exec(db, kCreate, &error)) {
+        if (IsLockedCode(sqlite3_extended_errcode(db))) return HoldOff();
         Engine::Log("prefs: cannot write " + path + " (" + (error.empty() ? sqlite3_errmsg(db) : error) +
                     "); preferences are kept in memory only");
         Close();
@@ -203,6 +301,7 @@ bool Prefs::Load() {
         bool corrupt = IsCorruptCode(rc);
         std::string what = sqlite3_errmsg(db);
         values.clear();
+        if (IsLockedCode(rc)) return HoldOff();
         if (corrupt) {
             MoveAside(what);
             return db != nullptr;
@@ -247,7 +346,7 @@ void Prefs::MoveAside(const std::string& reason) {
     fs::remove(path + "-shm", e);
     Engine::Log("prefs: warning: " + path + " is not a preferences store (" + reason + "); moved it to " +
                 target + " and starting from an empty store");
-    Open();
+    Open(kOpenWaitMilliseconds);
 }
 
 void Prefs::MarkDirty(const std::string& key) {
@@ -301,7 +400,7 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-    if (!db) return false;
+    if (!db && (!locked || !Reopen())) return false;
     if (!HasUnsavedChanges()) return true;
 
     std::string error;

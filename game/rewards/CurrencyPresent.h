@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/app/popups/Popup.h"
+#include "game/screens/Popup.h"
 
 namespace Engine {
 class AudioSource;

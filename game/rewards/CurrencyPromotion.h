@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "framework/app/popups/Popup.h"
+#include "game/screens/Popup.h"
 
 namespace Engine {
 class AudioSource;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Files::Entities {
 class Button;

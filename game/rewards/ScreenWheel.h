@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/app/screens/Screen.h"
 #include "game/rewards/DisplayWheel.h"
+#include "game/screens/Screen.h"
 
 namespace Files::Entities {
 class Button;

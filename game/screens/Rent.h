@@ -1,7 +1,7 @@
 // The screen of RENT: empty, shown and hidden at once without animation. Nothing in the game
 // enters RENT; the screen is there so that the state has one.
 #pragma once
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Files::App::Screens {
 class Rent : public Files::App::Screens::Screen {

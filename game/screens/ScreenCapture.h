@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Engine {
 class AudioSource;

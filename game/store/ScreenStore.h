@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/app/screens/Screen.h"
+#include "game/screens/Screen.h"
 
 namespace Files {
 class Pool;

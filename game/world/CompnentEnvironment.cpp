@@ -273,6 +273,9 @@ void CompnentEnvironment::OnPrepare() {
     UpdateIndexes();
     if (controller->screens.prepare) controller->screens.prepare->Show();
     if (controller->character) controller->character->OnPrepare();
+    // After a restart, the next level or a revive the rig still hangs where the last ball
+    // fell; the prepare screen shows the new ball from its first frame.
+    if (controller->control) controller->control->PlaceRig();
     BackgroundFade(0);
 }
 
@@ -305,6 +308,7 @@ void CompnentEnvironment::OnGame() {
     if (c->generator) c->generator->OnGame();
     if (c->control) c->control->OnGame();
     if (c->counter) c->counter->OnGame();
+    if (c->p != State::PREPARE && c->control) c->control->PlaceRig();
 }
 
 void CompnentEnvironment::OnFinish() {
