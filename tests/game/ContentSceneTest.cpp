@@ -34,6 +34,7 @@
 #include "game/screens/ScreenGame.h"
 #include "game/screens/ScreenPrepare.h"
 #include "game/world/Character.h"
+#include "game/world/Coin.h"
 #include "game/world/CompnentEnvironment.h"
 #include "game/world/ComponentElements.h"
 #include "game/world/Plate.h"
@@ -230,6 +231,40 @@ TEST_F(ContentScene, ADragSteersTheBallSideways) {
     }
     Frames(Content::Tuning::TouchFactor + 4);
     EXPECT_NEAR(BallPosition().x - before, drag / Content::Tuning::TouchScale, 0.3);
+}
+
+TEST_F(ContentScene, TheMagnetCatchesAGemBesideTheBall) {
+    // The authored rig: the model's zone rides beside the ball, not on its body, and the gems
+    // lie as zones on their plates.
+    StartRun();
+    ASSERT_TRUE(FramesUntil([&] { return gc->character->ground; }, 240));
+    // A gem of the track's own template, on its own rather than on a plate.
+    Engine::GameObject* copy = runtime.GetScene().Clone(*gc->elements->coin->reference, nullptr);
+    auto* gem = copy ? copy->GetComponent<Files::App::Entries::Coin>() : nullptr;
+    ASSERT_NE(gem, nullptr);
+    gem->Create(true);
+    auto layBeside = [&] {
+        gem->GetTransform()->SetPosition(BallPosition() + Engine::Vec3(2.5f, 0.5f, 2.0f));
+    };
+    // Whatever the first plate's power-up was, it is over.
+    gc->character->powerups.Clear();
+    gc->character->StopPowerupsCoRoutines();
+    ASSERT_FALSE(gc->character->MagnetOn());
+    layBeside();
+    Frames(3);
+    EXPECT_FALSE(gem->magnateactivated) << "no magnet, no pull";
+    ASSERT_TRUE(gem->states.create);
+
+    Engine::GameObject* magnet = runtime.GetScene().CreateObject("MAGNET");
+    magnet->tag = "MAGNET";
+    auto* zone = magnet->AddComponent<Engine::SphereCollider>();
+    zone->isTrigger = true;
+    gc->character->OnZoneEnterWithMagnet(*zone);
+    ASSERT_TRUE(gc->character->MagnetOn());
+    const int balance = gc->counter->values.currency;
+    layBeside();
+    EXPECT_TRUE(FramesUntil([&] { return !gem->states.create; }, 30)) << "the gem flew to the ball";
+    EXPECT_GE(gc->counter->values.currency, balance + 1) << "it paid (and any other gem the magnet caught)";
 }
 
 TEST_F(ContentScene, ARunWithoutSteeringEndsInALoss) {

@@ -1,5 +1,6 @@
 // The frame loop's order of hooks, its fixed-step arithmetic and application events.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -211,7 +212,8 @@ TEST_F(FrameLoopTest, DisposalWaitsForTheEndOfTheFrame) {
 }
 
 TEST_F(FrameLoopTest, ApplicationEventsComeBeforeTheFrameAndPauseSaves) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "frameloop-pause.sqlite3";
+    const auto path = std::filesystem::path(::testing::TempDir()) /
+                      ("frameloop-pause-" + std::to_string(::getpid()) + ".sqlite3");
     std::filesystem::remove(path);
     Prefs* prefs = runtime->Provide(std::make_unique<Prefs>(path.string()));
     Add("a");
