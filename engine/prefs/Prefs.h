@@ -55,6 +55,8 @@ class Prefs {
     };
     bool Open();
     bool Load();
+    // Reads every row into `values`; SQLite's last code, SQLITE_DONE when all were read.
+    int ReadValues();
     void Close();
     void MoveAside(const std::string& reason);
     void MarkDirty(const std::string& key);
