@@ -238,8 +238,8 @@ bool Autopilot::TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, 
     return true;
 }
 
-// Counts what the pilot saw this frame: runs, state entries, the ball's reach, the best
-// score and the levels finished.
+// Counts what the pilot saw this frame: runs, state entries, the ball's reach, the power-ups,
+// the best score and the levels finished.
 void Autopilot::Observe(Engine::Runtime& runtime, GameController& gc) {
     const int state = static_cast<int>(gc.state);
     if (state != lastState) {
@@ -254,6 +254,7 @@ void Autopilot::Observe(Engine::Runtime& runtime, GameController& gc) {
     }
     ++holdFrames;
     WatchBall(runtime, gc, tally);
+    tally.powerups.Step(gc);
     if (gc.counter) tally.bestScore = std::max(tally.bestScore, gc.counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
@@ -324,6 +325,34 @@ bool Autopilot::AnswerOverlay(Engine::Runtime& runtime, GameController& gc, Engi
     return false;
 }
 
+// True when the store's pilot or the rewards' pilot took the frame.
+bool Autopilot::AnswerPilots(Engine::Runtime& runtime, GameController& gc, Engine::Input& input,
+                             Engine::Vec2 drawable, float touchY) {
+    const TapButtonIn tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
+        return TapIn(input, root, names, drawable);
+    };
+    // The store and the unlock popups have a pilot of their own.
+    bool storeBusy = false;
+    if (Engine::GameObject* target =
+            storePilot.Step(gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
+        Release(input, touchY);
+        tapAt = ButtonCentre(*target, drawable);
+        input.SetPointer(tapAt, true);
+        tapPending = true;
+        holdFrames = 0;
+        return true;
+    }
+    if (storeBusy) {
+        Release(input, touchY);
+        return true;
+    }
+    if (rewards.Overlay(gc, holdFrames, tapIn)) {
+        Release(input, touchY);
+        return true;
+    }
+    return false;
+}
+
 // In a run: hold a finger on the play area and slide it so the ball glides toward the centre
 // line of the plate it is about to land on.
 void Autopilot::SteerRun(GameController& gc, Engine::Input& input, Engine::Vec2 drawable, float touchY,
@@ -368,9 +397,10 @@ void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::
                           Engine::Vec2 drawable, float touchY) {
     const float w = drawable.x;
     Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
-    const TapButton tap = [&](std::initializer_list<const char*> names) {
-        return TapIn(input, canvas, names, drawable);
+    const TapButtonIn tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
+        return TapIn(input, root, names, drawable);
     };
+    const TapButton tap = [&](std::initializer_list<const char*> names) { return tapIn(canvas, names); };
     switch (gc.state) {
         case State::MENU:
             Release(input, touchY);
@@ -397,10 +427,12 @@ void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::
             break;
         case State::REVIVE:
             Release(input, touchY);
-            // Every other offer is taken with a video, the rest declined as the close button does.
+            // Two offers in three are taken with a video, the third declined as the close button
+            // does: a run that uses up its revives ends in the loss decision's other branches
+            // (a due calendar, a mission reward), so those get played too.
             // The video button rises in after two seconds; the pilot waits for it.
             if (holdFrames >= ReviveWait) {
-                const bool take = reviveOffers % 2 == 0;
+                const bool take = reviveOffers % 3 != 2;
                 if (take ? tap({"Action", "Close"}) : tap({"Close"})) {
                     ++reviveOffers;
                     holdFrames = 0;
@@ -414,14 +446,14 @@ void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::
         case State::FINISH:
             Release(input, touchY);
             if (holdFrames >= FinishWait) {
-                if (VisitFromFinish(screenVisits, tap)) break;
+                if (rewards.FromFinish(gc, tapIn) || VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
                 if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(gc, -1);
             }
             break;
         default:
             Release(input, touchY);
-            if (VisitScreen(gc, holdFrames, tap)) break;
+            if (rewards.OnScreen(gc, holdFrames, tapIn) || VisitScreen(gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
                 Force(gc, static_cast<int>(State::NONE));
@@ -463,6 +495,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         if ((restlessState >> 8) % 300 == 0 && TapRandomButton(runtime, *input, drawable)) return;
     }
     if (AnswerOverlay(runtime, *gc, *input, drawable, touchY)) return;
+    if (AnswerPilots(runtime, *gc, *input, drawable, touchY)) return;
     PlayState(runtime, *gc, *input, drawable, touchY);
 }
 
@@ -478,8 +511,14 @@ void Autopilot::WriteReport(std::ostream& out) const {
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
     out << "\n";
+    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins
+        << ", calendar days " << rewards.days << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
+    out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()
+        << " of a given item and " << storePilot.RandomPopups()
+        << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
+    tally.powerups.WriteReport(out);
     std::vector<double> ms = tally.frameMilliseconds;
     if (ms.empty()) {
         out << "autopilot: frames " << tally.frames << "\n";

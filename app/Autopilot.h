@@ -9,6 +9,9 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/AutopilotPowerups.h"
+#include "app/AutopilotRewards.h"
+#include "app/AutopilotStore.h"
 #include "app/AutopilotVisits.h"
 #include "engine/core/Types.h"
 
@@ -48,6 +51,7 @@ class Autopilot {
         std::vector<double> frameMilliseconds;  // wall time between frames, for the report
         std::int64_t offScreenFrames = 0;       // frames of play with part of the ball off the canvas
         float widestScreenX = 0;                // the ball's farthest reach sideways, canvas units
+        PowerupWatch powerups;                  // pickups by kind
     };
 
     // The pilot of this runtime; made (off) on first use and kept across scene restarts.
@@ -75,7 +79,7 @@ class Autopilot {
     int lastState = -1;
     std::int32_t lastLevel = -1;
     int holdFrames = 0;
-    int reviveOffers = 0;   // every other offer is taken, so both answers get played
+    int reviveOffers = 0;   // two offers in three are taken, so both answers get played
     int finishScreens = 0;  // every fourth finish goes home, so the menu loop gets played
     int runsStarted = 0;    // every third run is paused once, so the pause popup gets played
     bool pausedThisRun = false;
@@ -86,6 +90,8 @@ class Autopilot {
     void Observe(Engine::Runtime& runtime, Files::App::GameController& gc);
     bool AnswerOverlay(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
                        Engine::Vec2 drawable, float touchY);
+    bool AnswerPilots(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
+                      Engine::Vec2 drawable, float touchY);
     void PlayState(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
                    Engine::Vec2 drawable, float touchY);
     void SteerRun(Files::App::GameController& gc, Engine::Input& input, Engine::Vec2 drawable, float touchY,
@@ -97,6 +103,7 @@ class Autopilot {
                Engine::Vec2 drawable);
     bool TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable);
     int screenVisits = 0;  // some finishes open the capture or the settings screen
+    AutopilotRewards rewards;
     bool pointerHeld = false;
     bool tapPending = false;
     float lastTarget = 0;
@@ -106,6 +113,7 @@ class Autopilot {
     double lastFrameSeconds = -1;
     std::vector<Files::App::Entries::Plate*> scratchPlates;
     std::vector<Files::CompnentNode*> scratchTrampolines;
+    StorePilot storePilot;
 };
 
 // For the Launcher's autopilot hook: switches the pilot on for the scene and the report.

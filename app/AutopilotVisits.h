@@ -1,6 +1,6 @@
-// The autopilot's visits to the settings and capture screens: from some finish screens it
-// opens one of them by its button, and on them it leaves by their close button, as a player
-// does, so soaks and demos pass through every screen without forcing a state.
+// The autopilot's visits to the settings, capture, store and wheel screens and the daily calendar:
+// from some finish screens it opens one of them by its button, and on them it leaves the way a
+// player does, so soaks and demos pass through every screen without forcing a state.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -14,8 +14,10 @@ namespace App {
 using TapButton = std::function<bool(std::initializer_list<const char*>)>;
 
 // Called once the pilot has waited on a finish screen: true when it opened another screen
-// (every third visit the capture, every seventh the settings). `visits` counts the calls.
+// (every third visit the capture, every fifth the wheel or the store, every seventh the
+// settings). `visits` counts the calls.
 bool VisitFromFinish(int& visits, const TapButton& tap);
-// On the settings or capture screen: true when the pilot acted there (or waits to).
+// On the settings, capture, store, wheel or calendar screen: true when the pilot acted there
+// (or waits to).
 bool VisitScreen(Files::App::GameController& controller, int holdFrames, const TapButton& tap);
 }  // namespace App

@@ -1,9 +1,14 @@
-// The banner on screen and the revives left, read through the controller's references.
+// The banner on screen, the revives left and the texts drawn with an unfilled placeholder.
 #include "app/DisplayQueries.h"
+
+#include <vector>
 
 #include "app/QueryRegistry.h"
 #include "content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerNotifications.h"
@@ -22,6 +27,12 @@ const char* BannerName(const ControllerNotifications& n) {
     if (shown == n.mission) return "MISSION";
     return "none";
 }
+
+bool Unfilled(const std::string& text) {
+    for (std::size_t at = text.find('^'); at != std::string::npos; at = text.find('^', at + 1))
+        if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9') return true;
+    return false;
+}
 }  // namespace
 
 void RegisterDisplayQueries(QueryRegistry& registry) {
@@ -30,6 +41,16 @@ void RegisterDisplayQueries(QueryRegistry& registry) {
         if (!controller) return QueryValue::Word("missing");
         const ControllerNotifications* notifications = controller->controllers.notifications;
         return QueryValue::Word(notifications ? BannerName(*notifications) : "none");
+    });
+    // Texts on screen (active, whatever their fade) that still show a template's "^1".
+    registry.Add("texts.raw", [](Engine::Runtime& runtime, std::string_view) {
+        std::vector<Engine::Text*> texts;
+        for (Engine::GameObject* root : runtime.GetScene().Roots())
+            root->GetComponentsInChildren(texts, false);
+        int raw = 0;
+        for (const Engine::Text* text : texts)
+            if (Unfilled(text->text)) ++raw;
+        return QueryValue::Number(raw);
     });
     registry.Add("revives", [](Engine::Runtime& runtime, std::string_view) {
         GameController* controller = Content::FindController(runtime);

@@ -13,6 +13,7 @@
 #include "app/ScenarioDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Ads.h"
@@ -208,6 +209,19 @@ CommandResult RunUp(ScenarioDriver& d, const ScriptLine&) {
     return CommandResult::Ok();
 }
 
+std::string CheckWheel(const QueryRegistry&, const ScriptLine& l) {
+    auto e = CheckArgCount(l, 1, 1);
+    if (e.empty()) e = CheckNumber(l, 0, false, "a number of wheel notches");
+    return e;
+}
+// Wheel notches at the pointer, away from the player when positive; they reach the game on the
+// next frame.
+CommandResult RunWheel(ScenarioDriver& d, const ScriptLine& l) {
+    if (Engine::Input* input = d.GetRuntime().Find<Engine::Input>())
+        input->AddWheel(Vec2(0, static_cast<float>(Number(l.args[0]))));
+    return CommandResult::Ok();
+}
+
 std::string CheckDrag(const QueryRegistry&, const ScriptLine& l) {
     auto e = CheckArgCount(l, 1, 2);
     if (e.empty()) e = CheckNumber(l, 0, false, "a distance in canvas units");
@@ -226,6 +240,28 @@ CommandResult RunDrag(ScenarioDriver& d, const ScriptLine& l) {
     }
     d.SetPointer(start + Vec2(dx, 0), false);
     d.RunFrames(1);
+    return CommandResult::Ok();
+}
+
+// The desktop's keys: `left`, `right` and `none` set the held steering key until the next
+// change; `space`, `p` and `escape` are pressed once, reaching the game on the next frame.
+std::string CheckKey(const QueryRegistry&, const ScriptLine& l) {
+    auto e = CheckArgCount(l, 1, 1);
+    if (!e.empty()) return e;
+    for (const char* key : {"left", "right", "none", "space", "p", "escape"})
+        if (l.args[0] == key) return {};
+    return fmt::format("'{}' is not a key (left, right, none, space, p or escape)", l.args[0]);
+}
+CommandResult RunKey(ScenarioDriver& d, const ScriptLine& l) {
+    Engine::Input* input = d.GetRuntime().Find<Engine::Input>();
+    if (!input) return CommandResult::Fail("the game has no input");
+    const std::string& key = l.args[0];
+    if (key == "left") input->steer = -1;
+    if (key == "right") input->steer = 1;
+    if (key == "none") input->steer = 0;
+    if (key == "space") input->PressStart();
+    if (key == "p") input->PressPause();
+    if (key == "escape") input->PressBack();
     return CommandResult::Ok();
 }
 
@@ -405,6 +441,8 @@ constexpr CommandSpec kCommands[] = {
     {"move", CheckPoint, RunMove},
     {"up", CheckUp, RunUp},
     {"drag", CheckDrag, RunDrag},
+    {"key", CheckKey, RunKey},
+    {"wheel", CheckWheel, RunWheel},
     {"press", CheckPress, RunPress},
     {"app", CheckApp, RunApp},
     {"ads", CheckAds, RunAds},

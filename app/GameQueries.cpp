@@ -1,4 +1,4 @@
-// The game's scenario queries (state, score, lives, mission, ball) and the autopilot switch.
+// The game's scenario queries (state, score, lives, mission, ball, music) and the autopilot switch.
 #include "app/GameQueries.h"
 
 #include <array>
@@ -6,7 +6,9 @@
 
 #include "app/Autopilot.h"
 #include "app/BallScreen.h"
+#include "app/DesignQueries.h"
 #include "app/DisplayQueries.h"
+#include "app/PoolQueries.h"
 #include "app/PowerQueries.h"
 #include "app/QueryRegistry.h"
 #include "app/RewardQueries.h"
@@ -16,15 +18,19 @@
 #include "app/ShareQueries.h"
 #include "app/SoakCommand.h"
 #include "content/Content.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "game/GameController.h"
+#include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
 #include "game/progress/ControllerStreak.h"
+#include "game/progress/LevelNumber.h"
 #include "game/progress/Mission.h"
 #include "game/world/Character.h"
+#include "game/world/CompnentEnvironment.h"
 
 namespace App {
 namespace {
@@ -72,10 +78,6 @@ QueryRegistry::Query OfBall(Read read) {
     });
 }
 
-int PrefsInt(Runtime& rt, const char* key) {
-    const Engine::Prefs* prefs = rt.Find<Engine::Prefs>();
-    return prefs ? prefs->GetInt(key, 0) : 0;
-}
 }  // namespace
 
 void RegisterGameQueries(QueryRegistry& r) {
@@ -91,9 +93,15 @@ void RegisterGameQueries(QueryRegistry& r) {
     r.Add("score", counter([](Files::App::ComponentCounter& c) { return c.values.score.current; }));
     r.Add("best", counter([](Files::App::ComponentCounter& c) { return c.values.score.best; }));
     r.Add("currency", counter([](Files::App::ComponentCounter& c) { return c.values.currency; }));
-    r.Add("lives",
-          [](Runtime& rt, std::string_view) { return QueryValue::Number(PrefsInt(rt, "TotalLives")); });
-    r.Add("level", [](Runtime& rt, std::string_view) { return QueryValue::Number(PrefsInt(rt, "levelno")); });
+    // The lives and the level as the game reads and shows them (a damaged stored value is
+    // pulled into range there); `prefs.KEY` gives the raw stored value.
+    r.Add("lives", [](Runtime& rt, std::string_view) {
+        return QueryValue::Number(rt.Find<Engine::Prefs>() ? Tallow::Package::TimedRewards::StoredLives()
+                                                           : 0);
+    });
+    r.Add("level", [](Runtime& rt, std::string_view) {
+        return QueryValue::Number(rt.Find<Engine::Prefs>() ? Files::App::LevelNumber::Stored() : 0);
+    });
     r.Add("streak", OfController([](GameController& gc) {
               return gc.controllers.streak ? QueryValue::Number(gc.controllers.streak->GetIndex())
                                            : Missing();
@@ -126,10 +134,21 @@ void RegisterGameQueries(QueryRegistry& r) {
     r.Add("ball.live", OfBall([](Files::App::Entries::Character& c) {
               return QueryValue::Number(c.states.create ? 1 : 0);
           }));
+    // What the player hears: a loop faded to silence (the pause popup's) counts as none.
+    r.Add("music", OfController([](GameController& gc) {
+              auto audible = [](const Engine::AudioSource* s) {
+                  return s && s->IsPlaying() && s->volume > 0.05f;
+              };
+              const bool menu = gc.environment && audible(gc.environment->audio.menu);
+              const bool game = gc.environment && audible(gc.environment->audio.game);
+              return QueryValue::Word(menu && game ? "both" : menu ? "menu" : game ? "game" : "none");
+          }));
     RegisterScreenQueries(r);
+    RegisterDesignQueries(r);
     RegisterBallScreenQueries(r);
     RegisterDisplayQueries(r);
     RegisterPowerQueries(r);
+    RegisterPoolQueries(r);
     RegisterRewardQueries(r);
     RegisterShareQueries(r);
 }

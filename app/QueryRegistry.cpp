@@ -62,7 +62,11 @@ bool Apply(const T& a, CompareOp op, const T& b) {
 bool Compare(const QueryValue& actual, CompareOp op, const QueryValue& expected) {
     if (actual.isNumber && expected.isNumber) {
         // Game values are single-precision floats: equal within what a float can tell apart.
-        const double tolerance = 1e-6 * std::max(1.0, std::fabs(expected.number));
+        // Whole numbers (counts, stored moments in seconds) are exact: a moment a minute off
+        // is not the same moment, however large the number.
+        const bool whole =
+            std::trunc(actual.number) == actual.number && std::trunc(expected.number) == expected.number;
+        const double tolerance = whole ? 0.0 : 1e-6 * std::max(1.0, std::fabs(expected.number));
         const double diff = actual.number - expected.number;
         const int order = std::fabs(diff) <= tolerance ? 0 : (diff < 0 ? -1 : 1);
         return Apply(order, op, 0);

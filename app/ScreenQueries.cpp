@@ -7,7 +7,10 @@
 
 #include "app/QueryRegistry.h"
 #include "content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/screens/PanelCalls.h"
 #include "game/screens/ScreenGame.h"
@@ -56,6 +59,14 @@ void RegisterScreenQueries(QueryRegistry& registry) {
         if (it == panels.end()) return QueryValue::Word("missing");
         GameController* controller = Content::FindController(runtime);
         return QueryValue::Number(controller && it->second(*controller) ? 1 : 0);
+    });
+    // A button that is live but faded out and switched off reads as 0: what a press would find.
+    registry.Add("object.*.interactable", [](Engine::Runtime& runtime, std::string_view path) {
+        Engine::GameObject* o = runtime.GetScene().Find(path);
+        if (!o) return QueryValue::Word("missing");
+        auto* button = o->GetComponent<Files::Entities::Button>();
+        if (!button) return QueryValue::Word("none");
+        return QueryValue::Number(o->ActiveInHierarchy() && button->IsInteractable() ? 1 : 0);
     });
 }
 }  // namespace App

@@ -15,6 +15,8 @@
 #include "app/ScenarioDriver.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenMemory.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count; Debian's GCC ships no header for it.
@@ -82,6 +84,11 @@ void RegisterSoakCommand(ScenarioDriver& driver) {
                     {"heapKiB", HeapKiB()},
                     {"objects", rt.GetScene().ObjectCount()},
                     {"behaviours", rt.GetScene().BehaviourCount()},
+                    // Tweens running now, and blocks ever taken for them: a leaked sequence
+                    // shows here even when it holds itself and no leak checker sees it.
+                    {"tweens",
+                     Engine::TweenManager::Current() ? Engine::TweenManager::Current()->ActiveCount() : 0},
+                    {"tweenBlocks", Engine::TweenMemory::BlocksMade()},
                     {"forced", Autopilot::Of(rt).GetTally().forced},
                     {"runs", Autopilot::Of(rt).GetTally().runs},
                     {"state", d.Evaluate("state", state, error) ? state.ToString() : std::string("none")}};

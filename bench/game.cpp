@@ -2,7 +2,8 @@
 // median cost beside a raw Bullet step over the same bodies in the same run (and their ratio),
 // the heap allocations a frame makes once the pools have grown (every malloc, Bullet's and
 // SQLite's included; the goal is none), and how the frame, the scene and the resident memory
-// hold up over a long session (frame 36,000 against frame 216,000).
+// hold up over a long session (frame 36,000 against frame 216,000); the frame while a power-up
+// runs, and the cold start up to the splash's first frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,11 +15,14 @@
 #include "app/Autopilot.h"
 #include "bench/MallocCounter.h"
 #include "content/Content.h"
+#include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessApp.h"
+#include "engine/prefs/Prefs.h"
 #include "game/GameController.h"
+#include "game/world/Character.h"
 
 namespace {
 using State = Files::App::GameController::State;
@@ -28,11 +32,17 @@ struct Game {
     Engine::HeadlessApp app;
     Files::App::GameController* controller = nullptr;
 
-    Game() {
+    // `upgradeLevel` is stored for every power-up before the scene is built.
+    explicit Game(int upgradeLevel = 0) {
         Engine::SetLogEnabled(false);
         Engine::PlatformOptions options;
         options.seed = 7;
-        app.Start(options, [](Engine::Runtime& rt) { Content::BuildGame(rt); });
+        app.Start(options, [upgradeLevel](Engine::Runtime& rt) {
+            if (Engine::Prefs* prefs = rt.Find<Engine::Prefs>())
+                for (int slot = 0; slot < 4; ++slot)
+                    prefs->SetInt("power" + std::to_string(slot), upgradeLevel);
+            Content::BuildGame(rt);
+        });
         Engine::Runtime& rt = app.GetRuntime();
         App::Autopilot::Of(rt).SetOn(rt, true);
         controller = Content::FindController(rt);
@@ -151,6 +161,56 @@ void BM_GamePhysicsStep(benchmark::State& state) {
     for (auto _ : state) world->Step(0.02f);
 }
 BENCHMARK(BM_GamePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Frames of GAME with a power-up running, each timed alone; a frame on which a pickup starts
+// or ends one is left out (the bar and title change then), so what remains is its steady state.
+void BM_GameFrameWithPowerup(benchmark::State& state) {
+    using Kind = Files::App::Entries::PowerupTimers::Kind;
+    // Level 6 everywhere: each pickup runs long enough to be measured many frames in a row.
+    Game game(6);
+    Files::App::Entries::Character* ball = game.controller ? game.controller->character : nullptr;
+    std::vector<double> micros;
+    long long allocations = 0, frames = 0, guard = 0;
+    for (auto _ : state) {
+        micros.clear();
+        allocations = frames = 0;
+        for (guard = 0; frames < 3000 && guard < 400000 && ball; ++guard) {
+            const Kind before = ball->powerups.Active();
+            const long long count = MallocCounter::Count();
+            const auto start = Clock::now();
+            game.app.RunFrame();
+            const auto end = Clock::now();
+            const long long made = MallocCounter::Count() - count;
+            if (before == Kind::NONE || ball->powerups.Active() != before ||
+                game.controller->state != State::GAME)
+                continue;
+            allocations += made;
+            ++frames;
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    state.counters["frames_measured"] = static_cast<double>(frames);
+    state.counters["frame_us_median"] = micros.empty() ? 0 : Game::Median(micros);
+    state.counters["mallocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+    state.SetLabel("goal: mallocs 0");
+}
+BENCHMARK(BM_GameFrameWithPowerup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A cold start as the player gets it: the scene list, the splash built, its first frame run.
+void BM_StartUpToSplashFrame(benchmark::State& state) {
+    Engine::SetLogEnabled(false);
+    for (auto _ : state) {
+        Engine::HeadlessApp app;
+        Engine::PlatformOptions options;
+        options.seed = 7;
+        const auto start = Clock::now();
+        app.Start(options, [](Engine::Runtime& rt) { Content::BuildScenes(rt); });
+        app.RunFrame();
+        const auto end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_StartUpToSplashFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Cost of one offscreen GL frame (llvmpipe) with 300 lit meshes and 200 UI quads, against the
-// same frame with the meshes alone and the visibility pass alone.
+// same frame with the meshes alone and the visibility pass alone; and what the share replay's
+// recorder adds when it draws the same view once more into one of its small textures.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 
 namespace {
@@ -83,6 +85,31 @@ BENCHMARK(BM_Frame)
     ->Args({0, 200})
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
+
+// A frame, and the recorder's extra draw of the scene into a 216 x 384 texture with its depth
+// buffer. The replay records one frame in four, so a quarter of the difference is its share
+// of every frame.
+void BM_RecordedFrame(benchmark::State& state) {
+    BenchScene s(300, 200);
+    if (!s.gl) {
+        state.SkipWithError("no GL context (set SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    Camera* camera = s.runtime.GetScene().Find("Camera")->GetComponent<Camera>();
+    RenderTexture texture(216, 384, 24);
+    const bool record = state.range(0) != 0;
+    for (auto _ : state) {
+        s.world->UpdateVisibility();
+        s.gl->Render(s.runtime.GetScene(), s.ui);
+        if (record) {
+            camera->targetTexture = &texture;
+            s.gl->RenderCamera(*camera);
+            camera->targetTexture = nullptr;
+        }
+        s.gl->Finish();
+    }
+}
+BENCHMARK(BM_RecordedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Visibility(benchmark::State& state) {
     BenchScene s(static_cast<int>(state.range(0)), 0);

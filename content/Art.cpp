@@ -434,7 +434,12 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/GlowQuad", GlowQuad},
                   {"Meshes/Shadow", ShadowQuad},
                   {"Meshes/FinishBand", FinishBand},
-                  {"Meshes/FinishArch", FinishArch}};
+                  {"Meshes/FinishArch", FinishArch},
+                  {"Meshes/PowerCan", PowerCan},
+                  {"Meshes/PowerGem", PowerGem},
+                  {"Meshes/PowerTimesTwo", PowerTimesTwo},
+                  {"Meshes/PowerMagnet", PowerMagnet},
+                  {"Meshes/PowerClock", PowerClock}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));
     RegisterSounds(res);
     return true;

@@ -50,6 +50,12 @@ Engine::Mesh FinishArch();        // posts and bar over it
 Engine::Mesh BuildingCylinder();  // unit-footprint towers, base at y = -1, top at y = 0
 Engine::Mesh BuildingPrism();
 Engine::Mesh BuildingCube();
+// The power-ups on the plates, about 1.5 units tall about their centres.
+Engine::Mesh PowerCan();       // energy drink
+Engine::Mesh PowerGem();       // gem multiplier, with PowerTimesTwo above it
+Engine::Mesh PowerTimesTwo();  // "x2" facing down the track
+Engine::Mesh PowerMagnet();
+Engine::Mesh PowerClock();  // slow motion
 
 // Renders the sounds once per registry (Register does it too).
 void RegisterSounds(Engine::Resources& resources);

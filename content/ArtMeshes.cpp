@@ -88,6 +88,15 @@ void Box(Mesh& m, Vec3 lo, Vec3 hi, const Color& color) {
     Face(m, {d, c, g, h}, uv, color, in);
     Face(m, {e, f, b, a}, uv, color, in);
 }
+
+// A box of `size` centred on the origin, turned by `degrees` about z and moved to `at`.
+void TurnedBox(Mesh& m, Vec3 at, Vec3 size, float degrees, const Color& color) {
+    Mesh box;
+    Box(box, -size * 0.5f, size * 0.5f, color);
+    Engine::Mat4 t = glm::translate(Engine::Mat4(1.0f), at);
+    t = glm::rotate(t, degrees * Pi / 180.0f, Vec3(0, 0, 1));
+    m.Append(box, t);
+}
 }  // namespace
 
 Mesh PlateSlab() {
@@ -286,5 +295,100 @@ Mesh BuildingCube() {
     Column(m, 4, 0.7071f, -1.0f, 0.0f, Color::White(), Color(0.7f, 0.72f, 0.78f), 0.25f, Pi / 4);
     Column(m, 4, 0.45f, 0.0f, 0.06f, Color(0.78f, 0.8f, 0.85f), Color(0.78f, 0.8f, 0.85f), 1.0f, Pi / 4);
     return Done(m, "BuildingCube");
+}
+
+// The power-ups, each about 1.5 units tall about its centre, coloured by vertex so one white
+// material serves all four; each shows what it does from the camera behind the ball.
+
+Mesh PowerCan() {
+    // An energy drink: a green can with silver ends and a yellow bolt on either side.
+    Mesh m;
+    const Color green(0.15f, 0.78f, 0.3f), silver(0.85f, 0.87f, 0.9f), bolt(1.0f, 0.88f, 0.15f);
+    Column(m, 16, 0.42f, -0.62f, 0.62f, green, green, 1.0f);
+    Column(m, 16, 0.36f, 0.62f, 0.74f, silver, silver, 1.0f);
+    Column(m, 16, 0.36f, -0.74f, -0.62f, silver, silver, 1.0f);
+    Column(m, 8, 0.07f, 0.74f, 0.78f, Color(0.6f, 0.62f, 0.66f), Color(0.6f, 0.62f, 0.66f), 1.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        const float z = side * 0.43f;
+        const Vec3 in(0, 0, 0);
+        Face(m, {{-0.04f, 0.5f, z}, {0.2f, 0.5f, z}, {0.06f, 0.04f, z}, {-0.2f, 0.04f, z}}, {}, bolt, in);
+        Face(m, {{-0.06f, 0.1f, z}, {0.2f, 0.1f, z}, {-0.1f, -0.5f, z}}, {}, bolt, in);
+    }
+    return Done(m, "PowerCan");
+}
+
+Mesh PowerGem() {
+    // The gem multiplier's gem: the track's gem, bigger and brighter.
+    Mesh gem = Gem();
+    for (Color& c : gem.colors)
+        c = Color(c.r * Palette::Gem.r, c.g * Palette::Gem.g, c.b * Palette::Gem.b, 1);
+    Mesh m;
+    m.Append(gem, glm::translate(glm::scale(Engine::Mat4(1.0f), Vec3(1.25f)), Vec3(0, -0.2f, 0)));
+    return Done(m, "PowerGem");
+}
+
+Mesh PowerTimesTwo() {
+    // "x2" in gold blocks, read from behind the ball (the camera looks down +z, +x to its right).
+    Mesh m;
+    const Color gold(1.0f, 0.5f, 0.1f);
+    const float t = 0.1f, d = 0.12f;
+    TurnedBox(m, {-0.2f, 0, 0}, {0.4f, t, d}, 45, gold);
+    TurnedBox(m, {-0.2f, 0, 0}, {0.4f, t, d}, -45, gold);
+    // The 2 as five segments of a seven-segment digit.
+    const float x = 0.22f, w = 0.3f, h = 0.22f;
+    TurnedBox(m, {x, h, 0}, {w + t, t, d}, 0, gold);
+    TurnedBox(m, {x + w * 0.5f, h * 0.5f, 0}, {t, h, d}, 0, gold);
+    TurnedBox(m, {x, 0, 0}, {w + t, t, d}, 0, gold);
+    TurnedBox(m, {x - w * 0.5f, -h * 0.5f, 0}, {t, h, d}, 0, gold);
+    TurnedBox(m, {x, -h, 0}, {w + t, t, d}, 0, gold);
+    return Done(m, "PowerTimesTwo");
+}
+
+Mesh PowerMagnet() {
+    // A horseshoe magnet standing open side up: a red bend and legs with silver poles.
+    Mesh m;
+    const Color red(0.9f, 0.12f, 0.15f), silver(0.88f, 0.9f, 0.93f);
+    const float cy = -0.15f, ro = 0.6f, ri = 0.28f, d = 0.2f;
+    const int steps = 10;
+    const Vec3 in(0, cy, 0);
+    for (int i = 0; i < steps; ++i) {
+        const float a0 = Pi + Pi * static_cast<float>(i) / steps,
+                    a1 = Pi + Pi * static_cast<float>(i + 1) / steps;
+        const Vec3 o0(ro * std::cos(a0), cy + ro * std::sin(a0), 0),
+            o1(ro * std::cos(a1), cy + ro * std::sin(a1), 0);
+        const Vec3 i0(ri * std::cos(a0), cy + ri * std::sin(a0), 0),
+            i1(ri * std::cos(a1), cy + ri * std::sin(a1), 0);
+        const Vec3 f(0, 0, -d), b(0, 0, d);
+        Face(m, {o0 + f, o1 + f, i1 + f, i0 + f}, {}, red, o0 * 0.5f + i0 * 0.5f);
+        Face(m, {o0 + b, o1 + b, i1 + b, i0 + b}, {}, red, o0 * 0.5f + i0 * 0.5f);
+        Face(m, {o0 + f, o1 + f, o1 + b, o0 + b}, {}, red, in);
+        Face(m, {i0 + f, i1 + f, i1 + b, i0 + b}, {}, red, in + (i0 - in) * 2.0f);
+    }
+    const float legTop = 0.35f;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x0 = side < 0 ? -ro : ri, x1 = side < 0 ? -ri : ro;
+        Box(m, {x0, cy, -d}, {x1, legTop, d}, red);
+        Box(m, {x0, legTop, -d}, {x1, legTop + 0.28f, d}, silver);
+    }
+    return Done(m, "PowerMagnet");
+}
+
+Mesh PowerClock() {
+    // Slow motion: a stopwatch facing down the track, white dial in a blue case, dark hands.
+    Mesh m;
+    const Color blue(0.25f, 0.45f, 1.0f), white(0.97f, 0.97f, 1.0f), dark(0.1f, 0.12f, 0.25f);
+    Mesh body;
+    Column(body, 24, 0.62f, -0.13f, 0.13f, blue, blue, 1.0f);
+    Column(body, 24, 0.5f, -0.16f, 0.16f, white, white, 1.0f);
+    // The column stands along y; turned about x its faces look along z.
+    m.Append(body, glm::rotate(Engine::Mat4(1.0f), Pi / 2, Vec3(1, 0, 0)));
+    Column(m, 8, 0.08f, 0.6f, 0.76f, blue, blue, 1.0f);
+    Box(m, {-0.14f, 0.76f, -0.08f}, {0.14f, 0.86f, 0.08f}, blue);
+    for (float z : {-0.18f, 0.18f}) {
+        TurnedBox(m, {0, 0.19f, z}, {0.07f, 0.38f, 0.03f}, 0, dark);
+        TurnedBox(m, {0.12f, -0.07f, z}, {0.06f, 0.3f, 0.03f}, 60, dark);
+        TurnedBox(m, {0, 0, z}, {0.12f, 0.12f, 0.035f}, 45, dark);
+    }
+    return Done(m, "PowerClock");
 }
 }  // namespace Content::Art

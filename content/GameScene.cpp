@@ -10,6 +10,7 @@
 #include "content/Burst.h"
 #include "content/CameraGuard.h"
 #include "content/Content.h"
+#include "content/KeyControls.h"
 #include "content/LandingMarker.h"
 #include "content/Library.h"
 #include "content/PowerSounds.h"
@@ -419,8 +420,10 @@ void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud
         TemplateText(b.scene, "Score", o, Vec2(0, 490), Vec2(900, 170), "^1", 130, Color::White(), false);
     hud->texts.time = TemplateText(b.scene, "AirTime", o, Vec2(0, 385), Vec2(800, 80), "AIR TIME  ^1", 50,
                                    Color(0.7f, 0.95f, 1.0f), false);
+    // Narrow enough that the 1.5 times pop of its animation still fits the screen with a
+    // long bonus: the text shrinks to this box first.
     hud->texts.streak =
-        TemplateText(b.scene, "Perfect", o, Vec2(0, 170), Vec2(1000, 130), "PERFECT +^1", 84, accent, false);
+        TemplateText(b.scene, "Perfect", o, Vec2(0, 170), Vec2(680, 130), "PERFECT +^1", 84, accent, false);
 
     hud->progressBar = Ui::Bar(b.scene, Box(b.scene, "Progress", o, Vec2(0, 690), Vec2(560, 34)), accent);
     auto badge = [&](const char* name, float x, Color color) {
@@ -454,7 +457,8 @@ void BuildHud(Build& b, GameObject* canvas, Files::App::Screens::ScreenGame* hud
 
 void BuildPrepare(Build& b, Files::App::Screens::ScreenPrepare* prepare) {
     GameObject* o = prepare->gameObject;
-    GameObject* objective = Box(b.scene, "Objective", o, Vec2(0, 420), Vec2(920, 220));
+    // Below the HUD's score and air-time texts, which a restart brings up under this screen.
+    GameObject* objective = Box(b.scene, "Objective", o, Vec2(0, 220), Vec2(920, 200));
     Picture(objective, "UI/Rounded", Art::Palette::Panel);
     prepare->objectiveStatement =
         Label(Box(b.scene, "Text", objective, Vec2(0), Vec2(840, 200)), "", 60, Color::White());
@@ -505,7 +509,8 @@ void BuildGems(Build& b, GameObject* canvas) {
     Picture(Box(b.scene, "Icon", group, Vec2(-90, 0), Vec2(72)), "UI/Gem", Color::White());
     b.gc->counter->currency = LiveNode(group);
     b.gc->counter->texts.currency =
-        TemplateText(b.scene, "Value", group, Vec2(30, 0), Vec2(180, 80), "^1", 50, Color::White(), true);
+        // Clear of the icon: a long balance shrinks inside this box instead of covering the gem.
+        TemplateText(b.scene, "Value", group, Vec2(38, 0), Vec2(164, 80), "^1", 50, Color::White(), true);
     Ui::Seal(b.scene, group);
     b.gc->counter->texts.time = TemplateText(b.scene, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1",
                                              80, Art::Palette::Gem, false);
@@ -573,6 +578,9 @@ void BuildPlayArea(Build& b, GameObject* canvas) {
     button->pointerUp.Subscribe([control] { control->OnPointerUp(); });
     button->pointerMove.Subscribe([control] { control->OnPointerMove(); });
     b.gc->control = control;
+    auto* keys = area->AddComponent<KeyControls>();
+    keys->controller = b.gc;
+    keys->speed = Tuning::KeySteerSpeed;
 }
 
 void BuildCanvas(Build& b) {
@@ -619,9 +627,12 @@ void BuildCanvas(Build& b) {
     Screens::BuildStoreOverlays(b.scene, canvas, b.gc);
     Screens::BuildMenuPanels(b.scene, canvas, b.gc, b.lib);
 
-    // In front of everything: the foreground layer the screens flash for transitions.
+    // In front of everything: the curtain the screens draw for transitions. It is the panels'
+    // own dark blue, so a restart or a way home dims the screen instead of flashing it white.
     GameObject* foreground = Fill(b.scene, "Foreground", canvas);
-    Picture(foreground, "", Color(1, 1, 1, 0));
+    Engine::Color curtain = Art::Palette::Panel;
+    curtain.a = 0;
+    Picture(foreground, "", curtain);
     environment->foreground = foreground->AddComponent<Files::CompnentNode>();
 }
 }  // namespace

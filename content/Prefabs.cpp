@@ -86,26 +86,51 @@ Engine::BoxCollider* Box(GameObject* o, Vec3 centre, Vec3 size, bool trigger, fl
     return c;
 }
 
-GameObject* PowerUp(Engine::Scene& scene, Library& lib, GameObject* parent, const char* tag, const char* icon,
-                    float z) {
-    GameObject* o = Child(scene, parent, tag, Vec3(0, 1.5f, z));
-    o->tag = tag;
+// How a power-up's model moves: the round ones turn, the flat ones rock and lean back so
+// their faces stay turned to the camera.
+struct PowerLook {
+    const char* tag;
+    const char* mesh;
+    Color colour;
+    float swing;
+    float tilt;
+};
+
+// A power-up: its zone, a model of what it does and a halo of its colour behind it.
+GameObject* PowerUp(Engine::Scene& scene, Library& lib, GameObject* parent, const PowerLook& look, float z) {
+    GameObject* o = Child(scene, parent, look.tag, Vec3(0, 1.5f, z));
+    o->tag = look.tag;
     o->layer = Prefabs::PickupLayer;
     auto* zone = o->AddComponent<Engine::SphereCollider>();
     zone->isTrigger = true;
     zone->radius = 1.2f;
-    GameObject* card = Child(scene, o, "Card");
-    card->AddComponent<Spin>()->degreesPerSecond = 150;
-    auto* sprite = card->AddComponent<Engine::SpriteRenderer>();
-    sprite->sprite = lib.resources.Get<Engine::Sprite>(std::string("UI/") + icon);
-    sprite->size = Engine::Vec2(1.8f, 1.8f);
+    const MaterialPtr material =
+        Shaded(lib, "PowerUp", Engine::ShaderKind::Lit, Color::White(), "", Color(0.18f, 0.18f, 0.18f, 1));
+    GameObject* model = Child(scene, o, "Model");
+    model->GetTransform()->SetLocalScale(Vec3(1.4f));
+    auto* spin = model->AddComponent<Spin>();
+    spin->degreesPerSecond = look.swing > 0 ? 140 : 110;
+    spin->swing = look.swing;
+    spin->tilt = look.tilt;
+    Draw(lib, model, look.mesh, material);
+    if (std::string(look.tag) == "MULTIPLIER") {
+        // The "x2" floats over the turning gem, leaning back to face the camera.
+        GameObject* label = Child(scene, o, "TimesTwo", Vec3(0, 1.3f, 0));
+        label->GetTransform()->SetLocalScale(Vec3(1.6f));
+        auto* still = label->AddComponent<Spin>();
+        still->degreesPerSecond = 0;
+        still->tilt = 40;
+        Draw(lib, label, "Meshes/PowerTimesTwo", material);
+    }
     GameObject* halo = Child(scene, o, "Halo");
-    halo->AddComponent<Spin>()->degreesPerSecond = -60;
+    auto* lean = halo->AddComponent<Spin>();
+    lean->degreesPerSecond = 0;
+    lean->tilt = 40;
     auto* glow = halo->AddComponent<Engine::SpriteRenderer>();
     glow->sprite = lib.resources.Get<Engine::Sprite>("FX/Spark");
-    glow->size = Engine::Vec2(3.2f, 3.2f);
-    glow->color = Color(1, 1, 1, 0.55f);
-    glow->material = Shaded(lib, "PowerUpHalo", Engine::ShaderKind::Additive, Color::White(), "FX/Spark");
+    glow->size = Engine::Vec2(4.0f, 4.0f);
+    glow->color = Color(look.colour.r, look.colour.g, look.colour.b, 0.8f);
+    glow->material = Shaded(lib, "PowerUpHalo", Engine::ShaderKind::Transparent, Color::White(), "FX/Spark");
     o->SetActive(false);
     return o;
 }
@@ -192,10 +217,11 @@ Engine::Prefab& Prefabs::Plate(Library& lib, Files::App::GameController* gc) {
         PlateHurdles(scene, lib, root, plate);
 
         GameObject* powerups = Child(scene, root, "PowerUps");
-        plate->PowerUps = {PowerUp(scene, lib, powerups, "ENERGYDRINK", "Energy", 9),
-                           PowerUp(scene, lib, powerups, "MULTIPLIER", "Multiplier", 9),
-                           PowerUp(scene, lib, powerups, "MAGNET", "Magnet", 9),
-                           PowerUp(scene, lib, powerups, "slowmo", "SlowMo", 9)};
+        const PowerLook looks[4] = {{"ENERGYDRINK", "Meshes/PowerCan", Color(0.3f, 1.0f, 0.4f), 0, 0},
+                                    {"MULTIPLIER", "Meshes/PowerGem", Art::Palette::Gem, 0, 0},
+                                    {"MAGNET", "Meshes/PowerMagnet", Color(1.0f, 0.25f, 0.3f), 35, 30},
+                                    {"slowmo", "Meshes/PowerClock", Color(0.35f, 0.55f, 1.0f), 30, 40}};
+        for (const PowerLook& look : looks) plate->PowerUps.push_back(PowerUp(scene, lib, powerups, look, 9));
 
         // Last: the finish marker, which the node's Destroy keeps switched off.
         GameObject* finished = Child(scene, root, "Finished", Vec3(0, 0, 8));

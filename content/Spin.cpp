@@ -10,6 +10,7 @@
 namespace Content {
 void Spin::LateUpdate() {
     angle = std::fmod(angle + degreesPerSecond * Engine::Runtime::Current().time.deltaTime, 360.0f);
-    gameObject->GetTransform()->SetEulerAngles(Engine::Vec3(0, angle, 0));
+    const float yaw = swing > 0 ? swing * std::sin(angle * 3.14159265f / 180.0f) : angle;
+    gameObject->GetTransform()->SetEulerAngles(Engine::Vec3(tilt, yaw, 0));
 }
 }  // namespace Content

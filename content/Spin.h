@@ -1,13 +1,17 @@
 // Keeps a piece's picture upright and turning about the world's vertical, whatever the tilt
-// of what it sits on (gems lie on sloped plates but should stand up straight).
+// of what it sits on (gems lie on sloped plates but should stand up straight). A flat piece
+// can instead rock to and fro and lean back, so its face stays turned to the camera behind
+// and above the ball.
 #pragma once
 #include "engine/core/Behaviour.h"
 
 namespace Content {
 class Spin : public Engine::Behaviour {
   public:
-    float degreesPerSecond = 120;
+    float degreesPerSecond = 120;  // of the turn, or of the rocking's phase with `swing`
     float angle = 0;
+    float swing = 0;  // above 0: rock by this many degrees either way instead of turning
+    float tilt = 0;   // degrees the top leans away from the camera
 
     void LateUpdate() override;
 };

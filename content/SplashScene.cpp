@@ -51,15 +51,17 @@ void Skyline(Engine::Scene& scene, Library& lib, Engine::Camera* camera) {
     for (int spot = 0; spot < 5; ++spot) {
         GameObject* place = scene.CreateObject("Spot" + std::to_string(spot), skyline);
         const float x = -20.0f + 10.0f * static_cast<float>(spot);
-        place->GetTransform()->SetLocalPosition(Vec3(x, -22.0f, 62.0f + 8.0f * static_cast<float>(spot % 2)));
+        place->GetTransform()->SetLocalPosition(Vec3(x, -26.0f, 62.0f + 8.0f * static_cast<float>(spot % 2)));
         auto* variants = place->AddComponent<RandomActive>();
         for (int v = 0; v < 3; ++v) {
             GameObject* building = scene.CreateObject("Building" + std::to_string(v), place);
             const float height = 10.0f + 4.0f * static_cast<float>((spot + v) % 3);
+            // The tower's mesh hangs below its top: lift it by its height so taller ones rise higher.
+            building->GetTransform()->SetLocalPosition(Vec3(0, height, 0));
             building->GetTransform()->SetLocalScale(Vec3(5, height, 5));
             building->AddComponent<Engine::MeshRenderer>(lib.Mesh(meshes[v]), body);
             GameObject* beacon = scene.CreateObject("Beacon", building);
-            beacon->GetTransform()->SetLocalPosition(Vec3(0, 0.5f + 1.2f / height, 0));
+            beacon->GetTransform()->SetLocalPosition(Vec3(0, 0.9f / height, 0));
             beacon->GetTransform()->SetLocalScale(Vec3(0.3f, 0.3f / height * 5.0f, 0.3f));
             beacon->AddComponent<Engine::MeshRenderer>(lib.Mesh("Meshes/Ball"),
                                                        Lit(lib, "SplashBeacon", Color(0.2f, 0.2f, 0.2f)));
@@ -112,7 +114,7 @@ void BuildSplash(Engine::Runtime& runtime) {
     auto* skies = scene.CreateObject("Skies")->AddComponent<Skybox_rotator>();
     skies->skyboxes = Skies::All(*resources);
     skies->skyboxNameText =
-        Ui::Label(Ui::Box(scene, "SkyName", canvas, {0, -900}, {800, 60}), "", 34, Ui::Dim);
+        Ui::Label(Ui::Box(scene, "SkyName", canvas, {0, -320}, {800, 60}), "", 34, Ui::Dim);
 
     auto* splash = scene.CreateObject("Splash")->AddComponent<SplashScreen>();
     splash->delay = Tuning::SplashSeconds;

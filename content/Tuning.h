@@ -48,6 +48,9 @@ inline constexpr float PlateFriction = 0.3f;
 inline constexpr float TouchScale = 38.0f;
 // A glide takes this many frames: quick, but soft enough to steer a landing.
 inline constexpr float TouchFactor = 6.0f;
+// A held arrow key moves its finger this many world units a second: a plate's width (6) in
+// about half a second, so a key can reach the next lane within one bounce.
+inline constexpr float KeySteerSpeed = 12.0f;
 // The camera follows most of the ball's sideways move, over the ball's whole range: at 540 x 960
 // the picture is about 6.7 units wide at the ball, so the ball (at most 0.2 x 9 = 1.8 off the
 // middle) and the plate it is heading for stay in view, while the ball still visibly moves.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/Saturating.h"
 
 namespace Files {
 namespace {
@@ -57,14 +58,11 @@ void Storage::SetBool(const std::string& index, bool value) {
 }
 
 void Storage::IncreaseInt(const std::string& index, std::int32_t value) {
-    // Unsigned arithmetic wraps by definition; signed overflow would be undefined.
-    const auto sum = static_cast<std::uint32_t>(GetInt(index)) + static_cast<std::uint32_t>(value);
-    SetInt(index, static_cast<std::int32_t>(sum));
+    SetInt(index, Saturating::Add(GetInt(index), value));
 }
 
 void Storage::DecreaseInt(const std::string& index, std::int32_t value) {
-    const auto difference = static_cast<std::uint32_t>(GetInt(index)) - static_cast<std::uint32_t>(value);
-    SetInt(index, static_cast<std::int32_t>(difference));
+    SetInt(index, Saturating::Subtract(GetInt(index), value));
 }
 
 void Storage::Save() {

@@ -22,7 +22,8 @@ class Storage {
     // Only a stored 1 reads as true: 2 or -1 left by an older build are false.
     static bool GetBool(const std::string& index);
     static void SetBool(const std::string& index, bool value);
-    // Read, add or subtract with 32-bit wrap-around, store; neither saves.
+    // Read, add or subtract, store; neither saves. The result stops at the 32-bit ends rather
+    // than wrapping (a count one past 2^31-1 stays there, it does not turn negative).
     static void IncreaseInt(const std::string& index, std::int32_t value);
     static void DecreaseInt(const std::string& index, std::int32_t value);
     // Commits the store to the device.

@@ -19,7 +19,9 @@ std::int32_t Wrap(std::int64_t value) {
 
 // Differences are taken in 64 bits so a corrupt stored timestamp cannot overflow.
 bool Elapsed(const std::string& index, std::int64_t span) {
-    const std::int64_t elapsed = static_cast<std::int64_t>(Times::Now()) - Storage::GetInt(index);
+    // A moment before 1970 is damage and counts as absent (0), as an unwritten one does.
+    const std::int64_t elapsed = static_cast<std::int64_t>(Times::Now()) -
+                                 Storage::GetIntIn(index, 0, std::numeric_limits<std::int32_t>::max(), 0);
     return elapsed > span;
 }
 

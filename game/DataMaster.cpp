@@ -1,10 +1,12 @@
 // The away-time grant of lives and the moment saved at pause and quit.
 #include "game/DataMaster.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
@@ -27,6 +29,12 @@ std::optional<std::int64_t> DataMaster::Decode(const std::string& text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, ticks);
     // Anything but a whole number (an edited store, an older format) means no moment was saved.
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    // Nor does a moment outside the clock's range (the local offset aside): it would make
+    // the time away overflow or read as centuries.
+    constexpr std::int64_t day = 86400 * TicksPerSecond;
+    constexpr auto earliest = static_cast<std::int64_t>(Engine::Clock::Earliest) * TicksPerSecond - day;
+    constexpr auto latest = static_cast<std::int64_t>(Engine::Clock::Latest) * TicksPerSecond + day;
+    if (ticks < earliest || ticks > latest) return std::nullopt;
     return ticks;
 }
 
@@ -43,7 +51,7 @@ void DataMaster::LifeController() {
     if (!saved) return;
     difference = static_cast<double>(currentDate - *saved) / static_cast<double>(TicksPerSecond);
     secondsLeft = 0;
-    const int lives = prefs->GetInt(TimedRewards::LivesKey, 0);
+    const int lives = TimedRewards::StoredLives();
     if (lives >= TotalLife || maxTime <= 0) return;
     const std::int64_t whole = static_cast<std::int64_t>(std::trunc(difference));
     // A clock set back still counts as time that passed.
@@ -68,7 +76,8 @@ void DataMaster::Start() {
 void DataMaster::StoreMoment() {
     Engine::Prefs* prefs = Engine::Prefs::Current();
     if (!prefs) return;
-    prefs->SetInt(TimedRewards::BarStateKey, static_cast<int>(Keeper()->time));
+    prefs->SetInt(TimedRewards::BarStateKey,
+                  static_cast<int>(std::clamp(Keeper()->time, 0.0f, static_cast<float>(Keeper()->maxTime))));
     prefs->SetString(MomentKey, Encode(Now()));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Purchases.h"
+#include "framework/Saturating.h"
 #include "framework/Storage.h"
 #include "framework/Times.h"
 #include "framework/nodes/Tweener_Delay.h"
@@ -53,7 +54,10 @@ void GameController::OnStart() {
                   if (Storage::GetInt(kPromotionTime) == 0) {
                       // Dated a day back, less a minute: the first promotion is due a minute
                       // after the first start.
-                      Storage::SetInt(kPromotionTime, Times::Now() + Times::Minutes(1) - Times::Hours(24));
+                      // In 64 bits: near the 32-bit end of time the sum must not wrap.
+                      Storage::SetInt(kPromotionTime,
+                                      Saturating::Clamp(static_cast<std::int64_t>(Times::Now()) +
+                                                        Times::Minutes(1) - Times::Hours(24)));
                       Storage::Save();
                   }
                   if (IsPromotionDue()) {
@@ -61,6 +65,11 @@ void GameController::OnStart() {
                       PanelCalls::Show(screens.promotion);
                   } else {
                       ChangeState(State::MENU, 0);
+                      // The menu is up from the first frame without a show of its own: it
+                      // brings in its store badge and its music as a return to it does.
+                      PanelCalls::Do(screens.menu, [](auto* menu) {
+                          if (menu->states.create) menu->OnShow();
+                      });
                   }
               })});
 }
@@ -263,7 +272,9 @@ void GameController::ReviveReward() {
 
 void GameController::CheckCharacterReward() {
     Engine::Prefs* prefs = Engine::Prefs::Current();
-    const int reward = prefs ? prefs->GetInt(RewardAwardKey, kRewardNone) : kRewardNone;
+    const int reward = prefs && prefs->HasKey(RewardAwardKey)
+                           ? Storage::GetIntIn(RewardAwardKey, kRewardNone, kRewardRevive, kRewardNone)
+                           : kRewardNone;
     switch (reward) {
         case kRewardLives:
             prefs->SetInt("TotalLives", 10);

@@ -1,7 +1,11 @@
 // The lives facade: every lives operation goes to the keeper; the coin count is its own key.
 #include "game/GameManagerLife.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/prefs/Prefs.h"
+#include "framework/Storage.h"
 #include "game/TimedRewards.h"
 
 using Tallow::Package::TimedRewards;
@@ -49,16 +53,17 @@ float GameManagerLife::getMaxTimeToFillLifeInSeconds() {
 
 std::int32_t GameManagerLife::GetCoin() {
     Engine::Prefs* prefs = Engine::Prefs::Current();
-    return prefs ? prefs->GetInt(CoinsKey, 0) : 0;
+    return prefs ? Files::Storage::GetIntIn(CoinsKey, 0, std::numeric_limits<std::int32_t>::max(), 0) : 0;
 }
 
 void GameManagerLife::SetCoin(std::int32_t coins, bool isIncrement) {
     Engine::Prefs* prefs = Engine::Prefs::Current();
     if (!prefs) return;
-    // 32-bit wrap-around like every other stored count, never undefined overflow.
-    const auto have = static_cast<std::uint32_t>(prefs->GetInt(CoinsKey, 0));
-    const auto by = static_cast<std::uint32_t>(coins);
-    prefs->SetInt(CoinsKey, static_cast<std::int32_t>(isIncrement ? have + by : have - by));
+    // A count: it stops at none and at the 32-bit end rather than wrapping.
+    const std::int64_t have = GetCoin();
+    const std::int64_t next = isIncrement ? have + coins : have - coins;
+    prefs->SetInt(CoinsKey, static_cast<std::int32_t>(
+                                std::clamp<std::int64_t>(next, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
 void GameManagerLife::RestCoin() {

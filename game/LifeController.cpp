@@ -1,6 +1,7 @@
 // The lives panel: counts and countdown, refreshed every frame.
 #include "game/LifeController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,11 +28,17 @@ void LifeController::Start() {
 void LifeController::Update() {
     TimedRewards* keeper = TimedRewards::instance();
     Engine::Prefs* prefs = Engine::Prefs::Current();
-    const int lives = prefs ? prefs->GetInt(TimedRewards::LivesKey, 0) : 0;
+    const int lives = prefs ? TimedRewards::StoredLives() : 0;
     const std::string count = std::to_string(lives) + "/" + std::to_string(keeper->TotalLife);
     Show(livesTxt, count);
     Show(livesTxt1, count);
-    if (lives >= keeper->TotalLife) return;
+    if (lives >= keeper->TotalLife) {
+        // Full: there is no next life to count down to, and the last countdown would stand
+        // frozen beside a full count.
+        Show(timer, "");
+        Show(timer1, "");
+        return;
+    }
     totalTime = DisplayedPeriod - keeper->time;
     if (totalTime > 0) {
         totalTime -= Engine::Runtime::Current().time.unscaledDeltaTime;
@@ -42,6 +49,9 @@ void LifeController::Update() {
 }
 
 std::string LifeController::FormatCountdown(float secs) {
+    // The last frame of a period can take the count a moment below zero: that is "00 : 00",
+    // not "-1 : 00".
+    secs = std::max(secs, 0.0f);
     int minutes = static_cast<int>(std::floor(secs / 60.0f));
     // Nearest whole second, halves to even, as the rest of the game rounds.
     int seconds = static_cast<int>(std::nearbyint(std::fmod(secs, 60.0f)));

@@ -37,6 +37,10 @@ void PlayerSettings::SetReduceFlashes(bool reduce) {
     Storage::Save();
 }
 
+Engine::Color PlayerSettings::FlashColor(const Engine::Color& flash, const Engine::Color& rest) {
+    return ReduceFlashes() ? Mix(rest, flash, kReducedReach) : flash;
+}
+
 void PlayerSettings::Flash(Files::CompnentNode* node, const Engine::Color& flash, const Engine::Color& rest,
                            double time) {
     if (!node) return;

@@ -3,9 +3,8 @@
 // every colour flash of the game reads to turn itself into a gentle fade.
 #pragma once
 
-namespace Engine {
-struct Color;
-}
+#include "engine/core/Types.h"
+
 namespace Files {
 class CompnentNode;
 }
@@ -26,6 +25,9 @@ class PlayerSettings {
     static bool ReduceFlashes();
     static void SetReduceFlashes(bool reduce);
 
+    // Where a flash from `rest` towards `flash` starts: `flash` itself, or with flashes reduced
+    // a colour only a little of the way there.
+    static Engine::Color FlashColor(const Engine::Color& flash, const Engine::Color& rest);
     // A colour flash on `node`: at once to `flash`, then back to `rest` over `time`. With
     // flashes reduced it eases a little of the way towards `flash` and slowly back instead.
     static void Flash(Files::CompnentNode* node, const Engine::Color& flash, const Engine::Color& rest,

@@ -2,27 +2,35 @@
 // operations the game calls.
 #include "game/TimedRewards.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/Storage.h"
 #include "game/DataMaster.h"
 
 namespace Tallow::Package {
 namespace {
 // The lives live in the preferences store, so they outlast this component and the scene.
 int Lives() {
-    Engine::Prefs* prefs = Engine::Prefs::Current();
-    return prefs ? prefs->GetInt(TimedRewards::LivesKey, 0) : 0;
+    return TimedRewards::StoredLives();
 }
 
-void SetLives(int value) {
-    if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(TimedRewards::LivesKey, value);
+// Never below none, never past what a read accepts.
+void SetLives(std::int64_t value) {
+    Files::Storage::SetInt(TimedRewards::LivesKey, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                                       value, 0, TimedRewards::MaxStoredLives)));
 }
 }  // namespace
 
 TimedRewards* TimedRewards::current = nullptr;
+
+std::int32_t TimedRewards::StoredLives() {
+    return Files::Storage::GetIntClamped(LivesKey, 0, MaxStoredLives);
+}
 
 TimedRewards* TimedRewards::instance() {
     if (current) return current;
@@ -63,7 +71,10 @@ void TimedRewards::InitializeTimer() {
     Engine::Prefs* prefs = Engine::Prefs::Current();
     // A keeper made on demand has no DataMaster beside it: there is no time away to carry.
     DataMaster* data = gameObject ? gameObject->GetComponent<DataMaster>() : nullptr;
-    time = static_cast<float>((prefs ? prefs->GetInt(BarStateKey, 0) : 0) + (data ? data->secondsLeft : 0));
+    // The bar's seconds lie within one refill period; anything else starts the period afresh.
+    const std::int32_t bar =
+        prefs ? Files::Storage::GetIntIn(BarStateKey, 0, static_cast<std::int32_t>(maxTime), 0) : 0;
+    time = static_cast<float>(static_cast<std::int64_t>(bar) + (data ? data->secondsLeft : 0));
     if (time >= maxTime) {
         time -= maxTime;
         if (Lives() < TotalLife) giveLife(1);
@@ -81,7 +92,7 @@ void TimedRewards::Update() {
         // Lives refill on the wall clock, so slow motion does not slow them down.
         time += Engine::Runtime::Current().time.unscaledDeltaTime;
         if (time >= maxTime) {
-            SetLives(Lives() + AddLifePerTime);
+            SetLives(static_cast<std::int64_t>(Lives()) + AddLifePerTime);
             isTimerReset = false;
             if (Lives() == TotalLife) {
                 if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(BarStateKey, 0);
@@ -95,15 +106,15 @@ void TimedRewards::Update() {
 
 void TimedRewards::Deduction(std::int32_t count) {
     const int lives = Lives();
-    if (count <= lives) SetLives(lives - count);
+    if (count <= lives) SetLives(static_cast<std::int64_t>(lives) - count);
 }
 
 void TimedRewards::deductLife() {
-    SetLives(Lives() - 1);
+    SetLives(static_cast<std::int64_t>(Lives()) - 1);
 }
 
 void TimedRewards::giveLife(std::int32_t life) {
-    SetLives(Lives() + life);
+    SetLives(static_cast<std::int64_t>(Lives()) + life);
 }
 
 void TimedRewards::fillLives() {

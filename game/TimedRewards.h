@@ -40,6 +40,10 @@ class TimedRewards : public Engine::Behaviour {
     virtual std::int32_t getTimerState();
 
     static constexpr const char* LivesKey = "TotalLives";
+    // Lives are a count: a stored value below 0 reads 0, one above this reads this (and the
+    // keeper brings anything over the maximum back to it on its next frame).
+    static constexpr std::int32_t MaxStoredLives = 99;
+    static std::int32_t StoredLives();
     static constexpr const char* BarStateKey = "BARSTATE";
 
   private:

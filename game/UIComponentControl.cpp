@@ -18,6 +18,7 @@ bool IsLive(const Entries::Character* ball) {
 }  // namespace
 
 float UIComponentControl::PointerUnits() {
+    if (keyHeld) return keyUnits;
     return (controller->GetMousePosition().x - controller->GetWidth() / 2.0f) / scale;
 }
 
@@ -31,6 +32,24 @@ void UIComponentControl::OnPointerDown() {
     bind = true;
     const float ballX = controller->character ? controller->character->GetTransform()->Position().x : 0.0f;
     position = ballX - PointerUnits();
+}
+
+void UIComponentControl::KeyDown() {
+    keyHeld = true;
+    keyUnits = 0;
+    OnPointerDown();
+}
+
+void UIComponentControl::KeyMove(float units) {
+    if (!keyHeld) return;
+    keyUnits += units;
+    OnPointerMove();
+}
+
+void UIComponentControl::KeyUp() {
+    if (!keyHeld) return;
+    keyHeld = false;
+    OnPointerUp();
 }
 
 void UIComponentControl::OnPointerMove() {
@@ -58,6 +77,8 @@ void UIComponentControl::OnPointerUp() {
 
 void UIComponentControl::Reset() {
     bind = false;
+    // A key's finger is lifted with the touch: it has to be pressed again, as a finger would.
+    keyHeld = false;
     destination = 0;
     step = 0;
 }
@@ -92,13 +113,24 @@ void UIComponentControl::UpdateGame() {
     const Engine::Vec3 local = Node_Position::GetPosition(ball);
     Node_Position::SetPosition(ball, Math::Range(x, -elementPositionRange, elementPositionRange), local.y,
                                local.z);
-    if (CompnentNode* rig = controller->cameras.parent) {
-        // The unclamped x feeds both clamps, so the rig keeps following a ball held at the edge.
-        const float side =
-            Math::Range(Math::Range(x, -cameraPositionRange, cameraPositionRange) * cameraPositionFactor,
-                        -cameraPositionRange, cameraPositionRange);
-        const Engine::Vec3 ballWorld = ball->GetTransform()->Position();
-        Node_Position::SetPosition(rig, side, ballWorld.y, ballWorld.z);
-    }
+    // The unclamped x feeds both clamps, so the rig keeps following a ball held at the edge.
+    FollowBall(x);
+}
+
+void UIComponentControl::PlaceRig() {
+    if (!controller) return;
+    Entries::Character* ball = controller->character;
+    if (!IsLive(ball)) return;
+    FollowBall(ball->GetTransform()->Position().x);
+}
+
+void UIComponentControl::FollowBall(float x) {
+    CompnentNode* rig = controller->cameras.parent;
+    if (!rig) return;
+    const float side =
+        Math::Range(Math::Range(x, -cameraPositionRange, cameraPositionRange) * cameraPositionFactor,
+                    -cameraPositionRange, cameraPositionRange);
+    const Engine::Vec3 ballWorld = controller->character->GetTransform()->Position();
+    Node_Position::SetPosition(rig, side, ballWorld.y, ballWorld.z);
 }
 }  // namespace Files::App

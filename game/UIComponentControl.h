@@ -51,7 +51,20 @@ class UIComponentControl : public Files::App::Entries::Entity {
     virtual void UpdateCapture() {}
     virtual void UpdatePromotion() {}
 
+    // Puts the camera rig where the frame update would for the ball where it is now: a ball
+    // made anew for a run is in view from the first frame drawn, not where the last one fell.
+    void PlaceRig();
+
+    // The desktop's steering keys: a held key is a finger that touches down at the screen's
+    // centre and moves by itself, `units` world units at a time, through the same glides.
+    void KeyDown();
+    void KeyMove(float units);
+    void KeyUp();
+
   private:
+    void FollowBall(float x);
+    bool keyHeld = false;
+    float keyUnits = 0;  // the key's finger, in world units from the screen's centre
     // The pointer's x in world units from the screen's centre.
     float PointerUnits();
 };

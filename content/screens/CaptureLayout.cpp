@@ -32,7 +32,9 @@ using namespace Content::Ui;
 using Files::App::GameController;
 
 // The replay keeps 2 s at 15 frames a second (one rendered frame in 4 at 60) in 216 x 384
-// textures: 30 of them, about 10 MB, the size of one full-screen frame at 1080 x 1920 x 4 x 1.2.
+// textures: 30 of them, 9.5 MiB of colour (a little more than one full-screen 1080 x 1920
+// frame) and as much again for their depth buffers on the graphics card. A fifth of the
+// screen's width is enough for a card that shows it 480 canvas units wide.
 constexpr int kFramesPerSecond = 15;
 constexpr int kSeconds = 2;
 constexpr int kStep = 4;

@@ -106,11 +106,16 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
                                       Look("UI/Settings", "", Ink), [finish, controller] {
                                           if (controller && controller->screens.more) finish->OnMore();
                                       });
-    Engine::GameObject* badge = Box(scene, "Update", offers, {50, -280}, {56, 56});
+    // On the store button's corner, as its child: it rises, fades and moves up with the button
+    // when the mission panel makes room for its skip button.
+    Engine::GameObject* storeButton = finish->buttons.store->gameObject;
+    Engine::GameObject* badge = Box(scene, "Update", storeButton, {50, 50}, {56, 56});
     Picture(badge, "UI/Dot", {1, 0, 0, 1});
     Label(Box(scene, "Mark", badge, {0, 2}, {52, 52}), "!", 40, White);
     finish->update = badge->AddComponent<Files::CompnentNode>();
     Seal(scene, badge);
+    // The button's Destroy switches its last child off for good: not the badge.
+    Seal(scene, storeButton);
 
     // The panel rises from below the screen to sit under the buttons.
     Engine::GameObject* room = Box(scene, "MissionRoom", root, {0, -560}, {1080, 10});

@@ -43,18 +43,19 @@ Engine::GameObject* BuildNoLife(Engine::Scene& scene, Engine::GameObject* canvas
     Engine::GameObject* root = Fill(scene, "NoLife", canvas);
     // The dimmer takes every touch: nothing under the panel can start a run meanwhile.
     Picture(root, "", {0.02f, 0.03f, 0.08f, 0.7f}, true);
-    Engine::GameObject* card = Box(scene, "Card", root, {0, 60}, {860, 760});
-    Picture(Box(scene, "Shadow", card, {0, -14}, {900, 800}), "UI/Shadow", {0, 0, 0, 0.5f});
-    Picture(Fill(scene, "Face", card), "UI/Panel", PanelGlass);
-    Picture(Box(scene, "Heart", card, {0, 220}, {200, 200}), "UI/Heart", White);
-    Label(Box(scene, "Title", card, {0, 60}, {780, 120}), "NO LIVES LEFT", 90, White);
-    Label(Box(scene, "Hint", card, {0, -40}, {760, 70}), "A NEW LIFE EVERY 3 MINUTES", 44, Dim);
+    Engine::GameObject* card = Box(scene, "Card", root, {0, 40}, {860, 820});
+    Picture(Box(scene, "Shadow", card, {0, -14}, {900, 860}), "UI/Shadow", {0, 0, 0, 0.5f});
+    // Opaque: the menu's buttons must not show through a panel that says nothing can start.
+    Picture(Fill(scene, "Face", card), "UI/Rounded", {0.09f, 0.11f, 0.2f, 1});
+    Picture(Box(scene, "Heart", card, {0, 260}, {180, 180}), "UI/Heart", White);
+    Label(Box(scene, "Title", card, {0, 110}, {780, 120}), "NO LIVES LEFT", 90, White);
+    Label(Box(scene, "Hint", card, {0, 10}, {760, 70}), "A NEW LIFE EVERY 3 MINUTES", 44, Dim);
 
     const ButtonLook video = Look("UI/Video", "10 LIVES", Go, 56);
     // The panel stays up under the video: a completed one hides it with its reward (the
     // controller's lives panel is this one), a skipped one leaves the offer standing.
-    MakeButton(scene, "Video", card, {0, -190}, {560, 150}, video, VideoOffer(controller, "cash_reward"));
-    MakeButton(scene, "Close", root, {0, -420}, {360, 100}, TextLook("LATER", 48),
+    MakeButton(scene, "Video", card, {0, -140}, {560, 150}, video, VideoOffer(controller, "cash_reward"));
+    MakeButton(scene, "Close", card, {0, -310}, {360, 100}, TextLook("LATER", 48),
                [root] { root->SetActive(false); });
     root->SetActive(false);
     if (keeper) keeper->NoLife = root;

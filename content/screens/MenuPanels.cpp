@@ -120,7 +120,7 @@ GameObject* BuildCharacters(Engine::Scene& scene, GameObject* canvas, GameContro
     picture->texture = &show->target->ColorTexture();
     picture->raycastTarget = false;
     GameObject* lock = Box(scene, "Lock", stage, {270, 270}, {110, 110});
-    Picture(lock, "UI/Unlock", {1, 0.85f, 0.4f, 1});
+    Picture(lock, "UI/Lock", {1, 0.85f, 0.4f, 1});
     GameObject* owned = Box(scene, "Owned", stage, {270, 270}, {110, 110});
     Picture(owned, "UI/Check", Go);
     select->LockImage = lock;

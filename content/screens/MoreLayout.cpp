@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -39,8 +40,9 @@ constexpr float kRowHeight = 150;
 
 // A track with a sliding knob and its two labels; the switch colours the track.
 Switch* MakeSwitch(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent, Vec2 at) {
-    Engine::GameObject* o = Box(scene, name, parent, at, {200, 96});
-    Picture(o, "UI/Pill", Switch::kDisabledColor, true);
+    // Drawn at the track sprite's own size, which the button's sprite feedback restores.
+    Engine::GameObject* o = Box(scene, name, parent, at, {kTrackWidth, kTrackHeight});
+    Picture(o, "UI/SwitchTrack", Switch::kDisabledColor, true);
     auto* toggle = o->AddComponent<Switch>();
     toggle->text1 = TextNode(scene, "On", o, {-42, 0}, {110, 80}, "ON", 38, White);
     toggle->text2 = TextNode(scene, "Off", o, {42, 0}, {110, 80}, "OFF", 38, White);
@@ -69,16 +71,16 @@ Switch* Row(Engine::Scene& scene, const std::string& name, Engine::GameObject* p
 
 Social* MakeSocial(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                    const std::string& icon, const char* key, const char* page, GameController* controller) {
-    Engine::GameObject* o = Box(scene, name, parent, {0, 270}, {150, 150});
+    Engine::GameObject* o = Box(scene, name, parent, {0, 270}, {120, 120});
     // The button is the object's node; the group only carries its fade.
     o->AddComponent<Engine::CanvasGroup>();
     Picture(Fill(scene, "Face", o), "UI/Dot", {1, 1, 1, 0}, true);
-    Picture(Box(scene, "Icon", o, {0, 0}, {140, 140}), icon, White);
+    Picture(Box(scene, "Icon", o, {0, 0}, {112, 112}), icon, White);
     // The badge sits in a holder above the corner: it drops 100 into place from (0, 35).
-    Engine::GameObject* holder = Box(scene, "BadgeHolder", o, {48, 110}, {10, 10});
-    Engine::GameObject* badge = Box(scene, "Badge", holder, {0, 35}, {96, 52});
+    Engine::GameObject* holder = Box(scene, "BadgeHolder", o, {40, 100}, {10, 10});
+    Engine::GameObject* badge = Box(scene, "Badge", holder, {0, 35}, {72, 40});
     Picture(badge, "UI/Pill", {0.95f, 0.2f, 0.25f, 1}, false);
-    Label(Box(scene, "Text", badge, {0, 2}, {90, 46}), "NEW", 30, White);
+    Label(Box(scene, "Text", badge, {0, 1}, {68, 36}), "NEW", 23, White);
     auto* social = o->AddComponent<Social>();
     social->controller = controller;
     social->index = key;
@@ -102,7 +104,8 @@ Files::App::Screens::More* BuildMore(Engine::Scene& scene, Engine::GameObject* c
     more->controller = controller;
 
     Engine::GameObject* backdrop = Fill(scene, "Backdrop", root);
-    Picture(backdrop, "", {0.03f, 0.05f, 0.12f, 0.94f}, true);
+    // Opaque: over the pause popup its buttons must not show through.
+    Picture(backdrop, "", {0.03f, 0.05f, 0.12f, 1.0f}, true);
     more->background = Group(backdrop);
     Seal(scene, backdrop);
 
@@ -118,7 +121,10 @@ Files::App::Screens::More* BuildMore(Engine::Scene& scene, Engine::GameObject* c
     more->buttons.close = MakeButton(scene, "Close", corner, {110, 90}, {130, 130}, Look("UI/Close", "", Ink),
                                      [more] { more->OnClose(); });
 
-    Engine::GameObject* socials = Box(scene, "Socials", root, {0, 80}, {1080, 10});
+    // The buttons keep their places 150 apart, and the row is drawn half as large again so that
+    // they stand clear of each other on this canvas.
+    Engine::GameObject* socials = Box(scene, "Socials", root, {0, -105}, {720, 10});
+    socials->GetTransform()->SetLocalScale(Engine::Vec3(1.5f, 1.5f, 1));
     more->buttons.facebook =
         MakeSocial(scene, "Facebook", socials, "UI/Facebook", "social.facebook", kFacebookPage, controller);
     more->buttons.twitter =
@@ -128,9 +134,13 @@ Files::App::Screens::More* BuildMore(Engine::Scene& scene, Engine::GameObject* c
     more->buttons.facebook->pointerClick.Subscribe([more] { more->OnFacebook(); });
     more->buttons.twitter->pointerClick.Subscribe([more] { more->OnTwitter(); });
     more->buttons.instagram->pointerClick.Subscribe([more] { more->OnInstagram(); });
-    Files::Entities::Text* follow =
-        TextNode(scene, "Follow", root, {0, 250}, {800, 70}, "FOLLOW US  +50 GEMS", 40, Dim);
-    follow->autocreate = true;
+    for (Files::Entities::Button* button :
+         {more->buttons.facebook, more->buttons.twitter, more->buttons.instagram})
+        if (auto* social = dynamic_cast<Social*>(button))
+            social->paid.Subscribe([more] { more->UpdateFollow(); });
+    more->texts.follow = TextNode(scene, "Follow", root, {0, 250}, {800, 70},
+                                  Files::App::Screens::More::kFollowReward, 40, Dim);
+    more->texts.follow->autocreate = true;
 
     Engine::GameObject* panel = Box(scene, "Panel", root, {0, -250}, {900, 680});
     Picture(panel, "UI/Panel", PanelGlass);

@@ -66,10 +66,11 @@ DisplayPromotionElement* Tile(Engine::Scene& scene, Engine::GameObject* parent, 
     Label(current, seventh ? "TAP: A NEW ITEM!" : "TAP: +" + amount, 44, White);
     tile->current = Group(current);
     Seal(scene, current);
+    // On the tile's corner, clear of the day's title.
     Engine::GameObject* check =
-        Box(scene, "Check", tile->gameObject, {size.x * 0.5f - 40, top - 40}, {80, 80});
+        Box(scene, "Check", tile->gameObject, {size.x * 0.5f - 14, top - 14}, {76, 76});
     Picture(check, "UI/Dot", {0.1f, 0.75f, 0.45f, 1});
-    Picture(Box(scene, "Mark", check, {0, 0}, {64, 64}), "UI/Check", White);
+    Picture(Box(scene, "Mark", check, {0, 0}, {60, 60}), "UI/Check", White);
     tile->check = Group(check);
     Seal(scene, check);
     Seal(scene, tile->gameObject);

@@ -45,8 +45,10 @@ using Files::App::Screens::ScreenStore;
 constexpr Vec2 kTileSize{200, 260};
 constexpr Vec2 kViewport{1000, 1220};
 constexpr float kViewportY = -290;
-// Where the first row of a tab sits in its viewport: its top edge 20 under the viewport's.
-constexpr float kFirstRow = kViewport.y * 0.5f - 150;
+// Where the first row of a tab sits in its viewport before any scroll. The tab opens scrolled
+// to its selected item, at least 60 for an item of the second row, and the scroll may not leave
+// a gap over the first row: so the first row starts 80 low and always ends 20 under the top.
+constexpr float kFirstRow = kViewport.y * 0.5f - 210;
 constexpr Color kLocked{0.05f, 0.06f, 0.12f, 0.9f};
 constexpr Color kPill{0.02f, 0.03f, 0.08f, 0.85f};
 constexpr Color kNew{0.95f, 0.18f, 0.22f, 1};
@@ -167,9 +169,10 @@ GameObject* BuildTile(Engine::Scene& scene, GameController* controller) {
     s.twitter = SocialBadge(scene, "Twitter", root, "UI/Twitter", {0.35f, 0.7f, 0.95f, 1}, controller);
     s.youtube = SocialBadge(scene, "Youtube", root, "UI/Youtube", {0.95f, 0.2f, 0.2f, 1}, controller);
 
-    s.update = Badge(scene, "Update", root, {0, 112}, {120, 44}, controller);
+    // Inside the tile's top edge, clear of the lock and of the badge on the tile above.
+    s.update = Badge(scene, "Update", root, {0, 96}, {112, 40}, controller);
     Picture(Fill(scene, "Ribbon", s.update->gameObject), "UI/Ribbon", kNew);
-    Label(Fill(scene, "Text", s.update->gameObject), "NEW", 30, White);
+    Label(Fill(scene, "Text", s.update->gameObject), "NEW", 28, White);
     Seal(scene, s.update->gameObject);
     Seal(scene, root);
     return root;

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -71,8 +72,10 @@ DisplayWheelElement* Slice(Engine::Scene& scene, Engine::GameObject* disc, int i
     slice->parameter = Tuning::WheelSliceGems[i];
 
     Files::CompnentNode* currency = Face(scene, o, "Gems");
-    Label(Box(scene, "Amount", currency->gameObject, {0, 34}, {190, 80}),
-          "+" + std::to_string(slice->parameter), 58, White);
+    // Appended rather than "+" + ...: GCC 12 warns falsely about the insert that would make.
+    std::string amount(1, '+');
+    amount += std::to_string(slice->parameter);
+    Label(Box(scene, "Amount", currency->gameObject, {0, 34}, {190, 80}), amount, 58, White);
     Picture(Box(scene, "Gem", currency->gameObject, {0, -44}, {80, 80}), "UI/Gem", White);
     Seal(scene, currency->gameObject);
     Files::CompnentNode* ball = Face(scene, o, "Ball");
@@ -170,8 +173,9 @@ Files::App::Screens::ScreenWheel* BuildWheel(Engine::Scene& scene, Engine::GameO
         MakeButton(scene, "Later", actions, {0, 150}, {620, 140}, later, [screen] { screen->OnAction2(); });
 
     Engine::GameObject* clock = Box(scene, "Counter", actions, {0, 430}, {760, 150});
+    // Its fade goes through a canvas group; the counter is the object's one node.
+    clock->AddComponent<Engine::CanvasGroup>();
     auto* counter = clock->AddComponent<Files::App::Misc::DisplayWheelCounter>();
-    Group(clock);
     counter->controller = controller;
     Label(Box(scene, "Caption", clock, {0, 45}, {700, 56}), "NEXT FREE SPIN IN", 44, Dim);
     counter->text = TextNode(scene, "Time", clock, {0, -25}, {700, 100}, "^1:^2:^3", 84, White);

@@ -84,6 +84,18 @@ Image Bolt() {
     return img;
 }
 
+// The switch's track at the size it is drawn: the switch wears it itself, and a button shows
+// its sprite at the sprite's own size whenever the pointer leaves or lets go of it.
+Image Track() {
+    Image img = Blank(kTrackWidth, kTrackHeight);
+    Shape(img, Color::White(), [](Vec2 p) {
+        return Paint::RoundedBoxDistance(p, {kTrackWidth * 0.5f, kTrackHeight * 0.5f},
+                                         {kTrackWidth * 0.5f - 1, kTrackHeight * 0.5f - 1},
+                                         kTrackHeight * 0.5f - 1);
+    });
+    return img;
+}
+
 Image Knob() {
     Image img = Blank(kIcon, kIcon);
     Shape(img, Color(0, 0, 0, 0.25f), [](Vec2 p) { return Paint::CircleDistance(p, {64, 68}, 56); });
@@ -145,8 +157,9 @@ Image App2() {
 }
 
 const Entry kEntries[] = {
-    {"UI/Sound", Speaker}, {"UI/Music", MusicNote}, {"UI/Vibration", Phone}, {"UI/Flash", Bolt},
-    {"UI/Knob", Knob},     {"Apps/CloudHop", App0}, {"Apps/TowerTap", App1}, {"Apps/StarDrift", App2},
+    {"UI/Sound", Speaker},   {"UI/Music", MusicNote}, {"UI/Vibration", Phone},
+    {"UI/Flash", Bolt},      {"UI/Knob", Knob},       {"UI/SwitchTrack", Track},
+    {"Apps/CloudHop", App0}, {"Apps/TowerTap", App1}, {"Apps/StarDrift", App2},
 };
 
 // A camera shutter: a click of noise, a short whirr and a second click.

@@ -10,6 +10,10 @@ class Resources;
 }
 
 namespace Content::Ui {
+// The switch track's sprite ("UI/SwitchTrack") is painted at the size the switch is drawn.
+inline constexpr int kTrackWidth = 200;
+inline constexpr int kTrackHeight = 96;
+
 // Every application icon painted, by resource path.
 std::vector<std::string> AppIconPaths();
 // Adds what `resources` does not hold yet; true when it added anything.

@@ -89,7 +89,14 @@ Image PaintStoreIcon(const std::string& name) {
             return p.y > 52 ? std::max(shackle, 6.0f) : shackle;
         });
     } else if (name == "Ribbon") {
-        Shape(img, white, [&](Vec2 p) { return Paint::RoundedBoxDistance(p, c, {60, 26}, 12); });
+        // A banner as tall as the texture, with a notch cut into each end; it is stretched
+        // over a wide, low badge.
+        Shape(img, white, [&](Vec2 p) {
+            const Vec2 left[3] = {{-4, 0}, {20, 64}, {-4, 128}};
+            const Vec2 right[3] = {{132, 0}, {132, 128}, {108, 64}};
+            return std::max({Paint::RoundedBoxDistance(p, c, {62, 58}, 2),
+                             -Paint::PolygonDistance(p, left, 3), -Paint::PolygonDistance(p, right, 3)});
+        });
     } else {
         return {};
     }

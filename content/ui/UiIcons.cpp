@@ -204,10 +204,12 @@ void Gem(Image& img) {
 }
 
 void Heart(Image& img) {
+    // A square standing on its corner with a disc on each upper side: every part is a true
+    // distance, so the edge stays as sharp as the other icons' at any size.
+    const Vec2 square[4] = {{64, 36.4f}, {24.4f, 76}, {64, 115.6f}, {103.6f, 76}};
     Shape(img, Art::Palette::Heart, [&](Vec2 p) {
-        // The classic implicit heart, scaled to pixels.
-        const float x = (p.x - 64) / 50.0f, y = (70 - p.y) / 50.0f + 0.25f;
-        return (std::pow(x * x + y * y - 0.5f, 3.0f) - x * x * y * y * y * 0.9f) * 60.0f;
+        return std::min({Paint::PolygonDistance(p, square, 4), Paint::CircleDistance(p, {44.2f, 56.2f}, 28),
+                         Paint::CircleDistance(p, {83.8f, 56.2f}, 28)});
     });
 }
 
@@ -235,12 +237,18 @@ void Energy(Image& img) {
 }
 
 void Multiplier(Image& img) {
+    // A gem marked "x2".
     const Vec2 outline[5] = {{64, 112}, {16, 56}, {34, 26}, {94, 26}, {112, 56}};
     Shape(img, Art::Palette::Gem, [&](Vec2 p) { return Paint::PolygonDistance(p, outline, 5); });
     Shape(img, Color(0.05f, 0.2f, 0.35f), [&](Vec2 p) {
-        return std::min(Paint::SegmentDistance(p, {46, 44}, {82, 80}),
-                        Paint::SegmentDistance(p, {82, 44}, {46, 80})) -
-               7.0f;
+        const float x = std::min(Paint::SegmentDistance(p, {33, 47}, {53, 67}),
+                                 Paint::SegmentDistance(p, {53, 47}, {33, 67}));
+        // The 2: top bar, right drop, middle bar, left drop, bottom bar.
+        const float two = std::min(
+            {Paint::SegmentDistance(p, {66, 40}, {88, 40}), Paint::SegmentDistance(p, {88, 40}, {88, 56}),
+             Paint::SegmentDistance(p, {88, 56}, {66, 56}), Paint::SegmentDistance(p, {66, 56}, {66, 74}),
+             Paint::SegmentDistance(p, {66, 74}, {90, 74})});
+        return std::min(x, two) - 4.5f;
     });
 }
 

@@ -85,11 +85,29 @@ Engine::Text* Label(Engine::GameObject* object, const std::string& text, float s
     return t;
 }
 
+namespace {
+// What a template shows before its first fill: its placeholders read 0, so a text that is
+// drawn before the game fills it never shows "^1".
+std::string Unfilled(const std::string& pattern) {
+    std::string shown;
+    shown.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '^' && i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
+            shown += '0';
+            while (i + 1 < pattern.size() && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') ++i;
+        } else {
+            shown += pattern[i];
+        }
+    }
+    return shown;
+}
+}  // namespace
+
 Files::Entities::Text* TextNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                 Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
                                 float fontSize, Engine::Color color, Anchor anchor) {
     Engine::GameObject* o = Box(scene, name, parent, position, size, anchor);
-    Label(o, pattern, fontSize, color);
+    Label(o, Unfilled(pattern), fontSize, color);
     o->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
     auto* node = o->AddComponent<Files::Entities::Text>();
     node->parameter = pattern;
@@ -101,7 +119,7 @@ Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& nam
                                     Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
                                     float fontSize, Engine::Color color, bool live) {
     Engine::GameObject* o = Box(scene, name, parent, position, size);
-    Label(o, pattern, fontSize, color);
+    Label(o, Unfilled(pattern), fontSize, color);
     auto* node = o->AddComponent<Files::Entities::Text>();
     node->parameter = pattern;
     node->autocreate = live;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,9 @@ AudioSource::AudioSource() {
 }
 
 AudioSource::~AudioSource() {
+    // Fades name the source as their target: one still running when its scene goes would
+    // write into a freed source.
+    if (TweenManager* tweens = TweenManager::Current()) tweens->KillByTarget(this);
     if (system) system->StopVoices(*this);
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());

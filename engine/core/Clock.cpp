@@ -13,6 +13,7 @@ double Clock::SystemUnixSeconds() {
 void Clock::Simulate(double unixSeconds) {
     mode = Mode::Simulated;
     simulated = unixSeconds;
+    ticked = 0;
 }
 
 void Clock::Set(double unixSeconds) {
@@ -25,11 +26,11 @@ void Clock::Advance(double seconds) {
 }
 
 void Clock::Tick(double unscaledDelta) {
-    if (mode == Mode::Simulated) simulated += unscaledDelta;
+    if (mode == Mode::Simulated) ticked += unscaledDelta;
 }
 
 double Clock::UnixSeconds() const {
-    return mode == Mode::System ? SystemUnixSeconds() : simulated;
+    return mode == Mode::System ? SystemUnixSeconds() : simulated + ticked;
 }
 
 double Clock::LocalSeconds() const {

@@ -34,5 +34,9 @@ class Clock {
   private:
     Mode mode = Mode::System;
     double simulated = 0;
+    // The frames' time since the clock was last set, summed apart: added one by one to a
+    // moment near 1.7e9 each frame step would lose its last bits, and whole seconds of frames
+    // would read a hair short of the second.
+    double ticked = 0;
 };
 }  // namespace Engine

@@ -46,17 +46,24 @@ class GameObject {
         return raw;
     }
 
+    // Lookups by type are remembered per object (components are only ever added), so a
+    // query made every frame costs a short search instead of a cast per component.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::vector<void*>& all = Lookup<T>();
+        return all.empty() ? nullptr : static_cast<T*>(all.front());
     }
 
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (void* p : Lookup<T>()) out.push_back(static_cast<T*>(p));
+    }
+
+    // Calls f(T*) for every component of type T, in the order they were added.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        const std::vector<void*>& all = Lookup<T>();
+        for (std::size_t i = 0; i < all.size(); ++i) f(static_cast<T*>(all[i]));
     }
 
     template <typename T>
@@ -96,6 +103,39 @@ class GameObject {
 
   private:
     friend class Scene;
+    // One remembered query: every component that is a T, as T* (stored untyped).
+    struct TypeLookup {
+        const void* type;
+        std::size_t seen;  // components.size() when it was made
+        std::vector<void*> all;
+    };
+    template <typename T>
+    static const void* TypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
+    template <typename T>
+    const std::vector<void*>& Lookup() const {
+        const void* type = TypeTag<T>();
+        for (const auto& l : lookups)
+            if (l->type == type) {
+                if (l->seen != components.size()) Fill<T>(*l);
+                return l->all;
+            }
+        // Held by pointer: a query made while another one's list is walked must not move it.
+        lookups.push_back(std::make_unique<TypeLookup>(TypeLookup{type, 0, {}}));
+        Fill<T>(*lookups.back());
+        return lookups.back()->all;
+    }
+    template <typename T>
+    void Fill(TypeLookup& l) const {
+        l.all.clear();
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) l.all.push_back(t);
+        l.seen = components.size();
+    }
+    mutable std::vector<std::unique_ptr<TypeLookup>> lookups;
+
     GameObject(Scene* owner, std::string objectName, std::unique_ptr<Transform> t);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivity(bool parentActive, std::vector<std::pair<Behaviour*, bool>>& changes);

@@ -33,5 +33,11 @@ void Input::BeginFrame() {
     down = liveDown;
     backPressed = backPending;
     backPending = false;
+    startPressed = startPending;
+    startPending = false;
+    pausePressed = pausePending;
+    pausePending = false;
+    wheel = wheelPending;
+    wheelPending = Vec2(0);
 }
 }  // namespace Engine

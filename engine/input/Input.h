@@ -1,7 +1,7 @@
-// Pointer, back key and steering as the frame sees them. Platform events (SDL or the script
-// driver) arrive at any time; BeginFrame turns what arrived since the previous frame into this
-// frame's state, edges and ordered pointer events, so a tap that goes down and up between two
-// frames is still one press and one release.
+// Pointer, back key, the desktop's start and pause keys and steering as the frame sees them. Platform events
+// (SDL or the script driver) arrive at any time; BeginFrame turns what arrived since the previous frame into
+// this frame's state, edges and ordered pointer events, so a tap that goes down and up between two frames is
+// still one press and one release.
 #pragma once
 #include <vector>
 
@@ -20,6 +20,11 @@ class Input {
     // The primary pointer (mouse or first finger) in drawable pixels.
     void SetPointer(Vec2 pixels, bool down);
     void PressBack() { backPending = true; }
+    // The desktop's keys for starting a run (Space, Enter) and for the pause button (P).
+    void PressStart() { startPending = true; }
+    void PressPause() { pausePending = true; }
+    // Mouse-wheel turns in notches: y positive away from the player, x positive to the right.
+    void AddWheel(Vec2 notches) { wheelPending += notches; }
     // First thing in each frame.
     void BeginFrame();
 
@@ -28,6 +33,10 @@ class Input {
     bool PointerPressed() const { return pressed; }
     bool PointerReleased() const { return released; }
     bool BackPressed() const { return backPressed; }
+    bool StartPressed() const { return startPressed; }
+    bool PausePressed() const { return pausePressed; }
+    // The wheel turns since the previous frame, at the pointer's position.
+    Vec2 Wheel() const { return wheel; }
     // This frame's pointer events in the order they happened.
     const std::vector<PointerEvent>& Events() const { return frameEvents; }
 
@@ -47,5 +56,11 @@ class Input {
     bool released = false;
     bool backPending = false;
     bool backPressed = false;
+    bool startPending = false;
+    bool startPressed = false;
+    bool pausePending = false;
+    bool pausePressed = false;
+    Vec2 wheelPending{0};
+    Vec2 wheel{0};
 };
 }  // namespace Engine

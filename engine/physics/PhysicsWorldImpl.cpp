@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsDetail.h"
+#include "engine/physics/PhysicsMemory.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -29,6 +30,9 @@ bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadpha
 
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& w)
     : owner(w), dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    // Installed when the program started (the members above allocated through it already);
+    // naming it here keeps its file, and so its start-up installer, in every program with physics.
+    PhysicsMemory::Install();
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     filter.impl = this;

@@ -1,5 +1,6 @@
-// The window's stand-in for a rewarded video: a full-screen panel over everything that counts
-// down in real seconds and reports Completed when it ends, or Skipped when its button is hit.
+// The window's stand-in for a rewarded video: a full-screen panel over everything (a title, the
+// picture's frame with the seconds left, a progress bar, a skip button) that counts down in
+// real seconds and reports Completed when it ends, or Skipped when its button is hit.
 #pragma once
 #include <string>
 
@@ -11,6 +12,7 @@ namespace Engine {
 class Scene;
 class Text;
 class Selectable;
+class UiImage;
 
 class AdVideoPanel : public Behaviour {
   public:
@@ -35,8 +37,10 @@ class AdVideoPanel : public Behaviour {
 
     Ads::Callback done;
     float remaining = DefaultSeconds;
+    float length = DefaultSeconds;
     int shownSeconds = -1;
     Text* countdown = nullptr;
+    UiImage* progress = nullptr;  // the share of the video already played
     Selectable* skipButton = nullptr;
     Event<>::Token skipToken = 0;
     bool finished = false;

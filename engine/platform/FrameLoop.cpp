@@ -2,8 +2,10 @@
 #include "engine/platform/FrameLoop.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -176,6 +178,30 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
     FinishFrame(runtime, scaled, unscaled, drawable, ui, renderer);
 
     // 8. Scene loads asked for during the frame: the next frame runs on the new scene.
+    WatchSceneChanges(runtime);
     if (SceneManager* scenes = runtime.Find<SceneManager>()) scenes->EndFrame(runtime);
+}
+
+void FrameLoop::WatchSceneChanges(Runtime& runtime) {
+    SceneManager* scenes = runtime.Find<SceneManager>();
+    if (!scenes || scenes == watchedScenes) return;
+    watchedScenes = scenes;
+    Runtime* owner = &runtime;  // the runtime owns the scene list, so it outlives the listener
+    scenes->unloading.Subscribe([owner] {
+        TweenManager* tweens = owner->Find<TweenManager>();
+        if (!tweens) return;
+        std::unordered_set<const void*> doomed;
+        std::vector<Component*> components;
+        for (GameObject* root : owner->GetScene().Roots()) {
+            if (root->GetComponent<KeepOnLoad>()) continue;
+            components.clear();
+            root->GetComponentsInChildren<Component>(components, true);
+            for (Component* c : components) {
+                doomed.insert(c);
+                doomed.insert(c->gameObject);
+            }
+        }
+        tweens->KillByTargets(doomed);
+    });
 }
 }  // namespace Engine

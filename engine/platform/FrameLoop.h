@@ -12,6 +12,7 @@
 namespace Engine {
 class Renderer;
 class Runtime;
+class SceneManager;
 class UiSystem;
 
 class FrameLoop {
@@ -56,7 +57,11 @@ class FrameLoop {
         EventKind kind;
         bool value;
     };
+    // Tweens outlive scenes, their targets do not: a scene change kills the tweens aimed at
+    // anything it destroys, so no fade writes into a freed object on the next frame.
+    void WatchSceneChanges(Runtime& runtime);
     std::vector<AppEvent> events;
+    SceneManager* watchedScenes = nullptr;
     std::vector<AppEvent> delivering;
     UiDrawList drawList;
     double accumulator = 0;

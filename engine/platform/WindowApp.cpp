@@ -128,6 +128,14 @@ void WindowApp::HandleEvent(const SDL_Event& e) {
             mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
             UpdatePointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), mouseDown);
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            if (Input* input = runtime->Find<Input>()) {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input->AddWheel(
+                    Vec2(static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip));
+            }
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || touchFinger >= 0) break;
             UpdatePointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), mouseDown);
@@ -146,10 +154,26 @@ void WindowApp::HandleEvent(const SDL_Event& e) {
             if (!down) touchFinger = -1;
             break;
         }
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-                if (Input* input = runtime->Find<Input>()) input->PressBack();
+        case SDL_KEYDOWN: {
+            Input* input = runtime->Find<Input>();
+            if (!input || e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                    input->PressBack();
+                    break;
+                case SDLK_SPACE:
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    input->PressStart();
+                    break;
+                case SDLK_p:
+                    input->PressPause();
+                    break;
+                default:
+                    break;
+            }
             break;
+        }
         default:
             break;
     }

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +55,53 @@ bool IsCorruptCode(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
+
+// Another program holds the file: it will be free again, unlike a damaged or missing one.
+bool IsLockedCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// How long the first open waits for a lock another program holds, and how long each later
+// try at a locked file may hold up a frame.
+constexpr int kOpenWaitMilliseconds = 2000;
+constexpr int kRetryWaitMilliseconds = 10;
+// Saves come often; a locked file is tried at most this often.
+constexpr double kRetryIntervalSeconds = 1.0;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// True when some unique index of the table covers exactly the key column: without one,
+// INSERT OR REPLACE would append a second row for a key instead of replacing the first.
+bool KeyIsUnique(sqlite3* db) {
+    std::vector<std::string> unique;
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA index_list(prefs)", -1, &q, nullptr) == SQLITE_OK) {
+        // Columns: seq, name, unique, origin, partial.
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(q, 1);
+            if (name && sqlite3_column_int(q, 2) == 1 && sqlite3_column_int(q, 4) == 0)
+                unique.emplace_back(reinterpret_cast<const char*>(name));
+        }
+    }
+    sqlite3_finalize(q);
+    for (const std::string& index : unique) {
+        std::vector<std::string> columns;
+        q = nullptr;
+        const std::string sql = "PRAGMA index_info(\"" + index + "\")";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                const unsigned char* column = sqlite3_column_text(q, 2);
+                columns.emplace_back(column ? reinterpret_cast<const char*>(column) : "");
+            }
+        }
+        sqlite3_finalize(q);
+        if (columns == std::vector<std::string>{"key"}) return true;
+    }
+    return false;
+}
 }  // namespace
 
 Prefs::Prefs(std::string path_) : path(std::move(path_)) {
@@ -61,7 +109,7 @@ Prefs::Prefs(std::string path_) : path(std::move(path_)) {
         Engine::Log("prefs: no path given; preferences are kept in memory only");
         return;
     }
-    Open();
+    Open(kOpenWaitMilliseconds);
 }
 
 Prefs::~Prefs() {
@@ -81,7 +129,7 @@ void Prefs::Close() {
     db = nullptr;
 }
 
-bool Prefs::Open() {
+bool Prefs::Open(int busyMilliseconds) {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Engine::Log("prefs: cannot open " + path + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
@@ -89,15 +137,60 @@ bool Prefs::Open() {
         Close();
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
-    return Load();
+    sqlite3_busy_timeout(db, busyMilliseconds);
+    const bool opened = Load();
+    // Saves wait as long as the first open did: a lock taken meanwhile is a short one.
+    if (db) sqlite3_busy_timeout(db, kOpenWaitMilliseconds);
+    return opened;
+}
+
+bool Prefs::Reopen() {
+    const double now = SteadySeconds();
+    if (lastTry != 0 && now - lastTry < kRetryIntervalSeconds) return false;
+    lastTry = now;
+    // What this session did stays as it is; the file fills in every key it left alone.
+    std::map<std::string, Value> session = std::move(values);
+    values.clear();
+    locked = false;
+    if (!Open(kRetryWaitMilliseconds) || !db) {
+        values = std::move(session);
+        // Still locked: the next Save tries again. Anything else has been logged by Open and
+        // leaves the store in memory for good, as at start.
+        return false;
+    }
+    lockReported = false;
+    if (clearAll) {
+        values = std::move(session);
+    } else {
+        for (const std::string& key : dirty) {
+            auto it = session.find(key);
+            if (it == session.end())
+                values.erase(key);
+            else
+                values[key] = std::move(it->second);
+        }
+    }
+    Engine::Log("prefs: " + path + " is free again; writing the changes kept in memory");
+    return true;
+}
+
+bool Prefs::HoldOff() {
+    // Said once, not at every later try.
+    if (!lockReported)
+        Engine::Log("prefs: " + path +
+                    " is locked by another program; playing on with the changes kept in memory, "
+                    "they are written once it is free");
+    lockReported = true;
+    locked = true;
+    Close();
+    return false;
 }
 
 namespace {
 // Runs quick_check, the first read of the file, so a foreign or damaged file shows up here.
-// False when the file cannot be read at all; else `problem` says what is wrong with it, if
-// anything.
-bool CheckIntegrity(sqlite3* db, std::string& problem) {
+// SQLITE_ROW when the file could be read, with `problem` saying what is wrong with it, if
+// anything; else the code it could not be read with.
+int CheckIntegrity(sqlite3* db, std::string& problem) {
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) {
@@ -109,11 +202,12 @@ bool CheckIntegrity(sqlite3* db, std::string& problem) {
         }
     }
     sqlite3_finalize(check);
-    if (problem.empty() && rc != SQLITE_ROW) {
-        if (!IsCorruptCode(rc)) return false;
+    if (rc == SQLITE_ROW || !problem.empty()) return SQLITE_ROW;
+    if (!IsLockedCode(rc) && IsCorruptCode(rc)) {
         problem = sqlite3_errstr(rc);
+        return SQLITE_ROW;
     }
-    return true;
+    return rc;
 }
 
 // Our table must have our two columns; a database holding only other tables is someone
@@ -144,6 +238,7 @@ std::string SchemaProblem(sqlite3* db) {
         }
         sqlite3_finalize(q);
         if (!hasKey || !hasValue) return "its prefs table has the wrong columns";
+        if (!KeyIsUnique(db)) return "its prefs table has no unique key";
     } else if (otherTables > 0) {
         return "it is a database of something else";
     }
@@ -153,7 +248,8 @@ std::string SchemaProblem(sqlite3* db) {
 
 bool Prefs::Load() {
     std::string problem;
-    if (!CheckIntegrity(db, problem)) {
+    if (const int readable = CheckIntegrity(db, problem); readable != SQLITE_ROW) {
+        if (IsLockedCode(readable)) return HoldOff();
         Engine::Log("prefs: cannot read " + path + " (" + sqlite3_errmsg(db) +
                     "); preferences are kept in memory only");
         Close();
@@ -168,6 +264,7 @@ bool Prefs::Load() {
     std::string error;
     if (!Exec(db, "PRAGMA journal_mode = DELETE") || !Exec(db, "PRAGMA synchronous = FULL") ||
         !Exec(db, kCreate, &error)) {
+        if (IsLockedCode(sqlite3_extended_errcode(db))) return HoldOff();
         Engine::Log("prefs: cannot write " + path + " (" + (error.empty() ? sqlite3_errmsg(db) : error) +
                     "); preferences are kept in memory only");
         Close();
@@ -179,6 +276,7 @@ bool Prefs::Load() {
         bool corrupt = IsCorruptCode(rc);
         std::string what = sqlite3_errmsg(db);
         values.clear();
+        if (IsLockedCode(rc)) return HoldOff();
         if (corrupt) {
             MoveAside(what);
             return db != nullptr;
@@ -256,7 +354,7 @@ void Prefs::MoveAside(const std::string& reason) {
     fs::remove(path + "-shm", e);
     Engine::Log("prefs: warning: " + path + " is not a preferences store (" + reason + "); moved it to " +
                 target + " and starting from an empty store");
-    Open();
+    Open(kOpenWaitMilliseconds);
 }
 
 void Prefs::MarkDirty(const std::string& key) {
@@ -310,7 +408,7 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-    if (!db) return false;
+    if (!db && (!locked || !Reopen())) return false;
     if (!HasUnsavedChanges()) return true;
 
     std::string error;

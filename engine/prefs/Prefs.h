@@ -14,8 +14,12 @@ namespace Engine {
 class Prefs {
   public:
     // Opens or creates the store at `path` (":memory:" keeps it in memory). A file that is not
-    // a store of ours is moved aside to "<path>.corrupt-<unix time>" and the store starts empty;
-    // a path that cannot be opened leaves a working store that only lives in memory.
+    // a store of ours (our table without its unique key included) is moved aside to
+    // "<path>.corrupt-<unix time>" and the store starts empty; a path that cannot be opened
+    // leaves a working store that only lives in memory. A file another program keeps locked is
+    // waited for a moment; while it stays locked the store works in memory, and a later Save
+    // opens it once it is free, keeps what it holds for the keys this session left alone, and
+    // writes everything changed meanwhile.
     explicit Prefs(std::string path);
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -40,6 +44,8 @@ class Prefs {
     std::vector<std::string> Keys() const;
     // False when the store could not be opened and lives in memory only.
     bool IsPersistent() const { return db != nullptr; }
+    // True while the file is held locked by another program (Save keeps trying).
+    bool IsLocked() const { return locked; }
     bool HasUnsavedChanges() const { return clearAll || !dirty.empty(); }
 
     // SDL's per-user preference folder plus "prefs.sqlite3", or "./prefs.sqlite3".
@@ -53,10 +59,14 @@ class Prefs {
         int number = 0;
         std::string text;
     };
-    bool Open();
+    bool Open(int busyMilliseconds);
     bool Load();
     // Reads every row into `values`; SQLite's last code, SQLITE_DONE when all were read.
     int ReadValues();
+    // Save's second try at a file that was locked: true once it is open.
+    bool Reopen();
+    // The file is locked by another program: closes it and remembers to try again.
+    bool HoldOff();
     void Close();
     void MoveAside(const std::string& reason);
     void MarkDirty(const std::string& key);
@@ -65,6 +75,9 @@ class Prefs {
     std::map<std::string, Value> values;
     std::set<std::string> dirty;  // changed or deleted since the last save
     bool clearAll = false;        // DeleteAll since the last save
+    bool locked = false;          // the file was locked by another program when last tried
+    bool lockReported = false;    // the log has said so
+    double lastTry = 0;           // when Save last tried a locked file (steady seconds)
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;

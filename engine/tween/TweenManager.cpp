@@ -101,6 +101,12 @@ int TweenManager::KillByTarget(const void* target, bool complete) {
                    [complete](Tween& t) { t.Kill(complete); });
 }
 
+int TweenManager::KillByTargets(const std::unordered_set<const void*>& targets, bool complete) {
+    if (targets.empty()) return 0;
+    return ForEach([&targets](const Tween& t) { return t.target && targets.count(t.target) > 0; },
+                   [complete](Tween& t) { t.Kill(complete); });
+}
+
 int TweenManager::KillById(const std::string& id, bool complete) {
     return ForEach([&id](const Tween& t) { return t.id == id; }, [complete](Tween& t) { t.Kill(complete); });
 }

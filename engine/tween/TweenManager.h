@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -39,6 +40,7 @@ class TweenManager {
 
     // These act on top-level tweens that are still active; they return how many matched.
     int KillByTarget(const void* target, bool complete = false);
+    int KillByTargets(const std::unordered_set<const void*>& targets, bool complete = false);
     int KillById(const std::string& id, bool complete = false);
     int PauseByTarget(const void* target);
     int PlayByTarget(const void* target);

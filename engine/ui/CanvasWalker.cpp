@@ -48,10 +48,8 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
         if (watch[i] == object) watchSeen[i] = true;
 
     Chain chain = parentChain;
-    const auto& behaviours = object->Behaviours();
-    for (Behaviour* b : behaviours) {
-        auto* group = dynamic_cast<CanvasGroup*>(b);
-        if (!group || !group->IsEnabled()) continue;
+    object->ForEachComponent<CanvasGroup>([&chain](CanvasGroup* group) {
+        if (!group->IsEnabled()) return;
         if (group->ignoreParentGroups)
             chain =
                 Chain{group->alpha, group->blocksRaycasts, group->interactable, chain.clipped, chain.clip};
@@ -60,8 +58,10 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
             chain.blocks = chain.blocks && group->blocksRaycasts;
             chain.interactable = chain.interactable && group->interactable;
         }
-    }
-    auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
+    });
+    // The transform is the object's first component: its own lookup says whether it is a box.
+    RectTransform* rect = object->GetComponent<RectTransform>();
+    if (rect && rect != object->GetTransform()) rect = nullptr;
     if (rect) {
         if (auto* clip = object->GetComponent<RectClip>(); clip && clip->IsEnabled()) {
             Vec3 corners[4];
@@ -74,9 +74,8 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
             chain.clip = chain.clipped ? chain.clip.Intersect(own) : own;
             chain.clipped = true;
         }
-        for (Behaviour* b : behaviours) {
-            auto* graphic = dynamic_cast<Graphic*>(b);
-            if (!graphic || !graphic->IsEnabled()) continue;
+        object->ForEachComponent<Graphic>([&](Graphic* graphic) {
+            if (!graphic->IsEnabled()) return;
             UiItem item = current;
             item.graphic = graphic;
             item.rect = rect;
@@ -86,7 +85,7 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
             item.clipped = chain.clipped;
             item.clip = chain.clip;
             items.push_back(item);
-        }
+        });
     }
     const auto& children = object->Children();
     for (std::size_t i = 0; i < children.size(); ++i) Walk(children[i], chain, items);

@@ -15,6 +15,7 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;  // the object that got the down, while held
     GameObject* pointerEnter = nullptr;  // the hovered handler object
     GameObject* rawTarget = nullptr;     // the topmost graphic's object under the pointer
+    Vec2 scrollDelta{0};                 // wheel notches this frame (y positive away from the player)
 };
 
 struct IPointerEnterHandler {
@@ -72,5 +73,12 @@ struct IEndDragHandler {
 
   protected:
     ~IEndDragHandler() = default;
+};
+// Wheel turns over the pointer, sent to the nearest scroll handler from the graphic under it.
+struct IScrollHandler {
+    virtual void OnScroll(const PointerEventData& data) = 0;
+
+  protected:
+    ~IScrollHandler() = default;
 };
 }  // namespace Engine

@@ -83,6 +83,7 @@ Vec2 ScrollView::Clamp(Vec2 position) const {
 
 void ScrollView::StopMovement() {
     velocity = Vec2(0);
+    wheeling = false;
     if (TweenManager* tweens = TweenManager::Current()) tweens->KillByTarget(this);
 }
 
@@ -137,6 +138,19 @@ void ScrollView::OnEndDrag(const PointerEventData&) {
     dragging = false;
     const double now = Runtime::Current().time.unscaledTime;
     if (now - lastDragTime > kFlingWindow) velocity = Vec2(0);
+}
+
+void ScrollView::OnScroll(const PointerEventData& data) {
+    if (!content || dragging) return;
+    // Turning the wheel away from the player shows what lies above, as in any list.
+    const Vec2 step = Axes(Vec2(data.scrollDelta.x, -data.scrollDelta.y) * wheelStep);
+    const double now = Runtime::Current().time.unscaledTime;
+    const bool gliding = wheeling && now < wheelUntil;
+    const Vec2 target = Clamp((gliding ? wheelTarget : Position()) + step);
+    ScrollTo(target, wheelGlide, Ease::OutSine);
+    wheelTarget = target;
+    wheelUntil = now + wheelGlide;
+    wheeling = true;
 }
 
 void ScrollView::LateUpdate() {

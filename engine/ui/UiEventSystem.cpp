@@ -141,6 +141,20 @@ void UiEventSystem::Process(Scene& scene, const Input& input, Vec2 drawableSize)
                 break;
         }
     }
+    if (input.Wheel() != Vec2(0)) {
+        // The wheel acts where the pointer is, pressed or not.
+        Refresh(scene);
+        const Vec2 pixels = input.PointerPosition();
+        const Hit hit = RaycastPixels(pixels);
+        PointerEventData data;
+        data.pixelPosition = pixels;
+        data.position = PixelsToCanvas(pixels, drawableSize);
+        data.rawTarget = hit.object;
+        data.scrollDelta = input.Wheel();
+        if (hit.delivers && hit.object)
+            Send<IScrollHandler>(Nearest<IScrollHandler>(hit.object),
+                                 [&](IScrollHandler& h) { h.OnScroll(data); });
+    }
     if (events.empty() && seenPointer) {
         // The UI may move under a pointer that stays still.
         Refresh(scene);

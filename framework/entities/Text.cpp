@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,12 @@ void Text::SetText(const std::string& value) {
 }
 
 void Text::SetValue(const std::string& value) {
+    // A node filled before it woke (a counter that wakes first and fills its texts) finds its
+    // text itself, so the value is not lost and the template is never what shows.
+    if (!components.text && !components.textMesh) {
+        components.text = gameObject->GetComponent<Engine::Text>();
+        components.textMesh = gameObject->GetComponent<Engine::TextMesh>();
+    }
     if (components.text) components.text->SetText(value);
     if (components.textMesh) components.textMesh->text = value;
 }

@@ -2,10 +2,12 @@
 #include "game/progress/ComponentCounter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "framework/Math.h"
+#include "framework/Saturating.h"
 #include "framework/Storage.h"
 #include "framework/entities/Text.h"
 #include "framework/nodes/Node_Color.h"
@@ -27,10 +29,10 @@ constexpr const char* BestKey = "values.score.best";
 constexpr const char* CurrencyKey = "values.currency";
 constexpr const char* MultiplierKey = "scoremultiplier";
 
-// The energy drink writes its factor straight into the preferences store, with no default.
+// The energy drink writes its factor straight into the store (1, or 10 while it lasts); a
+// stored factor beyond that is damage and counts as the plain 1.
 std::int32_t ScoreMultiplier() {
-    Engine::Prefs* prefs = Engine::Prefs::Current();
-    return prefs ? prefs->GetInt(MultiplierKey, 0) : 0;
+    return Storage::GetIntIn(MultiplierKey, 0, 10, 1);
 }
 
 TweenPtr Eased(TweenPtr tween, Engine::Ease ease) {
@@ -70,7 +72,8 @@ void ComponentCounter::OnRevive() {
 void ComponentCounter::OnScore(std::int32_t value) {
     if (controller->state != State::GAME) return;
     Score& score = values.score;
-    if (!gamescreen->stopscore) score.current += value * ScoreMultiplier();
+    if (!gamescreen->stopscore)
+        score.current = Saturating::Add(score.current, static_cast<std::int64_t>(value) * ScoreMultiplier());
     if (!score.update && score.best < score.current) OnBest();
     score.best = std::max(score.current, score.best);
     UpdateData();
@@ -79,7 +82,7 @@ void ComponentCounter::OnScore(std::int32_t value) {
 }
 
 void ComponentCounter::OnCurrency(std::int32_t value) {
-    values.currency += value;
+    values.currency = Saturating::Add(values.currency, value);
     currency->Sequence({Eased(Tweener_Scale::Scale(currency, 0.1, 1.1), Engine::Ease::OutSine),
                         Eased(Tweener_Scale::Scale(currency, 0.1, 1.0), Engine::Ease::InSine)});
     UpdateData();
@@ -126,8 +129,9 @@ void ComponentCounter::OnBest() {
 void ComponentCounter::Reset() {
     values.score.update = false;
     values.score.current = 0;
-    values.score.best = Storage::GetInt(BestKey);
-    values.currency = Storage::GetInt(CurrencyKey);
+    // Counts: never below zero (a negative best or purse is damage, read as none).
+    values.score.best = Storage::GetIntIn(BestKey, 0, std::numeric_limits<std::int32_t>::max(), 0);
+    values.currency = Storage::GetIntIn(CurrencyKey, 0, std::numeric_limits<std::int32_t>::max(), 0);
     UpdateData();
 }
 

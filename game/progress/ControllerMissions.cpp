@@ -1,6 +1,11 @@
 // The missions controller: the current mission, the run's events and the numbering.
 #include "game/progress/ControllerMissions.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "framework/Saturating.h"
 #include "framework/Storage.h"
 #include "game/GameController.h"
 
@@ -14,8 +19,13 @@ bool InGame(const GameController* controller) {
 }  // namespace
 
 void ControllerMissions::OnStart() {
-    skipped = Storage::GetInt("missions.skipped");
-    mission = std::make_shared<Mission>(controller, Storage::GetInt("missions.index") + 1);
+    // The mission number is the stored index plus one: the index stops one short of the
+    // 32-bit end so the number never wraps to a negative one.
+    // Only missions already passed can have been skipped, so the count stops at the index.
+    const std::int32_t index =
+        Storage::GetIntClamped("missions.index", 0, std::numeric_limits<std::int32_t>::max() - 1);
+    skipped = Storage::GetIntClamped("missions.skipped", 0, index);
+    mission = std::make_shared<Mission>(controller, index + 1);
 }
 
 void ControllerMissions::OnMenu() {
@@ -83,12 +93,15 @@ void ControllerMissions::OnBoost(std::int32_t value) {
 }
 
 void ControllerMissions::NextMission() {
-    mission = std::make_shared<Mission>(controller, mission->index + 1);
+    // At the last number there is no next one: the same mission is made afresh.
+    const std::int32_t number = Saturating::Add(mission->index, 1);
+    if (number == mission->index) Storage::SetInt(Mission::Key(number), 0);
+    mission = std::make_shared<Mission>(controller, number);
     Save();
 }
 
 void ControllerMissions::SkipMission() {
-    skipped += 1;
+    skipped = Saturating::Add(skipped, 1);
     NextMission();
 }
 
@@ -111,6 +124,7 @@ std::string ControllerMissions::GetCurrentMissionDescription() {
 }
 
 std::int32_t ControllerMissions::GetCompleteMissions() {
-    return mission->index - 1 - skipped;
+    // Never fewer than none, whatever the stored numbers say.
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{mission->index} - 1 - skipped));
 }
 }  // namespace Files::App

@@ -2,7 +2,11 @@
 // its stored record.
 #include "game/progress/Mission.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/Math.h"
+#include "framework/Saturating.h"
 #include "framework/Storage.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
@@ -32,7 +36,7 @@ void Mission::OnComplete() {
 }
 
 void Mission::Bank() {
-    values.start += values.current;
+    values.start = Saturating::Add(values.start, values.current);
     values.current = 0;
 }
 
@@ -55,8 +59,8 @@ void Mission::OnFinish() {
         controller->Sequence({Tweener_Delay::Delay(controller, 0.1),
                               Tweener_Misc::Finish(controller, [keep, self] { self->Fix(); })});
     } else if (state == State::NORMAL) {
-        values.plays += 1;
-        values.attempts += 1;
+        values.plays = Saturating::Add(values.plays, 1);
+        values.attempts = Saturating::Add(values.attempts, 1);
         controller->Sequence(
             {Tweener_Delay::Delay(controller, 0.1), Tweener_Misc::Finish(controller, [keep, self] {
                  if (self->reset)
@@ -115,7 +119,7 @@ std::string Mission::GetDescription() {
     if (behaviour == Behaviour::PROGRESSIVE) return task;
     if (behaviour != Behaviour::GAMES) return "";
     const bool fullWindow = reset || values.plays == 0 || state == State::COMPLETE;
-    const std::int32_t count = fullWindow ? values.games : values.games - values.plays;
+    const std::int32_t count = fullWindow ? values.games : std::max(0, values.games - values.plays);
     const std::string games = std::to_string(count) + " GAME" + (count == 1 ? "" : "S");
     return fullWindow ? task + " IN " + games : task + " (" + games + " LEFT)";
 }
@@ -130,7 +134,7 @@ void Mission::ChangeState(State value) {
 }
 
 void Mission::Fix() {
-    values.start += values.current;
+    values.start = Saturating::Add(values.start, values.current);
     values.current = 0;
     Save();
 }
@@ -149,15 +153,29 @@ void Mission::Load() {
         return;
     }
     reset = false;
-    behaviour = static_cast<Behaviour>(Storage::GetInt(Key(index, ".behaviour")));
-    state = static_cast<State>(Storage::GetInt(Key(index, ".state")));
-    type = static_cast<Type>(Storage::GetInt(Key(index, ".type")));
-    values.complete = Storage::GetInt(Key(index, ".values.complete"));
-    values.start = Storage::GetInt(Key(index, ".values.start"));
-    values.games = Storage::GetInt(Key(index, ".values.games"));
-    values.plays = Storage::GetInt(Key(index, ".values.plays"));
-    values.attempts = Storage::GetInt(Key(index, ".values.attempts"));
-    values.currency = Storage::GetInt(Key(index, ".values.currency"));
+    // A stored mission whose kind, behaviour, state or target is not one the generator makes
+    // could never be finished: it is drawn afresh instead. Counts are never negative.
+    constexpr std::int32_t kInvalid = -1;
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t storedBehaviour = Storage::GetIntIn(Key(index, ".behaviour"), 1, 3, kInvalid);
+    const std::int32_t storedState = Storage::GetIntIn(Key(index, ".state"), 1, 2, kInvalid);
+    const std::int32_t storedType = Storage::GetIntIn(Key(index, ".type"), 1, 5, kInvalid);
+    const std::int32_t storedTarget = Storage::GetIntIn(Key(index, ".values.complete"), 1, kMax, kInvalid);
+    if (storedBehaviour == kInvalid || storedState == kInvalid || storedType == kInvalid ||
+        storedTarget == kInvalid) {
+        Generate();
+        Save();
+        return;
+    }
+    behaviour = static_cast<Behaviour>(storedBehaviour);
+    state = static_cast<State>(storedState);
+    type = static_cast<Type>(storedType);
+    values.complete = storedTarget;
+    values.start = Storage::GetIntClamped(Key(index, ".values.start"), 0, kMax);
+    values.games = Storage::GetIntClamped(Key(index, ".values.games"), 0, kMax);
+    values.plays = Storage::GetIntClamped(Key(index, ".values.plays"), 0, kMax);
+    values.attempts = Storage::GetIntClamped(Key(index, ".values.attempts"), 0, kMax);
+    values.currency = Storage::GetIntClamped(Key(index, ".values.currency"), 0, kMax);
     values.current = 0;
 }
 
@@ -177,7 +195,11 @@ void Mission::Save() {
 
 bool Mission::Create() {
     if (Storage::GetInt(Key(index)) != 0) return false;
+    Generate();
+    return true;
+}
 
+void Mission::Generate() {
     const std::int32_t before2 = Storage::GetInt(Key(index - 2, ".type"));
     const std::int32_t before1 = Storage::GetInt(Key(index - 1, ".type"));
     std::int32_t drawn = Math::Random(1, 5);
@@ -256,12 +278,12 @@ bool Mission::Create() {
     values.current = 0;
     values.plays = 0;
     values.attempts = 0;
-    return true;
 }
 
 void Mission::Update(std::int32_t value) {
     if (state != State::NORMAL) return;
-    values.current += value;
-    if (values.start + values.current >= values.complete) ChangeState(State::COMPLETE);
+    values.current = Saturating::Add(values.current, value);
+    if (static_cast<std::int64_t>(values.start) + values.current >= values.complete)
+        ChangeState(State::COMPLETE);
 }
 }  // namespace Files::App::Misc

@@ -73,6 +73,8 @@ class Mission : public std::enable_shared_from_this<Mission> {
     virtual void Save();
     // Generates this mission; false when its record already exists.
     virtual bool Create();
+    // Draws the mission of this number afresh (Create without the check that it exists).
+    void Generate();
     virtual void Update(std::int32_t value);
 
     // "missions.{index}" followed by `suffix`.

@@ -25,6 +25,7 @@
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/PlayerSettings.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
 #include "game/progress/Curves.h"
@@ -147,9 +148,10 @@ bool CurrencyMission::CustomShow() {
     const std::int32_t reward = MissionReward(controller);
     if (background) {
         background->Create(true);
-        Node_Color::SetColor(background, Engine::Color(1, 1, 1, 1));
-        background->Sequence({Tweener_Delay::Delay(background, 0.05),
-                              Tweener_Color::Color(background, 0.3, 0.12, 0.12, 0.12, 1)});
+        const Engine::Color rest(0.12f, 0.12f, 0.12f, 1);
+        Node_Color::SetColor(background, PlayerSettings::FlashColor(Engine::Color(1, 1, 1, 1), rest));
+        background->Sequence(
+            {Tweener_Delay::Delay(background, 0.05), Tweener_Color::Color(background, 0.3, rest)});
     }
     if (text) text->SetData({reward});
 

@@ -35,6 +35,9 @@ Engine::Color DisplayPromotionElement::BaseColor() const {
 void DisplayPromotionElement::OnCreate() {
     Button::OnCreate();
     Node_Scale::SetScale(this, 1);
+    // Each showing starts its tiles afresh: a day that was today in an earlier showing and
+    // was never collected would otherwise read as just collected and close the calendar.
+    state = State::NONE;
     ScreenPromotion* calendar = Calendar(controller);
     const std::int32_t today = calendar ? calendar->GetIndex() : 0;
     if (index == today)

@@ -22,6 +22,7 @@
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/PlayerSettings.h"
 #include "game/progress/Curves.h"
 #include "game/rewards/DisplayWheelElement.h"
 #include "game/rewards/WheelParticle.h"
@@ -85,13 +86,13 @@ void DisplayWheel::OnAction(Action action) {
             Files::Audio::Sound::Play(audioSources.complete);
             if (!winner) return;
             const Engine::Color was = Node_Color::GetColor(winner);
-            winner->Sequence(
-                {Tweener_Color::Color(winner, 0.1, 1, 1, 1, 1), Tweener_Color::Color(winner, 0.1, was),
-                 Tweener_Color::Color(winner, 0.1, 1, 1, 1, 1), Tweener_Color::Color(winner, 0.1, was),
-                 Tweener_Color::Color(winner, 0.1, 1, 1, 1, 1), Tweener_Color::Color(winner, 0.1, was),
-                 Tweener_Misc::Finish(winner, [winner, action] {
-                     if (action) action(winner->type, winner->parameter);
-                 })});
+            const Engine::Color lit = PlayerSettings::FlashColor(Engine::Color(1, 1, 1, 1), was);
+            winner->Sequence({Tweener_Color::Color(winner, 0.1, lit), Tweener_Color::Color(winner, 0.1, was),
+                              Tweener_Color::Color(winner, 0.1, lit), Tweener_Color::Color(winner, 0.1, was),
+                              Tweener_Color::Color(winner, 0.1, lit), Tweener_Color::Color(winner, 0.1, was),
+                              Tweener_Misc::Finish(winner, [winner, action] {
+                                  if (action) action(winner->type, winner->parameter);
+                              })});
         };
         auto reset = [this, disc] {
             Node_Rotation::SetRotation(disc, 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Sequence.h"
 #include "framework/Times.h"
 #include "framework/entities/Text.h"
 #include "game/GameController.h"
@@ -13,7 +14,16 @@
 namespace Files::App::Misc {
 namespace {
 const std::string kAnimation = "animation";
+
+// A sequence named "animation" that is still to play counts as well as one that plays: one
+// started this frame has not had its first step yet.
+bool Animating(CompnentNode* node) {
+    if (!node) return false;
+    for (const SequencePtr& sequence : node->GetTweens())
+        if (sequence && sequence->Id() == kAnimation && sequence->IsActive()) return true;
+    return false;
 }
+}  // namespace
 
 std::int32_t DisplayWheelCounter::GetTime() {
     return WheelTime::Get();
@@ -38,9 +48,7 @@ void DisplayWheelCounter::Update() {
     Screens::ScreenWheel* screen = controller->screens.wheel;
     if (!screen || !screen->states.create) return;
     // Not while the disc turns or this countdown is still coming in or going out.
-    const bool discMoving =
-        screen->wheel && screen->wheel->background && screen->wheel->background->GetTween(kAnimation);
-    if (discMoving || GetTween(kAnimation)) return;
+    if ((screen->wheel && Animating(screen->wheel->background)) || Animating(this)) return;
     screen->OnReset();
 }
 }  // namespace Files::App::Misc

@@ -12,6 +12,7 @@
 #include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
+#include "game/PlayerSettings.h"
 #include "game/progress/Curves.h"
 
 namespace Files::App::Popups::RewardMotion {
@@ -23,8 +24,9 @@ using Misc::Elastic;
 void Backdrop(CompnentNode* node) {
     if (!node) return;
     node->Create(true);
-    Node_Color::SetColor(node, Engine::Color(1, 1, 1, 1));
-    node->Sequence({Tweener_Delay::Delay(node, 0.05), Tweener_Color::Color(node, 0.3, 0.12, 0.12, 0.12, 1)});
+    const Engine::Color rest(0.12f, 0.12f, 0.12f, 1);
+    Node_Color::SetColor(node, PlayerSettings::FlashColor(Engine::Color(1, 1, 1, 1), rest));
+    node->Sequence({Tweener_Delay::Delay(node, 0.05), Tweener_Color::Color(node, 0.3, rest)});
 }
 
 void PopIn(CompnentNode* node, double wait) {

@@ -20,6 +20,9 @@
 #include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/GameManagerLife.h"
+#include "game/TimedRewards.h"
+#include "game/progress/LevelNumber.h"
 #include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenMotion.h"
 #include "game/world/Character.h"
@@ -93,7 +96,7 @@ void MainMenu::OnShow() {
                 Audio::Music::Fade(c->environment->audio.menu, 1, 0, 1, [](Engine::AudioSource*) {});
         })});
     }
-    if (playerlevel) playerlevel->SetText(std::to_string(Storage::GetInt("levelno")));
+    if (playerlevel) playerlevel->SetText(std::to_string(LevelNumber::Stored()));
 }
 
 bool MainMenu::CustomHide() {

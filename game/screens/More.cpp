@@ -22,6 +22,7 @@
 #include "game/screens/Pause.h"
 #include "game/screens/ScreenFinish.h"
 #include "game/screens/ScreenMotion.h"
+#include "game/screens/Social.h"
 #include "game/screens/Switch.h"
 #include "game/world/CompnentEnvironment.h"
 
@@ -104,6 +105,7 @@ bool More::CustomShow() {
                                Tweener_Misc::Finish(button, [button] { button->EnableInteractions(); })})});
     }
     if (texts.note) texts.note->Destroy(true);
+    UpdateFollow();
     UpdateButtons();
     return true;
 }
@@ -202,6 +204,14 @@ void More::OnRestore() {
         for (const std::string& product : purchases->Restored()) controller->OnPurchaseRestore(product);
     UpdateButtons();
     Note(any ? "PURCHASES RESTORED" : "NOTHING TO RESTORE");
+}
+
+void More::UpdateFollow() {
+    if (!texts.follow) return;
+    bool unpaid = false;
+    for (Button* button : {buttons.facebook, buttons.twitter, buttons.instagram})
+        if (auto* social = dynamic_cast<Misc::Buttons::Social*>(button)) unpaid = unpaid || !social->IsPaid();
+    texts.follow->SetText(unpaid ? kFollowReward : kFollow);
 }
 
 void More::Note(const std::string& text) {

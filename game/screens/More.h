@@ -41,7 +41,8 @@ class More : public Files::App::Screens::Screen {
         Files::Entities::Text* music = nullptr;
         Files::Entities::Text* vibration = nullptr;
         Files::Entities::Text* flashes = nullptr;
-        Files::Entities::Text* note = nullptr;  // a brief answer, such as the restore's
+        Files::Entities::Text* note = nullptr;    // a brief answer, such as the restore's
+        Files::Entities::Text* follow = nullptr;  // the line under the social buttons
     };
 
     Buttons buttons;
@@ -73,6 +74,11 @@ class More : public Files::App::Screens::Screen {
     virtual void OnFlashes();
     // Asks the purchases service for what it can restore and says what came back.
     virtual void OnRestore();
+    // The line under the social buttons promises the gems only while a button still pays them.
+    void UpdateFollow();
+
+    static constexpr const char* kFollow = "FOLLOW US";
+    static constexpr const char* kFollowReward = "FOLLOW US  +50 GEMS";
 
   private:
     void Note(const std::string& text);

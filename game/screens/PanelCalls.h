@@ -49,9 +49,6 @@
 #if __has_include("game/rewards/CurrencyPresent.h")
 #include "game/rewards/CurrencyPresent.h"
 #endif
-#if __has_include("game/store/UnlockRandom.h")
-#include "game/store/UnlockRandom.h"
-#endif
 #if __has_include("game/rewards/CurrencyMission.h")
 #include "game/rewards/CurrencyMission.h"
 #endif

@@ -2,7 +2,9 @@
 // restart and the return to the menu, and the handlers of its buttons.
 #include "game/screens/ScreenFinish.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +26,7 @@
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/TimedRewards.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/screens/DisplayApplication.h"
 #include "game/screens/MainMenu.h"
@@ -89,7 +92,9 @@ Button* ScreenFinish::ChooseOffer() {
         return buttons.unlock1;
     if (Math::Probably(50) && store && store->GetCurrencyItemsCount(ItemType::PLATE, true) >= 1)
         return buttons.unlock2;
-    if (Storage::GetInt(kWheelTime) - Times::Now() <= 0) return buttons.wheel;
+    // A moment before 1970 is damage: read as never spun, the wheel is due.
+    const std::int32_t wheel = Storage::GetIntIn(kWheelTime, 0, std::numeric_limits<std::int32_t>::max(), 0);
+    if (static_cast<std::int64_t>(wheel) - Times::Now() <= 0) return buttons.wheel;
     return buttons.rate;
 }
 
@@ -267,8 +272,8 @@ void ScreenFinish::OnRestart() {
             if (c->character) c->character->Destroy(true);
             c->state = State::FINISH;
             c->ChangeState(State::GAME);
+            // The pause button comes back with the prepare screen's hide, when the run starts.
             c->ChangeState(State::PREPARE);
-            ShowPauseButton(c);
         });
     });
 }
@@ -279,7 +284,9 @@ void ScreenFinish::OnMenu() {
     leaving = true;
     // Passing through GAME makes the ball again when it is gone, and every ball costs a life:
     // this one is given back in advance.
-    if (Engine::Prefs* prefs = Engine::Prefs::Current()) prefs->SetInt(kLives, prefs->GetInt(kLives, 0) + 1);
+    if (Engine::Prefs::Current())
+        Storage::SetInt(kLives, std::min(Tallow::Package::TimedRewards::StoredLives() + 1,
+                                         Tallow::Package::TimedRewards::MaxStoredLives));
     GameController* c = controller;
     if (!c) return;
     c->ChangeState(State::GAME);

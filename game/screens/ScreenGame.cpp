@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/Math.h"
@@ -24,6 +26,7 @@
 #include "game/GameController.h"
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerStreak.h"
+#include "game/progress/LevelNumber.h"
 #include "game/screens/PanelCalls.h"
 #include "game/world/Character.h"
 #include "game/world/CompnentEnvironment.h"
@@ -39,6 +42,22 @@ std::string General(float value) {
 
 Engine::AudioSource* GameMusic(const GameController* controller) {
     return controller && controller->environment ? controller->environment->audio.game : nullptr;
+}
+
+// The menu and the finish screen fade the menu music in and leave it looping: a run plays its
+// own music alone.
+void QuietMenuMusic(const GameController* controller) {
+    Engine::AudioSource* menu =
+        controller && controller->environment ? controller->environment->audio.menu : nullptr;
+    if (!menu) return;
+    if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->KillByTarget(menu);
+    if (!menu->IsPlaying()) {
+        // Paused by the music switch: switching it on during the run would bring it back.
+        if (menu->IsPaused()) menu->Stop();
+        return;
+    }
+    Audio::Music::Fade(menu, 1, menu->volume, 0,
+                       [](Engine::AudioSource* source) { Audio::Music::Stop(source); });
 }
 
 void FadeTo(CompnentNode* node, double time, double fade) {
@@ -68,12 +87,16 @@ bool ScreenGame::CustomShow() {
 void ScreenGame::OnShow() {
     ResetStats();
     Screen::OnShow();
-    if (Engine::AudioSource* music = GameMusic(controller))
+    QuietMenuMusic(controller);
+    if (Engine::AudioSource* music = GameMusic(controller)) {
+        // A hide's fade-out still running would stop the music this show brings in.
+        if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->KillByTarget(music);
         Audio::Music::Fade(music, 2, 0, 1, [](Engine::AudioSource*) {});
+    }
 }
 
 void ScreenGame::ResetStats() {
-    const std::int32_t level = Storage::GetInt("levelno");
+    const std::int32_t level = LevelNumber::Stored();
     if (levelText) levelText->SetText(std::to_string(level));
     if (nextlevelText) nextlevelText->SetText(std::to_string(static_cast<std::int64_t>(level) + 1));
     if (progressBar) progressBar->SetMaxValue(LevelDistance(level));

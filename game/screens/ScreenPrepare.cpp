@@ -6,15 +6,24 @@
 
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
+#include "framework/entities/Button.h"
 #include "framework/nodes/Node_Color.h"
 #include "framework/nodes/Tweener_Color.h"
 #include "framework/nodes/Tweener_Misc.h"
 #include "game/GameController.h"
+#include "game/progress/LevelNumber.h"
 #include "game/screens/ScreenExits.h"
 #include "game/screens/ScreenGame.h"
 
 namespace Files::App::Screens {
 bool ScreenPrepare::CustomShow() {
+    // A restart passes through GAME and brings the HUD up under this screen; its pause button
+    // would pause a run that has not started. The hide below brings it back.
+    ScreenGame* hud = controller ? controller->screens.game : nullptr;
+    if (Files::Entities::Button* pause = hud ? hud->buttons.pause : nullptr) {
+        pause->StopTweens(false);
+        pause->Destroy(true);
+    }
     if (tutorial) {
         tutorial->Create(true);
         Node_Color::SetFade(tutorial, 0);
@@ -26,7 +35,7 @@ bool ScreenPrepare::CustomShow() {
 void ScreenPrepare::OnShow() {
     Screen::OnShow();
     if (!objectiveStatement) return;
-    const std::int32_t level = Storage::GetInt("levelno");
+    const std::int32_t level = LevelNumber::Stored();
     const auto distance = static_cast<std::int64_t>(level) * 400 + 200;
     objectiveStatement->SetText("Cover " + std::to_string(distance) + " distance to complete the level");
 }

@@ -58,6 +58,7 @@ void Social::OnPointerClick() {
     if (!background || !background->states.create || IsPaid() || index.empty()) return;
     Storage::SetBool(index, true);
     Storage::Save();
+    paid.Invoke();
     CompnentNode* badge = background;
     badge->StopTweens(false);
     badge->Spawn({badge->Sequence({ElasticIn(Tweener_Color::Fade(badge, 0.6, 0)),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "framework/entities/Button.h"
 
 namespace Files::App {
@@ -20,6 +21,8 @@ class Social : public Files::Entities::Button {
     Files::CompnentNode* background = nullptr;  // the "new" badge
     std::string index;                          // the storage key of the first press
     std::string link;                           // the network's page, a setting of the scene
+    // Raised at the first press, once the key is written: the reward is now on its way.
+    Engine::Event<> paid;
 
     ~Social() override;
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
+#include "game/progress/LevelNumber.h"
 
 namespace Files::App::Screens {
 void getLevel::Start() {
@@ -21,7 +22,7 @@ void getLevel::Update() {
 
 void getLevel::Show() {
     if (!playerLevel) return;
-    const std::int32_t level = Storage::GetInt("levelno");
+    const std::int32_t level = LevelNumber::Stored();
     if (level == shown) return;
     shown = level;
     playerLevel->SetText(std::to_string(level));

@@ -20,6 +20,7 @@
 #include "framework/nodes/Tweener_Rotate.h"
 #include "framework/nodes/Tweener_Scale.h"
 #include "game/GameController.h"
+#include "game/PlayerSettings.h"
 #include "game/screens/ScreenFinish.h"
 #include "game/screens/ScreenMotion.h"
 #include "game/store/UnlockIndex.h"
@@ -111,9 +112,11 @@ bool UnlockPopup::CustomShow() {
     if (background) {
         background->Create(true);
         background->StopTweens(false);
-        Node_Color::SetColor(background, Engine::Color(1, 1, 1, 1));
-        background->Sequence({Tweener_Delay::Delay(background, 0.05),
-                              Tweener_Color::Color(background, 0.3, Engine::Color(0.12f, 0.12f, 0.12f, 1))});
+        const Engine::Color rest(0.12f, 0.12f, 0.12f, 1);
+        Node_Color::SetColor(background,
+                             Files::App::PlayerSettings::FlashColor(Engine::Color(1, 1, 1, 1), rest));
+        background->Sequence(
+            {Tweener_Delay::Delay(background, 0.05), Tweener_Color::Color(background, 0.3, rest)});
     }
     if (CompnentNode* d = decoration) {
         d->Create(true);

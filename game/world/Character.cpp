@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/Math.h"
 #include "framework/Pool.h"
+#include "framework/Saturating.h"
 #include "framework/Storage.h"
 #include "framework/audio/Sound.h"
 #include "framework/nodes/Node_Color.h"
@@ -40,6 +41,7 @@
 #include "game/progress/ComponentCounter.h"
 #include "game/progress/ControllerMissions.h"
 #include "game/progress/ControllerStreak.h"
+#include "game/progress/LevelNumber.h"
 #include "game/screens/ScreenGame.h"
 #include "game/world/CharacterDecoration3.h"
 #include "game/world/Coin.h"
@@ -81,7 +83,8 @@ Files::TweenPtr FloatTo(Files::CompnentNode* node, float* field, float to, doubl
 }  // namespace
 
 double Character::LandingSpeed(std::int32_t levelno, std::int32_t charNum) {
-    return Files::Math::Range(levelno + charNum + 10, 0, 35);
+    return Files::Math::Range(Files::Saturating::Clamp(static_cast<std::int64_t>(levelno) + charNum + 10), 0,
+                              35);
 }
 
 Character::~Character() {
@@ -142,7 +145,7 @@ void Character::Update() {
         powerFrozen = true;
         return;
     }
-    UpdatePowerup();
+    DecreasePower();
     UpdateRotation();
     UpdateContent();
 }
@@ -261,7 +264,7 @@ void Character::LandSpeed() {
     if (levelCompleted) {
         speed = 10;
     } else {
-        speed = LandingSpeed(Files::Storage::GetInt("levelno"), charNum);
+        speed = LandingSpeed(LevelNumber::Stored(), charNum);
     }
 }
 
@@ -544,7 +547,7 @@ void Character::FinishLine() {
         body->SetKinematic(true);
         body->SetKinematic(false);
     }
-    Files::Storage::SetInt("levelno", Files::Storage::GetInt("levelno") + 1);
+    LevelNumber::Advance();
     if (controller && controller->screens.game) controller->screens.game->CompleteLevel();
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
         runtime->scheduler.WaitSeconds(

@@ -170,8 +170,9 @@ class Character : public Ball {
     void EndPowerup(PowerupTimers::Kind kind);
     // Ends the running power-up at once, effect, timer and bar (a loss, a new ball).
     void EndPowerups();
-    // Each frame that play runs: the running power-up's real-time countdown and its bar.
-    void UpdatePowerup();
+    // The drain, each frame that play runs: the running power-up's real-time countdown and its
+    // bar, which empty together; the one pickup has the one drain.
+    void DecreasePower();
     void SetMagnetZone(bool on);
     bool powerFrozen = false;  // play was paused since the last countdown step
 };

@@ -109,7 +109,7 @@ void Character::EndPowerups() {
     if (powerSlider && powerSlider->gameObject) powerSlider->gameObject->SetActive(false);
 }
 
-void Character::UpdatePowerup() {
+void Character::DecreasePower() {
     if (powerups.Active() == Kind::NONE) {
         powerFrozen = false;
         return;

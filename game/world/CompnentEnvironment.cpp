@@ -273,6 +273,9 @@ void CompnentEnvironment::OnPrepare() {
     UpdateIndexes();
     if (controller->screens.prepare) controller->screens.prepare->Show();
     if (controller->character) controller->character->OnPrepare();
+    // After a restart, the next level or a revive the rig still hangs where the last ball
+    // fell; the prepare screen shows the new ball from its first frame.
+    if (controller->control) controller->control->PlaceRig();
     BackgroundFade(0);
 }
 
@@ -286,6 +289,17 @@ void CompnentEnvironment::OnGame() {
         UpdateIndexes();
         if (c->cameras.main) Node_Camera::SetField(c->cameras.main, 70);
         if (parent) Node_Position::SetPosition(parent, 0, 0, 0);
+        // The rig comes back to the start with the ball, as on the menu: left where the last
+        // run ended, the prepare screen would look at empty sky and the track would be laid
+        // out from there, a longer stretch after every longer run.
+        if (c->cameras.parent) Node_Position::SetPosition(c->cameras.parent, 0, 0, 0);
+        // A ball that finished a level is still live on the way home through GAME: it starts
+        // over at the start of the fresh track, as a new ball would. Left rolling far down the
+        // old one, the camera would follow it and the world would be laid out again up to it.
+        if (c->character && c->character->states.create) {
+            Node_Position::SetPosition(c->character, 0, 0, 0);
+            Node_Physics::ResetVelocity(c->character);
+        }
         PlaceCamera();
     }
     if (c->screens.game) c->screens.game->Show();
@@ -294,6 +308,7 @@ void CompnentEnvironment::OnGame() {
     if (c->generator) c->generator->OnGame();
     if (c->control) c->control->OnGame();
     if (c->counter) c->counter->OnGame();
+    if (c->p != State::PREPARE && c->control) c->control->PlaceRig();
 }
 
 void CompnentEnvironment::OnFinish() {

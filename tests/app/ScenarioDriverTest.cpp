@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QueryRegistry.h"
 #include "app/ScenarioDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -173,6 +174,29 @@ TEST_F(ScenarioDriverTest, ClockAndPreferences) {
     EXPECT_EQ(StoredInt("coins"), 12);
     EXPECT_EQ(Prefs(prefsPath.string()).GetString("player"), "Sky  Roller");
     EXPECT_FALSE(Prefs(prefsPath.string()).HasKey("gone"));
+}
+
+TEST(QueryCompare, WholeNumbersCompareExactlyAndFractionsWithinAFloat) {
+    using App::CompareOp;
+    using App::QueryValue;
+    struct Case {
+        double actual;
+        CompareOp op;
+        double expected;
+        bool holds;
+    };
+    for (const Case& c : {
+             Case{1700003646, CompareOp::Greater, 1700003600, true},
+             Case{1700003646, CompareOp::Equal, 1700003600, false},
+             Case{1700000000, CompareOp::Less, 1700000001, true},
+             Case{12, CompareOp::Equal, 12, true},
+             Case{0.1f, CompareOp::Equal, 0.1, true},
+             Case{2.0000001, CompareOp::Equal, 2, true},
+             Case{2.5, CompareOp::Greater, 2.4, true},
+         }) {
+        EXPECT_EQ(App::Compare(QueryValue::Number(c.actual), c.op, QueryValue::Number(c.expected)), c.holds)
+            << c.actual << " against " << c.expected;
+    }
 }
 
 TEST_F(ScenarioDriverTest, RestartIsAColdStartOnTheSamePreferencesAndClock) {

@@ -114,6 +114,19 @@ TEST_F(AudioSwitches, AFadeOutReachesSilenceOnTimeAndThenCallsTheAction) {
     EXPECT_EQ(called.size(), 1u);
 }
 
+// A scene going away takes its music with it while a fade may still be running: the fade ends
+// with its source and calls no one.
+TEST_F(AudioSwitches, AFadeEndsWithItsSource) {
+    Engine::AudioSource* source = Source("music");
+    bool called = false;
+    Music::Fade(source, 1, 0, 1, [&](Engine::AudioSource*) { called = true; });
+    Frames(5, 0.02f);
+    scene.Destroy(source->gameObject);
+    scene.FlushDisposal();
+    Frames(60, 0.02f);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(AudioSwitches, FadingASilentSourceStartsItSoundKeepingItsPitchMusicAtOne) {
     Engine::AudioSource* effect = Source("effect", 0.7f, 1.3f);
     Engine::AudioSource* music = Source("music", 0.7f, 1.3f);

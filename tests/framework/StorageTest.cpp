@@ -31,7 +31,7 @@ TEST_F(StorageTest, OnlyAStoredOneReadsTrue) {
     EXPECT_EQ(Storage::GetInt("flag"), 0);
 }
 
-TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndWrapAround) {
+TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndStopAtTheEnds) {
     struct Case {
         std::int32_t start;
         bool increase;
@@ -39,8 +39,9 @@ TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndWrapAround) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {kMax, true, 1, kMin}, {kMin, false, 1, kMax}, {-5, true, 3, -2},
-        {10, false, -4, 14},   {kMin, true, kMin, 0},
+        {kMax, true, 1, kMax},  {kMin, false, 1, kMin},    {-5, true, 3, -2},
+        {10, false, -4, 14},    {kMin, true, kMin, kMin},  {kMax, false, kMin, kMax},
+        {kMin, true, kMax, -1}, {kMax - 1, true, 1, kMax},
     };
     for (const Case& c : cases) {
         Storage::SetInt("value", c.start);

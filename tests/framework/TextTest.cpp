@@ -89,6 +89,19 @@ TEST_F(TextNode, AMissingUiTextOrTextMeshIsSkipped) {
     EXPECT_EQ(only->text, "ok");
 }
 
+TEST_F(TextNode, AValueFilledBeforeTheNodeWokeIsShown) {
+    // A counter that wakes first fills its texts from its own wake-up.
+    Engine::GameObject* object = scene.CreateObject<Engine::RectTransform>("early");
+    auto* label = object->AddComponent<Engine::Text>();
+    label->text = "^1";
+    Text* text = object->AddComponent<Text>();
+    text->parameter = "^1";
+    text->SetData({25});
+    EXPECT_EQ(label->text, "25");
+    scene.FlushAwake();
+    EXPECT_EQ(label->text, "25");
+}
+
 TEST_F(TextNode, TheVersionTextFillsItsTemplateAtCreation) {
     Make<Files::ComponentVersion>("v^1");
     EXPECT_EQ(ui->text, "v1.0");

@@ -16,11 +16,17 @@
 #include "engine/platform/Subsystems.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/Pool.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
+#include "framework/entities/Button.h"
 #include "game/GameController.h"
 #include "game/UIComponentControl.h"
 #include "game/progress/ComponentCounter.h"
@@ -155,6 +161,27 @@ TEST_F(ContentScene, EveryReferenceOfTheRunIsSet) {
     }
 }
 
+// A button shows its sprite again when the pointer leaves or lets go of it, and showing a
+// sprite gives the picture the sprite's own size: a button that wears its picture itself must
+// be drawn at that size, or the first touch near it shrinks it.
+TEST_F(ContentScene, EveryButtonThatWearsItsOwnPictureIsDrawnAtTheSpritesSize) {
+    int checked = 0;
+    std::vector<Engine::GameObject*> open(runtime.GetScene().Roots().begin(),
+                                          runtime.GetScene().Roots().end());
+    while (!open.empty()) {
+        Engine::GameObject* o = open.back();
+        open.pop_back();
+        for (Engine::GameObject* child : o->Children()) open.push_back(child);
+        auto* button = o->GetComponent<Files::Entities::Button>();
+        auto* image = o->GetComponent<Engine::UiImage>();
+        auto* rect = o->GetComponent<Engine::RectTransform>();
+        if (!button || !image || !image->sprite || !rect) continue;
+        ++checked;
+        EXPECT_EQ(rect->SizeDelta(), Engine::Vec2(image->sprite->rect.z, image->sprite->rect.w)) << o->name;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(ContentScene, TheMenuLaysStraightPlatesFromTheFirstOne) {
     ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
     Frames(2);
@@ -208,6 +235,44 @@ TEST_F(ContentScene, ARunWithoutSteeringEndsInALoss) {
     StartRun();
     // Sooner or later the track turns away from a ball that goes straight on.
     EXPECT_TRUE(FramesUntil([&] { return gc->state == State::LOSE; }, 60 * 90));
+}
+
+TEST_F(ContentScene, TextsThatGrowShrinkToStayOnScreenAndOffTheirIcons) {
+    Engine::UiSystem* ui = Engine::UiSystem::Current();
+    ASSERT_NE(ui, nullptr);
+    Engine::Font* font = ui->DefaultFont();
+    ASSERT_NE(font, nullptr);
+    struct Case {
+        const char* text;
+        const char* icon;  // the icon beside it, left of it, or none
+        const char* value;
+        float pop;  // the largest scale its animation gives it
+    };
+    const Case cases[] = {
+        {"Canvas/Game/Perfect", nullptr, "PERFECT +1000000", 1.5f},
+        {"Canvas/Gems/Value", "Canvas/Gems/Icon", "1234567", 1.0f},
+        {"Canvas/Menu/Score/Best", "Canvas/Menu/Score/Crown", "BEST 9999999", 1.0f},
+    };
+    auto rect = [&](const char* path) {
+        Engine::GameObject* o = runtime.GetScene().Find(path);
+        return o ? dynamic_cast<Engine::RectTransform*>(o->GetTransform()) : nullptr;
+    };
+    for (const Case& c : cases) {
+        Engine::RectTransform* box = rect(c.text);
+        ASSERT_NE(box, nullptr) << c.text;
+        auto* text = box->gameObject->GetComponent<Engine::Text>();
+        ASSERT_NE(text, nullptr) << c.text;
+        text->SetText(c.value);
+        text->Layout(*font);
+        const float half = text->LaidOutExtent().x * c.pop / 2;
+        const float centre = box->AnchoredPosition().x;
+        EXPECT_LE(std::abs(centre) + half, 540.0f) << c.text << " runs off the screen";
+        if (!c.icon) continue;
+        Engine::RectTransform* icon = rect(c.icon);
+        ASSERT_NE(icon, nullptr) << c.icon;
+        EXPECT_GE(centre - half, icon->AnchoredPosition().x + icon->SizeDelta().x / 2)
+            << c.text << " covers its icon";
+    }
 }
 
 TEST_F(ContentScene, ARebuildStartsFromACleanScene) {

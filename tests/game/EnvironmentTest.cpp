@@ -10,6 +10,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenMemory.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "framework/nodes/Node_Physics.h"
@@ -176,5 +178,30 @@ TEST_F(SpeedStreakTest, AStreakStartsAheadOfTheCameraAndNoneAreLaidWhilePaused) 
     environment->UpdateParticles();
     EXPECT_EQ(streaks->Count(), 0);
 }
+// Streaks live one second each and are laid every frame at speed: after the first seconds the
+// pool, the tweens and the tween memory stay where they are. A sequence kept alive by its own
+// callbacks would escape a leak checker but not the block count.
+TEST_F(SpeedStreakTest, StreakingForMinutesHoldsOnlyTheLastSecondsStreaks) {
+    Engine::TweenManager* tweens = runtime.Find<Engine::TweenManager>();
+    ASSERT_NE(tweens, nullptr);
+    const auto streakFrames = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            // Held at speed: the ball would fall faster every frame and lay ever more.
+            Files::Node_Physics::SetVelocity(ball, Engine::Vec3(0, 0, 150));
+            environment->UpdateParticles();
+            Frame();
+        }
+    };
+    streakFrames(180);
+    const std::int32_t capacity = streaks->parameters.capacity;
+    const std::size_t blocks = Engine::TweenMemory::BlocksMade();
+    const std::size_t running = tweens->ActiveCount();
+    streakFrames(3600);
+    EXPECT_LE(streaks->parameters.capacity, capacity + 6);
+    EXPECT_LE(Engine::TweenMemory::BlocksMade(), blocks + 16);
+    EXPECT_LE(tweens->ActiveCount(), running + 12);
+    for (Files::CompnentNode* piece : streaks->GetElements()) EXPECT_LE(piece->GetTweens().size(), 2u);
+}
+
 }  // namespace
 }  // namespace GameTest

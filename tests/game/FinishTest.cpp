@@ -177,8 +177,7 @@ TEST_F(FinishTest, RestartWritesFinishThenPassesThroughGameIntoPrepareForANewRun
     EXPECT_EQ(counter->reset, 2) << "a fresh run may be revived twice again";
     EXPECT_EQ(streak->index, 0) << "the world was reset";
     EXPECT_FALSE(finish->states.create);
-    EXPECT_TRUE(pauseButton->states.create);
-    EXPECT_TRUE(pauseButton->IsInteractable());
+    EXPECT_FALSE(pauseButton->states.create) << "the pause button comes with the run, not the prepare screen";
 }
 
 TEST_F(FinishTest, WithoutALifeRestartOnlyShowsTheNoLifePanel) {

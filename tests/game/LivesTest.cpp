@@ -189,9 +189,21 @@ TEST_F(LivesTest, PanelCountsDownToTheNextLife) {
     EXPECT_EQ(livesText->GetText(), "7/10");
 }
 
+TEST_F(LivesTest, TheCountdownGoesWhenTheLivesAreFull) {
+    prefs->SetInt("TotalLives", 9);
+    Build();
+    Play(10);
+    EXPECT_EQ(timerText->GetText(), "02 : 50");
+    panel->giveLife();  // the video reward fills the lives at once
+    Frames(1);
+    EXPECT_EQ(livesText->GetText(), "10/10");
+    EXPECT_EQ(timerText->GetText(), "");
+}
+
 TEST(LivesCountdownText, RoundsSecondsAndCarriesSixty) {
     const std::pair<float, const char*> cases[] = {
-        {125.4f, "02 : 05"}, {59.6f, "01 : 00"}, {179.9f, "03 : 00"}, {0.4f, "00 : 00"}, {61.0f, "01 : 01"},
+        {125.4f, "02 : 05"}, {59.6f, "01 : 00"}, {179.9f, "03 : 00"},
+        {0.4f, "00 : 00"},   {61.0f, "01 : 01"}, {-0.01f, "00 : 00"},  // the period's last frame overshooting
     };
     for (const auto& [secs, text] : cases) EXPECT_EQ(LifeController::FormatCountdown(secs), text) << secs;
 }
@@ -204,8 +216,10 @@ TEST_F(LivesTest, DeductionLargerThanTheLivesIsIgnored) {
     EXPECT_EQ(lives->getAvailableLives(), 2);
     lives->DeductLife(2);
     EXPECT_EQ(lives->getAvailableLives(), 0);
+    // Lives are a count: one more taken at none stays at none (never "-1/10" on screen).
     keeper->deductLife();
-    EXPECT_EQ(lives->getAvailableLives(), -1);
+    EXPECT_EQ(lives->getAvailableLives(), 0);
+    EXPECT_EQ(prefs->GetInt("TotalLives"), 0);
     lives->fillAllLives();
     EXPECT_EQ(lives->getAvailableLives(), 10);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "framework/nodes/Node_Pause.h"
+#include "game/world/Magnet.h"
 #include "game/world/PowerupTimers.h"
 #include "tests/game/PiecesFixture.h"
 
@@ -214,6 +215,43 @@ TEST_F(PowerupTest, ALossOrANewBallEndsTheRunningPowerup) {
         ball->Destroy(true);
         ball->Create(true);
     }
+}
+
+TEST_F(PowerupTest, TheMagnetPullsTheGemsInItsZoneToTheBall) {
+    // The models' zones as the scene has them: a wide sphere with the magnet behaviour.
+    for (Engine::GameObject* model : ball->RunCharacter) {
+        auto* field = model->GetComponent<Engine::SphereCollider>();
+        field->radius = 6.0f;
+        field->SetEnabled(false);
+        model->AddComponent<Files::App::Entries::Magnet>();
+    }
+    scene.FlushAwake();
+    const Engine::Vec3 home = ball->GetTransform()->Position();
+    auto gemAt = [&](float x) {
+        auto* gem = static_cast<Files::App::Entries::Coin*>(elements->coin->Create());
+        gem->GetTransform()->SetPosition(home + Engine::Vec3(x, 0.5f, 3.0f));
+        return gem;
+    };
+
+    // Off: a gem beside the ball stays where it lies.
+    Files::App::Entries::Coin* lying = gemAt(4.0f);
+    const int balance = counter->values.currency;
+    Frames(30);
+    EXPECT_FALSE(lying->magnateactivated);
+    EXPECT_TRUE(lying->states.create);
+    EXPECT_EQ(counter->values.currency, balance);
+    lying->Destroy(true);
+
+    // On: the same gem is caught, flies in and pays; one outside the zone is left alone.
+    PickUp(Kind::MAGNET);
+    Frames(2);
+    Files::App::Entries::Coin* caught = gemAt(4.0f);
+    Files::App::Entries::Coin* far = gemAt(9.0f);
+    Frames(30);
+    EXPECT_FALSE(caught->states.create) << "the caught gem reached the ball";
+    EXPECT_EQ(counter->values.currency, balance + 1);
+    EXPECT_FALSE(far->magnateactivated);
+    EXPECT_TRUE(far->states.create);
 }
 
 TEST_F(PowerupTest, AtMostOnePowerupIsPlacedInTenSecondsOfGameTime) {

@@ -3,6 +3,7 @@
 // back to the menu by the way of the screen that opened it.
 #include <gtest/gtest.h>
 
+#include "content/screens/RewardLayouts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Links.h"
 #include "framework/Storage.h"
@@ -12,6 +13,7 @@
 #include "framework/nodes/Node_Color.h"
 #include "framework/nodes/Node_Position.h"
 #include "game/PlayerSettings.h"
+#include "game/rewards/CurrencyPromotion.h"
 #include "game/screens/More.h"
 #include "game/screens/Rent.h"
 #include "game/screens/Social.h"
@@ -148,7 +150,10 @@ TEST_F(SettingsTest, MusicOffSwitchesOffEverySourceListedAndOnBringsThemBack) {
     EXPECT_EQ(Files::Audio::Music::GetState(), Files::Audio::Music::State::ENABLE);
 }
 
-TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceEvenWhenPressedAgainAtOnce) {
+TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceThroughTheGemPopupEvenWhenPressedAgainAtOnce) {
+    Files::App::Popups::CurrencyPromotion* popup =
+        Content::Screens::BuildCurrencyPromotion(scene, scene.Find("Canvas"), controller);
+    scene.FlushAwake();
     OpenFromMenu();
     Seconds(2.0f);  // the badges are in
     auto* facebook = dynamic_cast<Social*>(more->buttons.facebook);
@@ -162,6 +167,9 @@ TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceEvenWhenPressedAgainAtOnce)
     EXPECT_TRUE(Files::Storage::GetBool(facebook->index)) << "the key is written at the press";
     Frames(6);
     Press(facebook);  // while the badge is still leaving
+    Seconds(0.6f);
+    EXPECT_TRUE(popup->states.create) << "the gems come with the reward popup";
+    EXPECT_TRUE(popup->Waiting().empty()) << "and only once";
     Seconds(4.0f);
     EXPECT_EQ(counter->values.currency, before + Social::kReward);
     EXPECT_FALSE(facebook->background->states.create);
@@ -173,6 +181,22 @@ TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceEvenWhenPressedAgainAtOnce)
     EXPECT_EQ(counter->values.currency, before + Social::kReward);
 }
 
+TEST_F(SettingsTest, TheLineUnderTheSocialButtonsPromisesGemsOnlyWhileOneStillPays) {
+    ASSERT_NE(more->texts.follow, nullptr);
+    for (auto* button : {more->buttons.twitter, more->buttons.instagram})
+        Files::Storage::SetBool(dynamic_cast<Social*>(button)->index, true);
+    OpenFromMenu();
+    EXPECT_EQ(more->texts.follow->parameter, Files::App::Screens::More::kFollowReward);
+    Seconds(2.0f);
+    Press(more->buttons.facebook);
+    EXPECT_EQ(more->texts.follow->parameter, Files::App::Screens::More::kFollow) << "changed at the press";
+    Press(more->buttons.close);
+    Seconds(2.0f);
+    OpenFromMenu();
+    EXPECT_EQ(more->texts.follow->parameter, Files::App::Screens::More::kFollow);
+}
+
+// Here the scene has no reward popup: the gems go straight into the balance.
 TEST_F(SettingsTest, AClosedScreenStillPaysTheRewardAskedForJustBefore) {
     OpenFromMenu();
     Seconds(2.0f);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -55,6 +56,8 @@ TEST_F(ShareTest, TheCloseAnswersOnlyAfterOnePointOneSecondsAndLeadsBackToTheFin
     Frames(1);
     EXPECT_TRUE(capture->states.create);
     EXPECT_TRUE(finish->states.create) << "the finish screen stays up under it";
+    ASSERT_NE(capture->audio.capture, nullptr);
+    EXPECT_TRUE(capture->audio.capture->IsPlaying()) << "the shutter";
     Seconds(1.0f);
     Press(capture->buttons.close);
     Seconds(0.5f);

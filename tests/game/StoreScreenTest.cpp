@@ -8,6 +8,7 @@
 
 #include "content/screens/StoreLayouts.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Pool.h"
 #include "framework/Storage.h"
@@ -134,6 +135,37 @@ TEST_F(StoreScreenTest, TheGridPlacesEveryGroupOnItsOwnRowsUnderItsHeading) {
         }
     EXPECT_EQ(screen->elements->Count(), store->GetItemsCount());
     EXPECT_EQ(screen->separators->Count(), 3);
+}
+
+// Each tab opens scrolled to its selected tile without cutting into the rows above it: the first
+// row stays whole under the top of the viewport, and a selection far down comes into view.
+TEST_F(StoreScreenTest, EachTabOpensWithItsFirstRowWholeAndItsSelectionInView) {
+    auto within = [](Files::CompnentNode* node, Files::CompnentNode* view) {
+        Engine::Vec3 inner[4], outer[4];
+        static_cast<Engine::RectTransform*>(node->gameObject->GetTransform())->GetWorldCorners(inner);
+        static_cast<Engine::RectTransform*>(view->gameObject->GetTransform())->GetWorldCorners(outer);
+        return inner[0].y >= outer[0].y - 0.01f && inner[1].y <= outer[1].y + 0.01f;
+    };
+    struct Case {
+        int ball;   // the ball in use when the store opens
+        int plate;  // the plate in use
+    } cases[] = {{1, 1}, {2001, 2001}, {10, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ball) + " " + std::to_string(c.plate));
+        Of(Type::BALL, c.ball).ChangeState(controller, Item::State::SELECTED, false);
+        Of(Type::PLATE, c.plate).ChangeState(controller, Item::State::SELECTED, false);
+        OpenStore();
+        Seconds(1.0f);
+        EXPECT_TRUE(within(Tile("Ball.11"), screen->section1) || c.ball == 10);
+        EXPECT_TRUE(within(Tile("Ball." + std::to_string(c.ball)), screen->section1));
+        screen->OnSection2();
+        Seconds(1.0f);
+        EXPECT_TRUE(within(Tile("Plate.2001"), screen->section2));  // three rows need no scroll
+        EXPECT_TRUE(within(Tile("Plate." + std::to_string(c.plate)), screen->section2));
+        screen->OnClose();
+        Seconds(1.0f);
+        ASSERT_EQ(controller->state, State::MENU);
+    }
 }
 
 TEST_F(StoreScreenTest, HeadingsNameTheirGroupAndCountWhatIsOwned) {

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 using namespace Engine;
@@ -72,3 +73,32 @@ TEST_F(SceneManagerTest, ABackgroundLoadWaitsAtNinetyPercentUntilItMayActivate) 
     EXPECT_FALSE(scenes->IsLoading());
 }
 }  // namespace
+
+namespace {
+struct Level : Engine::Component {
+    float value = 0;
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, ALoadKillsTheTweensAimedAtWhatItDestroysAndKeepsTheOthers) {
+    auto* tweens = runtime.Provide(std::make_unique<TweenManager>());
+    Level* doomed = runtime.GetScene().CreateObject("Fading")->AddComponent<Level>();
+    Level* kept = runtime.GetScene().CreateObject("Kept")->AddComponent<Level>();
+    SceneManager::DontDestroyOnLoad(kept->gameObject);
+    // A fade over one second, its sequence aimed at the component it writes to, as volume fades are.
+    auto fadeOf = [tweens](Level* level) {
+        auto fade = tweens->To<float>([level] { return level->value; },
+                                      [level](float v) { level->value = v; }, 1.0f, 1.0f);
+        auto sequence = tweens->NewSequence();
+        sequence->SetTarget(level);
+        sequence->Append(fade);
+    };
+    fadeOf(doomed);
+    fadeOf(kept);
+    Frame();
+    EXPECT_TRUE(scenes->LoadScene("Second"));
+    Frame();  // the load: the doomed level is freed; a live fade would write into it next frame
+    EXPECT_EQ(tweens->ActiveCount(), 1u);
+    for (int i = 0; i < 70; ++i) Frame();
+    EXPECT_FLOAT_EQ(kept->value, 1.0f);
+}

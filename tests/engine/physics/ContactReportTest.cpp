@@ -108,6 +108,40 @@ TEST_F(Reports, EntersComeInRegistrationOrder) {
                         "ball.TriggerEnter:a", "ball.TriggerEnter:c"}));
 }
 
+TEST_F(Reports, ExitsAreReportedBeforeEntersOfTheSameStep) {
+    // The pieces left are made after the ones arrived at, so neither registration order nor
+    // the order of the pairs puts the exits first: only the rule does. The ball hops from one
+    // piece to the next within one step, for a zone and for a plate.
+    auto slab = [&](const char* name, float x) {
+        GameObject* o = Object(name, {x, -0.5f, 0});
+        o->AddComponent<BoxCollider>()->size = {4, 1, 4};
+        return o;
+    };
+    TriggerBox("zoneTo", {20, 0, 0}, Vec3(2));
+    TriggerBox("zoneFrom", {30, 0, 0}, Vec3(2));
+    slab("plateTo", 10);
+    slab("plateFrom", 0);
+    GameObject* ball = Ball("ball", {0, 0.5f, 0});
+    Record(ball);
+    Step(30);  // resting on the plate it will leave
+    ASSERT_EQ(Fold(Only("ball.")), (Log{"ball.CollisionEnter:plateFrom", "ball.CollisionStay:plateFrom"}));
+
+    log.clear();
+    Body(ball)->MovePosition({10, 0.5f, 0});
+    Step();
+    EXPECT_EQ(Only("ball.")[0], "ball.CollisionExit:plateFrom");
+    EXPECT_EQ(Only("ball.")[1], "ball.CollisionEnter:plateTo");
+
+    Body(ball)->SetUseGravity(false);
+    Body(ball)->MovePosition({30, 0, 0});
+    Step();
+    log.clear();
+    Body(ball)->SetVelocity({0, 0, 0});
+    Body(ball)->MovePosition({20, 0, 0});
+    Step();
+    EXPECT_EQ(Only("ball."), (Log{"ball.TriggerExit:zoneFrom", "ball.TriggerEnter:zoneTo"}));
+}
+
 TEST_F(Reports, DisablingAColliderReportsItsExitsAtOnceAndItLeaves) {
     GameObject* floor = Floor();
     GameObject* ball = Ball("ball", {0, 0.5f, 0});

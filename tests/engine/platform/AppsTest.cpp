@@ -20,6 +20,7 @@
 #include "engine/platform/WindowApp.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Ads.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
 
 using namespace Engine;
@@ -62,6 +63,11 @@ TEST_F(AppsTest, VideoPanelCompletesInRealTimeOrIsSkippedThroughItsButton) {
     std::optional<AdResult> result;
     ads->Show("rewarded", [&result](AdResult r) { result = r; });
     ASSERT_NE(rt.GetScene().Find("AdVideo"), nullptr);
+    // The player sees a title, a countdown and a skip button, not the placement's identifier.
+    std::vector<Text*> texts;
+    rt.GetScene().Find("AdVideo")->GetComponentsInChildren(texts);
+    EXPECT_GE(texts.size(), 3u);
+    for (const Text* text : texts) EXPECT_EQ(text->text.find("rewarded"), std::string::npos) << text->text;
     // Slow motion does not stretch a video: it counts real seconds.
     rt.time.timeScale = 0.25f;
     for (int i = 0; i < 55; ++i) app.RunFrame();

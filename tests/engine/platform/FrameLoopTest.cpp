@@ -1,6 +1,7 @@
 // The frame loop's order of hooks, its fixed-step arithmetic and application events.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -171,6 +172,17 @@ TEST_F(FrameLoopTest, TimeAndClockAdvance) {
     EXPECT_FLOAT_EQ(t.unscaledDeltaTime, t.maximumDeltaTime);
     EXPECT_FLOAT_EQ(t.deltaTime, t.maximumDeltaTime * 0.5f);
     EXPECT_NEAR(runtime->clock.UnixSeconds(), 1000 + real, 1e-5);
+}
+
+TEST_F(FrameLoopTest, WholeSecondsOfFramesReachTheSecondOnAPresentDayClock) {
+    // Near 1.7e9 a double's last bits are a few tenths of a microsecond: frame steps added to
+    // the moment one by one would leave two seconds of frames a hair short of the second.
+    runtime->clock.Simulate(1'700'000'000.0);
+    Frames(120, 1.0f / 60.0f);
+    EXPECT_EQ(std::floor(runtime->clock.UnixSeconds()), 1'700'000'002.0);
+    runtime->clock.Advance(3600);
+    Frames(60, 1.0f / 60.0f);
+    EXPECT_EQ(std::floor(runtime->clock.UnixSeconds()), 1'700'003'603.0);
 }
 
 TEST_F(FrameLoopTest, DisposalWaitsForTheEndOfTheFrame) {

@@ -1,11 +1,12 @@
 // The preferences store: persistence across reopen, kinds, deletion, hostile keys, a kill in
-// the middle of a save, and files that are not stores.
+// the middle of a save, files that are not stores, and a file another program keeps locked.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -209,6 +211,13 @@ TEST_F(PrefsFile, AFileThatIsNotAStoreIsMovedAsideAndTheGameStartsEmpty) {
          [](const std::string& p) { RunSql(p, "CREATE TABLE scores (player TEXT, points INT)"); }},
         {"wrong columns",
          [](const std::string& p) { RunSql(p, "CREATE TABLE prefs (name TEXT, number INT)"); }},
+        // Saves would append a second row for a key rather than replace the first.
+        {"no unique key",
+         [](const std::string& p) {
+             RunSql(p,
+                    "CREATE TABLE prefs (key TEXT, value); CREATE INDEX by_key ON prefs (key);"
+                    "INSERT INTO prefs VALUES ('levelno', 3), ('levelno', 4)");
+         }},
         {"damaged pages",
          [](const std::string& p) {
              {
@@ -251,6 +260,53 @@ TEST_F(PrefsFile, AFileThatIsNotAStoreIsMovedAsideAndTheGameStartsEmpty) {
         Prefs reopened(path);
         EXPECT_EQ(reopened.Keys(), std::vector<std::string>{"fresh"});
     }
+}
+
+TEST_F(PrefsFile, AStoreLockedAtStartIsWrittenOnceItIsFree) {
+    {
+        Prefs first(path);
+        first.SetInt("levelno", 5);
+        first.SetInt("charNo", 2);
+        first.SetString("sysString", "kept");
+        ASSERT_TRUE(first.Save());
+    }
+    // Another program holds the file as a writer does in the middle of its transaction.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    SetLogEnabled(true);
+    ::testing::internal::CaptureStderr();
+    Prefs p(path);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    SetLogEnabled(false);
+    EXPECT_NE(log.find("is locked by another program"), std::string::npos) << log;
+    EXPECT_TRUE(p.IsLocked());
+    EXPECT_FALSE(p.IsPersistent());
+    p.SetInt("levelno", 9);
+    p.SetString("new", "session");
+    p.DeleteKey("charNo");  // never loaded, so nothing to delete on disk either
+    EXPECT_FALSE(p.Save());
+    EXPECT_EQ(p.GetInt("levelno"), 9);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Tries at a locked file are spaced out; the next one after that finds it free.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    p.SetInt("score", 1);
+    ASSERT_TRUE(p.Save());
+    EXPECT_FALSE(p.IsLocked());
+    EXPECT_TRUE(p.IsPersistent());
+    EXPECT_EQ(p.GetInt("levelno"), 9);
+    EXPECT_EQ(p.GetInt("charNo"), 2) << "a key the session left alone keeps its stored value";
+
+    Prefs reopened(path);
+    EXPECT_EQ(reopened.GetInt("levelno"), 9);
+    EXPECT_EQ(reopened.GetInt("charNo"), 2);
+    EXPECT_EQ(reopened.GetInt("score"), 1);
+    EXPECT_EQ(reopened.GetString("new"), "session");
+    EXPECT_EQ(reopened.GetString("sysString"), "kept");
+    EXPECT_TRUE(CorruptCopies().empty());
 }
 
 TEST_F(PrefsFile, ASecondCorruptFileInTheSameSecondDoesNotOverwriteTheFirst) {

@@ -1,5 +1,6 @@
 // The scroll view, the rectangular clip and textured pictures: drags within the content's
-// limits, a drag that stops being a click, flings, tweened scrolls, clipped hits and drawing.
+// limits, a drag that stops being a click, flings, tweened scrolls, the mouse wheel, clipped
+// hits and drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,6 +178,31 @@ TEST_F(Scrolling, TweenedScrollsReachTheirTargetWithinLimitsAndADragTakesOver) {
     const float held = Y();
     for (int i = 0; i < 80; ++i) Frame();
     EXPECT_NEAR(Y(), held, 1.0f);  // the glide was dropped
+}
+
+TEST_F(Scrolling, AWheelOverTheViewportGlidesAStepPerNotchWithinTheLimits) {
+    view->wheelStep = 30;
+    Pointer({0, 0}, false);
+    Frame();
+    // Towards the player: down the list. Notches in quick succession add up.
+    input.AddWheel({0, -1});
+    Frame();
+    input.AddWheel({0, -1});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FLOAT_EQ(Y(), 60);
+    // Far past the end: it stops at the limit; away from the player goes back up.
+    input.AddWheel({0, -10});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FLOAT_EQ(Y(), 100);
+    input.AddWheel({0, 2});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FLOAT_EQ(Y(), 40);
+    // Outside the viewport the wheel scrolls nothing.
+    Pointer({0, 400}, false);
+    Frame();
+    input.AddWheel({0, -1});
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_FLOAT_EQ(Y(), 40);
 }
 
 TEST_F(Scrolling, TilesOutsideTheClipCannotBeHit) {
