@@ -141,9 +141,6 @@ void PutPayload(std::vector<std::uint8_t>& out, const void* bytes, std::size_t s
 
 std::vector<std::uint8_t> Serialise(const std::map<std::string, Entry>& entries) {
     std::vector<std::uint8_t> out;
-    // Room for the header up front; it also keeps GCC 12 from a false overflow warning about
-    // the first insert into an empty vector.
-    out.reserve(64);
     Put(out, Magic, sizeof Magic);
     PutValue(out, ContentVersion);
     PutValue(out, static_cast<std::uint32_t>(entries.size()));
