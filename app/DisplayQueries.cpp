@@ -1,6 +1,9 @@
-// The banner on screen, the revives left and the texts drawn with an unfilled placeholder.
+// The banner on screen, the revives left, the texts drawn with an unfilled placeholder and the
+// shown texts that hold a negative number.
 #include "app/DisplayQueries.h"
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "app/QueryRegistry.h"
@@ -26,6 +29,24 @@ const char* BannerName(const ControllerNotifications& n) {
     if (shown == n.color) return "COLOR";
     if (shown == n.mission) return "MISSION";
     return "none";
+}
+
+// A minus sign right before a digit that does not follow a letter or digit: "-3/10" or
+// "BEST -5", but not a countdown's "0-5" (the format the countdown gives a moment gone by).
+bool ShowsNegative(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '-' || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) continue;
+        if (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))) return true;
+    }
+    return false;
+}
+
+int CountNegatives(const Engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return 0;
+    int count = 0;
+    if (const auto* text = object.GetComponent<Engine::Text>(); text && ShowsNegative(text->text)) ++count;
+    for (const Engine::GameObject* child : object.Children()) count += CountNegatives(*child);
+    return count;
 }
 
 bool Unfilled(const std::string& text) {
@@ -56,6 +77,13 @@ void RegisterDisplayQueries(QueryRegistry& registry) {
         GameController* controller = Content::FindController(runtime);
         if (!controller || !controller->counter) return QueryValue::Word("missing");
         return QueryValue::Number(controller->counter->reset);
+    });
+    // No count, level or price the game shows is ever below zero: a damaged store must not
+    // put "-2147483632/10" on screen.
+    registry.Add("display.negatives", [](Engine::Runtime& runtime, std::string_view) {
+        int count = 0;
+        for (const Engine::GameObject* root : runtime.GetScene().Roots()) count += CountNegatives(*root);
+        return QueryValue::Number(count);
     });
 }
 }  // namespace App

@@ -17,11 +17,11 @@ Engine::Prefs* Store() {
 
 // One line per key for the whole process: a damaged value is read every frame by some
 // displays, and the log should say so once, not sixty times a second.
-void ReportOutOfRange(const std::string& index, std::int32_t value) {
+void ReportOutOfRange(const std::string& index, std::int32_t value, std::int32_t used) {
     static std::set<std::string> reported;
     if (!reported.insert(index).second) return;
     Engine::Log("storage: \"" + index + "\" holds " + std::to_string(value) +
-                ", outside its range; using the default");
+                ", outside its range; reading it as " + std::to_string(used));
 }
 }  // namespace
 
@@ -30,19 +30,33 @@ std::int32_t Storage::GetInt(const std::string& index) {
     return store ? store->GetInt(index, 0) : 0;
 }
 
+namespace {
+// A text where a number belongs reads as an absent key (0), and says so once.
+void ReportText(const std::string& index) {
+    Engine::Prefs* store = Store();
+    if (!store || !store->IsString(index)) return;
+    static std::set<std::string> reported;
+    if (!reported.insert(index).second) return;
+    Engine::Log("storage: \"" + index + "\" holds a text where a number belongs; reading it as absent");
+}
+}  // namespace
+
 std::int32_t Storage::GetIntIn(const std::string& index, std::int32_t min, std::int32_t max,
                                std::int32_t fallback) {
+    ReportText(index);
     const std::int32_t value = GetInt(index);
     if (value >= min && value <= max) return value;
-    ReportOutOfRange(index, value);
+    ReportOutOfRange(index, value, fallback);
     return fallback;
 }
 
 std::int32_t Storage::GetIntClamped(const std::string& index, std::int32_t min, std::int32_t max) {
+    ReportText(index);
     const std::int32_t value = GetInt(index);
     if (value >= min && value <= max) return value;
-    ReportOutOfRange(index, value);
-    return value < min ? min : max;
+    const std::int32_t nearer = value < min ? min : max;
+    ReportOutOfRange(index, value, nearer);
+    return nearer;
 }
 
 void Storage::SetInt(const std::string& index, std::int32_t value) {

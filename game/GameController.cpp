@@ -2,6 +2,7 @@
 // dispatch, pausing and the power-up placement window.
 #include "game/GameController.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -51,7 +52,9 @@ void GameController::OnStart() {
         restoreToken = purchases->onRestore.Subscribe([this](std::string id) { OnPurchaseRestore(id); });
     spawndelay(10.0f);
     Sequence({Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this] {
-                  if (Storage::GetInt(kPromotionTime) == 0) {
+                  // A moment before 1970 is damage and counts as never written.
+                  if (Storage::GetIntIn(kPromotionTime, 0, std::numeric_limits<std::int32_t>::max(), 0) ==
+                      0) {
                       // Dated a day back, less a minute: the first promotion is due a minute
                       // after the first start.
                       // In 64 bits: near the 32-bit end of time the sum must not wrap.

@@ -17,7 +17,9 @@ namespace Files::App::Misc {
 std::int32_t DisplayPromotionCounter::GetTime() {
     // Widened: a damaged store may hold a moment near the end of the range.
     const std::int64_t due =
-        static_cast<std::int64_t>(Storage::GetInt(Screens::ScreenPromotion::TimeKey)) + Times::Hours(24);
+        static_cast<std::int64_t>(Storage::GetIntIn(Screens::ScreenPromotion::TimeKey, 0,
+                                                    std::numeric_limits<std::int32_t>::max(), 0)) +
+        Times::Hours(24);
     return static_cast<std::int32_t>(std::min<std::int64_t>(due, std::numeric_limits<std::int32_t>::max()));
 }
 

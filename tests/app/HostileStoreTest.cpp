@@ -2,6 +2,7 @@
 // then played by the autopilot under the sanitizers: no report, no soft lock, and nothing on
 // screen shows a negative count.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -42,6 +43,8 @@ void StoreMissionOne(Engine::Prefs& prefs) {
 const char* const kKeys[] = {
     "levelno",
     "charNo",
+    "Gun1",
+    "power0",
     "scoremultiplier",
     "values.score.best",
     "values.currency",
@@ -70,6 +73,15 @@ const char* const kKeys[] = {
     "sysString",
     "coins",
     "RewardAward",
+    "power0",
+    "power3",
+    "Gun1",
+    "present.index",
+    "present.time.current",
+    "present.time.elapsed",
+    "promotion.index",
+    "states.vibration",
+    "states.flashes",
 };
 
 // A number written with a minus sign in front of it, anywhere in a shown text.
@@ -94,7 +106,8 @@ TEST_P(HostileStoreTest, TheGameStartsAndPlaysSanely) {
         const std::string shown =
             value.index() == 0 ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
         SCOPED_TRACE(key + " = " + shown);
-        const auto path = std::filesystem::path(::testing::TempDir()) / ("hostile-" + key + ".sqlite3");
+        const auto path = std::filesystem::path(::testing::TempDir()) /
+                          ("hostile-" + std::to_string(::getpid()) + "-" + key + ".sqlite3");
         std::filesystem::remove(path);
         {
             Engine::Prefs prefs(path.string());

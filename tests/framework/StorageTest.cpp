@@ -1,4 +1,5 @@
-// Persisted integers and booleans: defaults, the strict boolean reading, wrap-around, commits.
+// Persisted integers and booleans: defaults, the strict boolean reading, saturation, checked
+// reads, commits.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "framework/Storage.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -70,6 +72,22 @@ TEST_F(StorageTest, CheckedReadsFallBackOrClampOutsideTheirRange) {
         EXPECT_EQ(Storage::GetIntClamped("level", 0, 6), c.clampedRead) << c.stored;
     }
     EXPECT_EQ(Storage::GetIntIn("absent", 1, 6, 4), 4);
+}
+
+TEST_F(StorageTest, ADamagedValueIsLoggedOnceWhateverHowOftenItIsRead) {
+    prefs->SetString("lives.text", "lots");
+    Storage::SetInt("lives.far", kMin);
+    Engine::SetLogEnabled(true);
+    ::testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Storage::GetIntIn("lives.text", 1, 10, 5), 5);
+        EXPECT_EQ(Storage::GetIntClamped("lives.far", 0, 99), 0);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log,
+              "storage: \"lives.text\" holds a text where a number belongs; reading it as absent\n"
+              "storage: \"lives.text\" holds 0, outside its range; reading it as 5\n"
+              "storage: \"lives.far\" holds -2147483648, outside its range; reading it as 0\n");
 }
 
 TEST_F(StorageTest, ClearErasesEveryKey) {
