@@ -43,8 +43,6 @@ void StoreMissionOne(Engine::Prefs& prefs) {
 const char* const kKeys[] = {
     "levelno",
     "charNo",
-    "Gun1",
-    "power0",
     "scoremultiplier",
     "values.score.best",
     "values.currency",
