@@ -182,9 +182,8 @@ void Autopilot::SetOn(Engine::Runtime& runtime, bool value) {
         pointerHeld = false;
     }
     on = value;
-    // The report's frame times and the flight search's lists grow once, not every frame.
+    // The flight search's lists grow once, not every frame.
     if (on) {
-        tally.frameMilliseconds.reserve(1 << 16);
         scratchPlates.reserve(256);
         scratchTrampolines.reserve(64);
     }
@@ -464,7 +463,7 @@ void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::
 void Autopilot::Step(Engine::Runtime& runtime) {
     if (!on) return;
     const double now = NowSeconds();
-    if (lastFrameSeconds >= 0) tally.frameMilliseconds.push_back((now - lastFrameSeconds) * 1000.0);
+    if (lastFrameSeconds >= 0) tally.frameCosts.Add((now - lastFrameSeconds) * 1000.0);
     lastFrameSeconds = now;
     ++tally.frames;
 
@@ -518,20 +517,16 @@ void Autopilot::WriteReport(std::ostream& out) const {
         << " of a given item and " << storePilot.RandomPopups()
         << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
     tally.powerups.WriteReport(out);
-    std::vector<double> ms = tally.frameMilliseconds;
-    if (ms.empty()) {
+    const AutopilotFrameCosts& costs = tally.frameCosts;
+    if (costs.Count() == 0) {
         out << "autopilot: frames " << tally.frames << "\n";
         return;
     }
-    std::sort(ms.begin(), ms.end());
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
     out.setf(std::ios::fixed);
     out.precision(3);
-    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << mean << ", p50 " << at(0.5)
-        << ", p95 " << at(0.95) << ", p99 " << at(0.99) << ", max " << ms.back() << "\n";
+    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << costs.Mean() << ", p50 "
+        << costs.Quantile(0.5) << ", p95 " << costs.Quantile(0.95) << ", p99 " << costs.Quantile(0.99)
+        << ", max " << costs.Max() << "\n";
 }
 
 bool StartAutopilot(Engine::Platform& platform) {

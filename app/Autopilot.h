@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/AutopilotFrameCosts.h"
 #include "app/AutopilotPowerups.h"
 #include "app/AutopilotRewards.h"
 #include "app/AutopilotStore.h"
@@ -44,14 +45,14 @@ class Autopilot {
         std::int32_t bestScore = 0;
         std::int32_t highestLevel = 0;  // the largest "levelno" seen
         std::int64_t frames = 0;
-        int forced = 0;                 // state changes the pilot made itself because no screen led on
-        int pauses = 0;                 // pause popups answered
-        int randomTaps = 0;             // taps on a random live button (restless mode)
-        std::array<int, 13> entered{};  // entries into each game state, by its value
-        std::vector<double> frameMilliseconds;  // wall time between frames, for the report
-        std::int64_t offScreenFrames = 0;       // frames of play with part of the ball off the canvas
-        float widestScreenX = 0;                // the ball's farthest reach sideways, canvas units
-        PowerupWatch powerups;                  // pickups by kind
+        int forced = 0;                    // state changes the pilot made itself because no screen led on
+        int pauses = 0;                    // pause popups answered
+        int randomTaps = 0;                // taps on a random live button (restless mode)
+        std::array<int, 13> entered{};     // entries into each game state, by its value
+        AutopilotFrameCosts frameCosts;    // wall time between frames, for the report
+        std::int64_t offScreenFrames = 0;  // frames of play with part of the ball off the canvas
+        float widestScreenX = 0;           // the ball's farthest reach sideways, canvas units
+        PowerupWatch powerups;             // pickups by kind
     };
 
     // The pilot of this runtime; made (off) on first use and kept across scene restarts.
