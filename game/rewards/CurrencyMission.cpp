@@ -30,6 +30,7 @@
 #include "game/progress/ControllerMissions.h"
 #include "game/progress/Curves.h"
 #include "game/progress/Mission.h"
+#include "game/rewards/RewardMotion.h"
 #include "game/world/ComponentElements.h"
 
 namespace Files::App::Popups {
@@ -44,33 +45,6 @@ std::int32_t MissionReward(GameController* controller) {
     ControllerMissions* missions = controller ? controller->controllers.mission : nullptr;
     Misc::Mission* mission = missions ? missions->GetCurrentMission() : nullptr;
     return mission ? mission->values.currency : 0;
-}
-
-// Live at fade 0 and scale 0, then popping to full size and opacity after `wait`.
-void PopIn(CompnentNode* node, double wait) {
-    node->Create(true);
-    Node_Color::SetFade(node, 0);
-    Node_Scale::SetScale(node, 0);
-    node->Spawn({node->Sequence({Tweener_Delay::Delay(node, wait),
-                                 Elastic(Tweener_Scale::Scale(node, 0.6, 1), Ease::OutElastic)}),
-                 node->Sequence({Tweener_Delay::Delay(node, wait),
-                                 Elastic(Tweener_Color::Fade(node, 0.6, 1), Ease::OutElastic)})});
-}
-
-// The rays behind the present: a faint glow that keeps turning.
-void Rays(CompnentNode* node) {
-    node->Create(true);
-    Node_Color::SetFade(node, 0);
-    Node_Scale::SetScale(node, 0);
-    Node_Rotation::SetRotation(node, 0);
-    TweenPtr turn = Tweener_Rotate::RotateBy(node, 1, 0, 0, 10);
-    // Linear, so the incremental loops join into one steady turn.
-    if (turn) turn->SetEase(Ease::Linear);
-    node->Spawn({node->Sequence({Tweener_Delay::Delay(node, 0.3),
-                                 Elastic(Tweener_Color::Fade(node, 0.6, 0.4), Ease::OutElastic)}),
-                 node->Sequence({Tweener_Delay::Delay(node, 0.3),
-                                 Elastic(Tweener_Scale::Scale(node, 0.6, 1), Ease::OutElastic)}),
-                 node->Sequence({turn, Tweener_Misc::Loops(node, -1, Engine::LoopType::Incremental)})});
 }
 
 void FadeOut(CompnentNode* node) {
@@ -173,8 +147,8 @@ bool CurrencyMission::CustomShow() {
         } else {
             Payout(controller, background, audio.action, reward, -500, 600);
         }
-        if (decoration1) Rays(decoration1);
-        if (decoration2) PopIn(decoration2, 0.2);
+        if (decoration1) RewardMotion::Rays(decoration1);
+        if (decoration2) RewardMotion::PopIn(decoration2, 0.2);
     };
     auto offerClose = [this] {
         Files::Entities::Button* close = buttons.close;
