@@ -51,30 +51,29 @@ void GameController::OnStart() {
     if (Engine::Purchases* purchases = Engine::Purchases::Current())
         restoreToken = purchases->onRestore.Subscribe([this](std::string id) { OnPurchaseRestore(id); });
     spawndelay(10.0f);
-    Sequence({Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this] {
-                  // A moment before 1970 is damage and counts as never written.
-                  if (Storage::GetIntIn(kPromotionTime, 0, std::numeric_limits<std::int32_t>::max(), 0) ==
-                      0) {
-                      // Dated a day back, less a minute: the first promotion is due a minute
-                      // after the first start.
-                      // In 64 bits: near the 32-bit end of time the sum must not wrap.
-                      Storage::SetInt(kPromotionTime,
-                                      Saturating::Clamp(static_cast<std::int64_t>(Times::Now()) +
-                                                        Times::Minutes(1) - Times::Hours(24)));
-                      Storage::Save();
-                  }
-                  if (IsPromotionDue()) {
-                      ChangeState(State::PROMOTION, 0);
-                      PanelCalls::Show(screens.promotion);
-                  } else {
-                      ChangeState(State::MENU, 0);
-                      // The menu is up from the first frame without a show of its own: it
-                      // brings in its store badge and its music as a return to it does.
-                      PanelCalls::Do(screens.menu, [](auto* menu) {
-                          if (menu->states.create) menu->OnShow();
-                      });
-                  }
-              })});
+    Sequence(
+        {Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this] {
+             // A moment before 1970 is damage and counts as never written.
+             if (Storage::GetIntIn(kPromotionTime, 0, std::numeric_limits<std::int32_t>::max(), 0) == 0) {
+                 // Dated a day back, less a minute: the first promotion is due a minute
+                 // after the first start.
+                 // In 64 bits: near the 32-bit end of time the sum must not wrap.
+                 Storage::SetInt(kPromotionTime, Saturating::Clamp(static_cast<std::int64_t>(Times::Now()) +
+                                                                   Times::Minutes(1) - Times::Hours(24)));
+                 Storage::Save();
+             }
+             if (IsPromotionDue()) {
+                 ChangeState(State::PROMOTION, 0);
+                 PanelCalls::Show(screens.promotion);
+             } else {
+                 ChangeState(State::MENU, 0);
+                 // The menu is up from the first frame without a show of its own: it
+                 // brings in its store badge and its music as a return to it does.
+                 PanelCalls::Do(screens.menu, [](auto* menu) {
+                     if (menu->states.create) menu->OnShow();
+                 });
+             }
+         })});
 }
 
 bool GameController::IsPromotionDue() {
