@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
-#include <numeric>
 #include <vector>
 
 #include "app/AutopilotVisits.h"
@@ -180,9 +179,8 @@ void Autopilot::SetOn(Engine::Runtime& runtime, bool value) {
         pointerHeld = false;
     }
     on = value;
-    // The report's frame times and the flight search's lists grow once, not every frame.
+    // The flight search's lists grow once, not every frame.
     if (on) {
-        tally.frameMilliseconds.reserve(1 << 16);
         scratchPlates.reserve(256);
         scratchTrampolines.reserve(64);
     }
@@ -239,7 +237,7 @@ bool Autopilot::TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, 
 void Autopilot::Step(Engine::Runtime& runtime) {
     if (!on) return;
     const double now = NowSeconds();
-    if (lastFrameSeconds >= 0) tally.frameMilliseconds.push_back((now - lastFrameSeconds) * 1000.0);
+    if (lastFrameSeconds >= 0) tally.frameTimes.Add((now - lastFrameSeconds) * 1000.0);
     lastFrameSeconds = now;
     ++tally.frames;
 
@@ -476,20 +474,37 @@ void Autopilot::WriteReport(std::ostream& out) const {
         << " of a given item and " << storePilot.RandomPopups()
         << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
     tally.powerups.WriteReport(out);
-    std::vector<double> ms = tally.frameMilliseconds;
-    if (ms.empty()) {
+    const FrameTimes& ms = tally.frameTimes;
+    if (ms.Count() == 0) {
         out << "autopilot: frames " << tally.frames << "\n";
         return;
     }
-    std::sort(ms.begin(), ms.end());
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
     out.setf(std::ios::fixed);
     out.precision(3);
-    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << mean << ", p50 " << at(0.5)
-        << ", p95 " << at(0.95) << ", p99 " << at(0.99) << ", max " << ms.back() << "\n";
+    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << ms.Mean() << ", p50 "
+        << ms.Quantile(0.5) << ", p95 " << ms.Quantile(0.95) << ", p99 " << ms.Quantile(0.99) << ", max "
+        << ms.Max() << "\n";
+}
+
+void FrameTimes::Add(double milliseconds) {
+    if (!(milliseconds >= 0)) return;
+    ++count;
+    sum += milliseconds;
+    max = std::max(max, milliseconds);
+    const double steps = milliseconds > Smallest ? std::log2(milliseconds / Smallest) * StepsPerDoubling : 0;
+    ++counts[static_cast<std::size_t>(std::min<double>(steps, Steps - 1))];
+}
+
+double FrameTimes::Quantile(double q) const {
+    if (count == 0) return 0;
+    const auto rank = static_cast<std::int64_t>(q * static_cast<double>(count));
+    std::int64_t below = 0;
+    for (int i = 0; i < Steps; ++i) {
+        below += counts[static_cast<std::size_t>(i)];
+        // The middle of the step, never beyond the longest frame seen.
+        if (below > rank) return std::min(max, Smallest * std::exp2((i + 0.5) / StepsPerDoubling));
+    }
+    return max;
 }
 
 bool StartAutopilot(Engine::Platform& platform) {
