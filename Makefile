@@ -37,7 +37,7 @@ package: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	for b in build/release/bench/bench_*; do echo "== $$b"; SKYROLL_ASSETS=$(CURDIR)/assets SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen $$b; done
+	bash scripts/bench
 
 # Formats every C++ source with the repository's .clang-format; `make test` checks it.
 format:

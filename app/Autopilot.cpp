@@ -446,7 +446,7 @@ void Autopilot::Step(Engine::Runtime& runtime) {
             break;
         default:
             release();
-            if (rewards.OnScreen(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
+            if (rewards.OnWheel(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
                 Force(*gc, static_cast<int>(State::NONE));
@@ -466,8 +466,7 @@ void Autopilot::WriteReport(std::ostream& out) const {
     for (std::size_t i = 0; i < tally.entered.size(); ++i)
         if (tally.entered[i] > 0) out << " " << kStateNames[i] << " " << tally.entered[i];
     out << "\n";
-    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins
-        << ", calendar days " << rewards.days << "\n";
+    out << "autopilot: presents " << rewards.presents << ", wheel spins " << rewards.spins << "\n";
     out << "autopilot: forced state changes " << tally.forced << ", pauses " << tally.pauses
         << ", random taps " << tally.randomTaps << "\n";
     out << "autopilot: store visits " << storePilot.Visits() << ", unlock popups " << storePilot.IndexPopups()

@@ -1,4 +1,4 @@
-// How the pilot collects presents, calendar days and wheel spins, and answers their popups.
+// How the pilot collects presents and wheel spins, and answers their popups.
 #include "app/AutopilotRewards.h"
 
 #include "engine/core/GameObject.h"
@@ -6,22 +6,18 @@
 #include "game/GameController.h"
 #include "game/rewards/CurrencyPresent.h"
 #include "game/rewards/CurrencyPromotion.h"
-#include "game/rewards/DisplayPromotionElement.h"
 #include "game/rewards/Present.h"
-#include "game/rewards/ScreenPromotion.h"
 #include "game/rewards/ScreenWheel.h"
 #include "game/rewards/Wheel.h"
 #include "game/screens/ScreenFinish.h"
-#include "game/store/UnlockRandom.h"
 
 namespace App {
 namespace {
 using Files::App::GameController;
 using State = GameController::State;
 
-// Long enough to see each popup and screen come in, as a player would.
+// Long enough to see each popup and the wheel come in, as a player would.
 constexpr int kPopupWait = 60;
-constexpr int kCalendarWait = 80;  // the panel slides in over a second
 constexpr int kWheelWait = 60;
 // A screen that offers nothing to tap for this long is left to the pilot's general way out.
 constexpr int kGiveUp = 1800;
@@ -35,10 +31,6 @@ bool Takes(Files::Entities::Button* button) {
 }  // namespace
 
 bool AutopilotRewards::Overlay(GameController& c, int holdFrames, const TapButtonIn& tap) {
-    if (Files::App::Popups::UnlockRandom* unlock = c.popups.unlock.random; Live(unlock)) {
-        if (holdFrames >= kPopupWait) tap(unlock->gameObject, {"Close"});
-        return true;
-    }
     Files::App::Popups::CurrencyPresent* present = c.popups.currency.present;
     if (!Live(present)) {
         presentUp = false;
@@ -75,33 +67,17 @@ bool AutopilotRewards::FromFinish(GameController& c, const TapButtonIn& tap) {
     return false;
 }
 
-bool AutopilotRewards::OnScreen(GameController& c, int holdFrames, const TapButtonIn& tap) {
-    if (c.state == State::PROMOTION) {
-        Files::App::Screens::ScreenPromotion* calendar = c.screens.promotion;
-        if (!Live(calendar)) return holdFrames < kGiveUp;
-        if (holdFrames < kCalendarWait) return true;
-        for (Files::App::Misc::DisplayPromotionElement* tile : calendar->Elements())
-            if (Takes(tile) && tile->state == Files::App::Misc::DisplayPromotionElement::State::CURRENT &&
-                tap(calendar->gameObject, {tile->gameObject->name.c_str()})) {
-                ++days;
-                return true;
-            }
-        if (Takes(calendar->buttons.close)) tap(calendar->gameObject, {"Close"});
-        return holdFrames < kGiveUp;
+bool AutopilotRewards::OnWheel(GameController& c, int holdFrames, const TapButtonIn& tap) {
+    if (c.state != State::WHEEL) return false;
+    Files::App::Screens::ScreenWheel* screen = c.screens.wheel;
+    if (!Live(screen)) return holdFrames < kGiveUp;
+    if (holdFrames < kWheelWait) return true;
+    if (Takes(screen->buttons.action1) && tap(screen->gameObject, {"Spin"})) {
+        ++spins;
+        return true;
     }
-    if (c.state == State::WHEEL) {
-        Files::App::Screens::ScreenWheel* screen = c.screens.wheel;
-        if (!Live(screen)) return holdFrames < kGiveUp;
-        if (holdFrames < kWheelWait) return true;
-        if (Takes(screen->buttons.action1) && tap(screen->gameObject, {"Spin"})) {
-            ++spins;
-            return true;
-        }
-        // The spin has played out once the locked look is back; then the way out.
-        if (Takes(screen->buttons.action2) && Takes(screen->buttons.close))
-            tap(screen->gameObject, {"Close"});
-        return holdFrames < kGiveUp;
-    }
-    return false;
+    // The spin has played out once the locked look is back; then the way out.
+    if (Takes(screen->buttons.action2) && Takes(screen->buttons.close)) tap(screen->gameObject, {"Close"});
+    return holdFrames < kGiveUp;
 }
 }  // namespace App

@@ -1,8 +1,8 @@
 // The autopilot's way round the rewards: it collects a present that is due and spins a free
-// wheel from the finish screen, taps today's tile of the gift calendar, waits for the gem
-// shower to close by itself, and closes the present popup (every other time after its video)
-// and the unlock popup of an item prize. All through the buttons a player taps, so no state is
-// ever changed by hand on the way.
+// wheel from the finish screen, waits for the gem shower to close by itself, and closes the
+// present popup (every other time after its video). All through the buttons a player taps, so
+// no state is ever changed by hand on the way. The calendar is the visits' (AutopilotVisits),
+// the unlock popup of an item prize the store pilot's.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -27,12 +27,11 @@ class AutopilotRewards {
     // On the finish screen once it has come in: true when a due present or a free wheel was
     // tapped.
     bool FromFinish(Files::App::GameController& controller, const TapButtonIn& tap);
-    // In WHEEL or PROMOTION: true when the pilot acted there or waits to.
-    bool OnScreen(Files::App::GameController& controller, int holdFrames, const TapButtonIn& tap);
+    // In WHEEL: true when the pilot acted there or waits to.
+    bool OnWheel(Files::App::GameController& controller, int holdFrames, const TapButtonIn& tap);
 
     int presents = 0;  // present popups opened
     int spins = 0;     // wheel spins
-    int days = 0;      // calendar days collected
 
   private:
     bool presentUp = false;    // the present popup is up

@@ -222,6 +222,15 @@ CommandResult RunWheel(ScenarioDriver& d, const ScriptLine& l) {
     return CommandResult::Ok();
 }
 
+std::string CheckBack(const QueryRegistry&, const ScriptLine& l) {
+    return CheckArgCount(l, 0, 0);
+}
+// The back key (Escape in a window), seen by the game on the next frame.
+CommandResult RunBack(ScenarioDriver& d, const ScriptLine&) {
+    if (Engine::Input* input = d.GetRuntime().Find<Engine::Input>()) input->PressBack();
+    return CommandResult::Ok();
+}
+
 std::string CheckDrag(const QueryRegistry&, const ScriptLine& l) {
     auto e = CheckArgCount(l, 1, 2);
     if (e.empty()) e = CheckNumber(l, 0, false, "a distance in canvas units");
@@ -443,6 +452,7 @@ constexpr CommandSpec kCommands[] = {
     {"drag", CheckDrag, RunDrag},
     {"key", CheckKey, RunKey},
     {"wheel", CheckWheel, RunWheel},
+    {"back", CheckBack, RunBack},
     {"press", CheckPress, RunPress},
     {"app", CheckApp, RunApp},
     {"ads", CheckAds, RunAds},

@@ -46,9 +46,9 @@ struct Game {
         Engine::Runtime& rt = app.GetRuntime();
         App::Autopilot::Of(rt).SetOn(rt, true);
         controller = Content::FindController(rt);
-        // A warmed-up run: into GAME, then long enough for the pools to reach their size.
-        InGame();
-        for (int i = 0; i < 900; ++i) app.RunFrame();
+        // Warmed up: several runs through every screen, long enough for the pools to reach
+        // their working size, then into GAME.
+        for (int i = 0; i < 20000; ++i) app.RunFrame();
         InGame();
     }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "content/ArtCache.h"
 #include "content/Paint.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioClip.h"
@@ -199,6 +201,11 @@ std::shared_ptr<Engine::Sprite> WholeSprite(const std::string& name, Engine::Tex
     return s;
 }
 
+// A picture kept between launches under the painter's name and inputs.
+Image Kept(const std::string& key, const std::function<Image()>& paint) {
+    return ArtCache::Picture(key, paint);
+}
+
 std::shared_ptr<Engine::Texture> MakeTexture(const std::string& name, Image image, bool repeat = false) {
     auto t = std::make_shared<Engine::Texture>();
     t->name = name;
@@ -371,18 +378,22 @@ Image PaintRoundedRect(int width, int height, int radius) {
 
 bool Register(Engine::Resources& res) {
     if (res.Has<Engine::Texture>("Balls/0")) return false;
+    ArtCache::Begin(res.CacheFolder());
 
     for (int i : BallSkinIndices()) {
         const std::string path = "Balls/" + std::to_string(i);
-        auto skin = MakeTexture(path, PaintBall(i), true);
+        auto skin =
+            MakeTexture(path, Kept("PaintBall/" + std::to_string(i), [i] { return PaintBall(i); }), true);
         res.Add<Engine::Texture>(path, skin);
-        auto icon = MakeTexture(path + ".icon", PaintBallIcon(i));
+        auto icon = MakeTexture(path + ".icon",
+                                Kept("PaintBallIcon/" + std::to_string(i), [i] { return PaintBallIcon(i); }));
         res.Add<Engine::Sprite>(path, WholeSprite(path, icon.get()));
         res.Add<Engine::Texture>(path + ".icon", icon);
     }
     for (int i : PlateSkinIndices()) {
         const std::string path = "Plates/" + std::to_string(i);
-        auto skin = MakeTexture(path, PaintPlate(i), true);
+        auto skin =
+            MakeTexture(path, Kept("PaintPlate/" + std::to_string(i), [i] { return PaintPlate(i); }), true);
         res.Add<Engine::Sprite>(path, WholeSprite(path, skin.get()));
         res.Add<Engine::Texture>(path, skin);
     }
@@ -390,7 +401,11 @@ bool Register(Engine::Resources& res) {
     for (int s = 0; s < 3; ++s)
         for (int v = 0; v < 3; ++v) {
             const std::string path = std::string("Buildings/") + styles[s] + "/" + std::to_string(v);
-            res.Add<Engine::Texture>(path, MakeTexture(path, PaintFacade(s, v), true));
+            res.Add<Engine::Texture>(
+                path, MakeTexture(path,
+                                  Kept("PaintFacade/" + std::to_string(s) + "/" + std::to_string(v),
+                                       [s, v] { return PaintFacade(s, v); }),
+                                  true));
         }
 
     // The UI's faces and icons come from its kit, which also serves scenes built without the
@@ -398,19 +413,23 @@ bool Register(Engine::Resources& res) {
     Ui::Register(res);
     for (int i = 0; i <= 6; ++i) {  // the reward popups draw "present.1" to "present.6"
         const std::string path = "present." + std::to_string(i);
-        auto tex = MakeTexture(path, PaintPresent(i));
+        auto tex =
+            MakeTexture(path, Kept("PaintPresent/" + std::to_string(i), [i] { return PaintPresent(i); }));
         res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));
         res.Add<Engine::Texture>(path, tex);
     }
-    res.Add<Engine::Texture>("FX/Glow", MakeTexture("FX/Glow", PaintGlow(64, false)));
-    res.Add<Engine::Texture>("FX/Checker", MakeTexture("FX/Checker", PaintChecker(), true));
-    auto chevron = MakeTexture("FX/Chevron", PaintChevron());
+    res.Add<Engine::Texture>(
+        "FX/Glow", MakeTexture("FX/Glow", Kept("PaintGlow/64/0", [] { return PaintGlow(64, false); })));
+    res.Add<Engine::Texture>(
+        "FX/Checker", MakeTexture("FX/Checker", Kept("PaintChecker", [] { return PaintChecker(); }), true));
+    auto chevron = MakeTexture("FX/Chevron", Kept("PaintChevron", [] { return PaintChevron(); }));
     auto chevronSprite = WholeSprite("FX/Chevron", chevron.get());
     chevronSprite->pixelsPerUnit = 64;
     res.Add<Engine::Sprite>("FX/Chevron", chevronSprite);
     res.Add<Engine::Texture>("FX/Chevron", chevron);
-    res.Add<Engine::Texture>("FX/Spark", MakeTexture("FX/Spark", PaintGlow(32, true)));
-    auto streak = MakeTexture("FX/Streak", PaintStreak());
+    res.Add<Engine::Texture>(
+        "FX/Spark", MakeTexture("FX/Spark", Kept("PaintGlow/32/1", [] { return PaintGlow(32, true); })));
+    auto streak = MakeTexture("FX/Streak", Kept("PaintStreak", [] { return PaintStreak(); }));
     res.Add<Engine::Sprite>("FX/Streak", WholeSprite("FX/Streak", streak.get()));
     res.Add<Engine::Texture>("FX/Streak", streak);
     auto spark = res.Get<Engine::Texture>("FX/Spark");
@@ -442,6 +461,7 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/PowerClock", PowerClock}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));
     RegisterSounds(res);
+    ArtCache::End();
     return true;
 }
 }  // namespace Content::Art

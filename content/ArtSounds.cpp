@@ -1,10 +1,12 @@
 // The synthesised sounds: short effects for the ball and the UI, and the two music loops
 // (a calm one for the menu, an upbeat one for the run). Rendered once per resource registry.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/Art.h"
+#include "content/ArtCache.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/resources/Resources.h"
@@ -126,6 +128,11 @@ Engine::AudioClip GameMusic() {
     return RenderLoop(n, 16 * beat, Rate, "music.game");
 }
 
+// A sound kept between launches under its maker's name and rate.
+Engine::AudioClip Kept(const std::string& key, const std::function<Engine::AudioClip()>& render) {
+    return ArtCache::Sound(key + "@" + std::to_string(Rate), render);
+}
+
 void Put(Engine::Resources& res, Engine::AudioClip clip) {
     const std::string path = "Sounds/" + clip.name;
     res.Add<Engine::AudioClip>(path, std::make_shared<Engine::AudioClip>(std::move(clip)));
@@ -136,9 +143,9 @@ void RegisterSounds(Engine::Resources& res) {
     if (res.Has<Engine::AudioClip>("Sounds/click")) return;
     for (const char* name : {"gem", "plate", "boost", "springboard", "trampoline", "streak", "streak.start",
                              "streak.loop", "click"})
-        Put(res, Effect(name));
-    Put(res, MenuMusic());
-    Put(res, GameMusic());
+        Put(res, Kept(std::string("Effect/") + name, [name] { return Effect(name); }));
+    Put(res, Kept("MenuMusic", [] { return MenuMusic(); }));
+    Put(res, Kept("GameMusic", [] { return GameMusic(); }));
 }
 
 Engine::AudioClip* Clip(Engine::Resources& res, const std::string& name) {

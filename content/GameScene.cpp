@@ -13,6 +13,7 @@
 #include "content/KeyControls.h"
 #include "content/LandingMarker.h"
 #include "content/Library.h"
+#include "content/PowerBarLabel.h"
 #include "content/PowerSounds.h"
 #include "content/Prefabs.h"
 #include "content/RunnerRig.h"
@@ -172,6 +173,7 @@ void BuildController(Build& b) {
     auto* guard = rig->AddComponent<CameraGuard>();
     guard->controller = b.gc;
     guard->clearance = Tuning::CameraClearance;
+    guard->pitch = Tuning::CameraPitch;
 
     auto entity = [&](const char* name, auto* typed) {
         using T = std::remove_pointer_t<decltype(typed)>;
@@ -489,6 +491,9 @@ void BuildPowerDisplay(Build& b, GameObject* canvas) {
     Picture(badge, "UI/Circle", Art::Palette::Panel);
     Picture(Box(b.scene, "Icon", badge, Vec2(0), Vec2(80)), "UI/Energy", Color::White());
     c->powerSlider = Ui::Bar(b.scene, bar, Color(0.4f, 1.0f, 0.6f));
+    auto* words = Box(b.scene, "Words", bar, Vec2(0, 46), Vec2(520, 48))->AddComponent<PowerBarLabel>();
+    words->ball = c;
+    words->text = Label(words->gameObject, "", 34, Color(0.75f, 1.0f, 0.85f));
     bar->SetActive(false);
     for (const char* icon : {"UI/Energy", "UI/Multiplier", "UI/Magnet", "UI/SlowMo"})
         c->PowerSprites.push_back(SpriteAt(b.lib, icon));

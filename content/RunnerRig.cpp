@@ -11,6 +11,7 @@
 #include "content/Tuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -172,6 +173,11 @@ GameObject* RunnerRig::Build(Engine::Scene& scene, Library& lib, GameObject* par
     zone->isTrigger = true;
     zone->radius = 6.0f;
     zone->SetEnabled(false);
+    // The gems are still zones on the plates; a zone meets another only when one of them moves
+    // as a body, so the magnet's rides on a kinematic one that follows the model.
+    auto* carrier = model->AddComponent<Engine::RigidBody>();
+    carrier->settings.isKinematic = true;
+    carrier->settings.useGravity = false;
     model->AddComponent<Files::App::Entries::Magnet>();
 
     // The ball turns the model to 60 degrees of pitch each run; the rider undoes it to stand.

@@ -8,6 +8,7 @@
 
 #include "content/Art.h"
 #include "content/Library.h"
+#include "content/PowerBarLabel.h"
 #include "content/Showcase.h"
 #include "content/Skies.h"
 #include "content/Tuning.h"
@@ -179,10 +180,10 @@ GameObject* BuildUpgrades(Engine::Scene& scene, GameObject* canvas, GameControll
         const char* name;
         const char* icon;
         const char* hint;
-    } rows[4] = {{"ENERGY DRINK", "UI/Energy", "SCORE X10"},
-                 {"GEM X2", "UI/Multiplier", "DOUBLE GEMS"},
-                 {"MAGNET", "UI/Magnet", "GEMS FLY TO YOU"},
-                 {"SLOW-MO", "UI/SlowMo", "HALF SPEED"}};
+    } rows[4] = {{"ENERGY DRINK", "UI/Energy", PowerHints[0]},
+                 {"GEM X2", "UI/Multiplier", PowerHints[1]},
+                 {"MAGNET", "UI/Magnet", PowerHints[2]},
+                 {"SLOW-MO", "UI/SlowMo", PowerHints[3]}};
     for (int i = 0; i < 4; ++i) {
         GameObject* row = Box(scene, "Row" + std::to_string(i), root, {0, 440.0f - 265.0f * i}, {980, 235});
         Picture(row, "UI/Panel", Row);

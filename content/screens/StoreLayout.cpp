@@ -6,6 +6,7 @@
 
 #include "content/Art.h"
 #include "content/screens/StoreLayouts.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/StoreArt.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioClip.h"
@@ -276,8 +277,9 @@ ScreenStore* BuildStore(Engine::Scene& scene, GameObject* canvas, GameController
     store->buttons.close = MakeButton(
         scene, "Close", root, {110, 90}, {140, 140}, Look("UI/Close", "", Ink), [store] { store->OnClose(); },
         Anchor::Top);
-    // The close button sits in the top left corner.
+    // The close button sits in the top left corner; the back key presses it too.
     RectOf(store->buttons.close->gameObject)->SetAnchors({0, 1}, {0, 1});
+    store->buttons.close->gameObject->AddComponent<BackKey>();
     store->buttons.video = MakeButton(
         scene, "Video", root, {0, -330}, {560, 120}, Look("UI/Video", "+100 GEMS", Go, 52),
         [store] { store->OnVideo(); }, Anchor::Top);

@@ -5,6 +5,7 @@
 
 #include "content/Art.h"
 #include "content/screens/StoreLayouts.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/StoreArt.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioClip.h"
@@ -62,6 +63,7 @@ void BuildPopup(Engine::Scene& scene, GameObject* root, UnlockPopup* popup, Game
     popup->buttons.close = MakeButton(
         scene, "Close", root, {0, 300}, {440, 150}, Look("", "OK", Go, 70), [popup] { popup->OnClose(); },
         Anchor::Bottom);
+    popup->buttons.close->gameObject->AddComponent<Content::Ui::BackKey>();
     Dormant({popup->buttons.close});
     auto* fanfare = root->AddComponent<Engine::AudioSource>();
     if (Engine::Resources* res = Engine::Resources::Current())

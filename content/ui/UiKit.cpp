@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "content/Art.h"
+#include "content/ArtCache.h"
 #include "content/Paint.h"
 #include "content/ui/UiIcons.h"
 #include "engine/audio/AudioClip.h"
@@ -187,7 +189,9 @@ bool Register(Engine::Resources& res) {
     for (const Entry& e : kSprites) {
         const std::string path = std::string("UI/") + e.name;
         if (res.Has<Engine::Sprite>(path)) continue;
-        AddSprite(res, path, Paint(e.name), e.border);
+        // Kept between launches when the art is registered with a cache (Art::Register).
+        const std::string name = e.name;
+        AddSprite(res, path, ArtCache::Picture("UiKit/" + name, [&name] { return Paint(name); }), e.border);
         added = true;
     }
     if (!res.Has<Engine::AudioClip>("Sounds/revive")) {

@@ -67,10 +67,12 @@ class GameObject {
         for (std::size_t i = 0; i < all.size(); ++i) f(static_cast<T*>(all[i]));
     }
 
+    // Searches of a subtree look at each object once and do not leave a remembered lookup on
+    // every object they pass: a search of the whole scene would allocate one per object.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
+        if (auto* t = FindUnremembered<T>()) return t;
         for (auto* child : children)
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
@@ -79,7 +81,8 @@ class GameObject {
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return;
-        GetComponents<T>(out);
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto* child : children) child->GetComponentsInChildren<T>(out, includeInactive);
     }
 
@@ -127,6 +130,17 @@ class GameObject {
         lookups.push_back(std::make_unique<TypeLookup>(TypeLookup{type, 0, {}}));
         Fill<T>(*lookups.back());
         return lookups.back()->all;
+    }
+    // A remembered lookup when there is one, else a plain search that remembers nothing.
+    template <typename T>
+    T* FindUnremembered() const {
+        const void* type = TypeTag<T>();
+        for (const auto& l : lookups)
+            if (l->type == type && l->seen == components.size())
+                return l->all.empty() ? nullptr : static_cast<T*>(l->all.front());
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
     }
     template <typename T>
     void Fill(TypeLookup& l) const {

@@ -148,6 +148,11 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
 
         // 6. LateUpdate.
         scene.CallLateUpdate();
+
+        // Behaviours made active during the frame (a screen shown by a tween's callback) start
+        // before the frame is drawn: what their Start hides is never drawn once.
+        scene.FlushAwake();
+        scene.RunStarts();
     }
 
     // 7. Particles and visibility, audio, disposal, then the picture.

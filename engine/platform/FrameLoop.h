@@ -1,7 +1,8 @@
 // The frame loop: the one place where the order of a frame lives. Input and application
-// events, Start, fixed steps with physics, Update, scheduler and tweens, LateUpdate, the
-// render world, audio, deferred disposal and drawing, each subsystem found in the runtime
-// and skipped when absent so a bare runtime can run frames too.
+// events, Start (and again before drawing, for what became active during the frame), fixed
+// steps with physics, Update, scheduler and tweens, LateUpdate, the render world, audio,
+// deferred disposal and drawing, each subsystem found in the runtime and skipped when absent
+// so a bare runtime can run frames too.
 #pragma once
 #include <vector>
 

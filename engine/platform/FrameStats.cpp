@@ -6,6 +6,14 @@
 #include <ostream>
 
 namespace Engine {
+namespace {
+const FrameStats::Clock::time_point programStart = FrameStats::Clock::now();
+}
+
+FrameStats::Clock::time_point FrameStats::ProgramStart() {
+    return programStart;
+}
+
 void FrameStats::BeginFrame() {
     EndFrame();
     open = true;
@@ -18,6 +26,7 @@ void FrameStats::EndFrame() {
         samples[p].push_back(static_cast<float>(current[p]));
         current[p] = 0;
     }
+    if (samples[Frame].size() == 1) firstFrame = Since(programStart);
 }
 
 FrameStats::Summary FrameStats::Summarise(Phase phase) const {
@@ -40,6 +49,7 @@ void FrameStats::Write(std::ostream& out) const {
     out.precision(1);
     out << "stats: frames " << frames.size() << ", fps "
         << (total > 0 ? static_cast<double>(frames.size()) / total : 0.0) << "\n";
+    out << "stats: first frame after " << 1000.0 * firstFrame << " ms\n";
     out.precision(3);
     static constexpr const char* kNames[] = {"frame", "update", "physics", "render"};
     for (std::size_t p = 0; p < PhaseCount; ++p) {

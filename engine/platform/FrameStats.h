@@ -22,12 +22,18 @@ class FrameStats {
     // Closes the open frame: its sums become one sample per phase.
     void EndFrame();
     std::size_t Frames() const { return samples[Frame].size(); }
+    // Seconds from the program's start (its libraries loaded) to the end of the first frame,
+    // presentation included; 0 before a frame has ended.
+    double FirstFrameSeconds() const { return firstFrame; }
+    // The moment the program started, taken while its statics are made.
+    static Clock::time_point ProgramStart();
 
     struct Summary {
         double p50 = 0, p95 = 0, p99 = 0, max = 0;  // milliseconds
     };
     Summary Summarise(Phase phase) const;
-    // "stats: frames N, fps F" and one line of percentiles per phase. fps is over the sum of
+    // "stats: frames N, fps F", "stats: first frame after N ms" and one line of percentiles per
+    // phase. fps is over the sum of
     // frame times: what the loop could sustain with no frame cap.
     void Write(std::ostream& out) const;
 
@@ -37,6 +43,7 @@ class FrameStats {
 
   private:
     bool open = false;
+    double firstFrame = 0;
     std::array<double, PhaseCount> current{};
     std::array<std::vector<float>, PhaseCount> samples;
 };

@@ -1,6 +1,7 @@
 // The set of subsystems every app and test runs with, in one place.
 #include "engine/platform/Subsystems.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
@@ -39,7 +40,13 @@ void ProvideSceneBound(Runtime& runtime, const SubsystemOptions& options) {
 void InstallSubsystems(Runtime& runtime, const SubsystemOptions& options) {
     const bool persistent = !options.prefsPath.empty();
     runtime.Provide(std::make_unique<Prefs>(persistent ? options.prefsPath : std::string(":memory:")));
-    runtime.Provide(std::make_unique<Resources>());
+    {
+        auto resources = std::make_unique<Resources>();
+        // Generated art is kept beside the player's store, so a real store means a real cache.
+        if (persistent)
+            resources->SetCacheFolder(std::filesystem::path(options.prefsPath).parent_path().string());
+        runtime.Provide(std::move(resources));
+    }
     runtime.Provide(
         std::make_unique<Analytics>(persistent ? Analytics::PathBeside(options.prefsPath) : std::string()));
     runtime.Provide(std::make_unique<Links>());

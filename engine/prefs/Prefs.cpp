@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PrefsMemory.h"
 
 namespace Engine {
 namespace {
@@ -130,6 +131,8 @@ void Prefs::Close() {
 }
 
 bool Prefs::Open(int busyMilliseconds) {
+    // Installed when the program started; named here so its file is in every program with a store.
+    PrefsMemory::Install();
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Engine::Log("prefs: cannot open " + path + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +

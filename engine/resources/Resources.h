@@ -23,6 +23,9 @@ class Resources {
     static std::string FindAssetsFolder();
     void SetAssetsFolder(std::string folder) { assetsFolder = std::move(folder); }
     const std::string& AssetsFolder() const { return assetsFolder; }
+    // Where generated assets may be kept between launches (the user's data folder); empty: nowhere.
+    void SetCacheFolder(std::string folder) { cacheFolder = std::move(folder); }
+    const std::string& CacheFolder() const { return cacheFolder; }
 
     // The text of "Json/structure.store" (the file itself, or with ".json" appended when the
     // bare name does not exist); nullopt when it is missing, unreadable or the path is unsafe.
@@ -65,6 +68,7 @@ class Resources {
   private:
     using Key = std::pair<std::type_index, std::string>;
     std::string assetsFolder;
+    std::string cacheFolder;
     std::map<Key, std::shared_ptr<void>> assets;
 };
 }  // namespace Engine

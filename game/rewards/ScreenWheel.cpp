@@ -43,10 +43,13 @@ void Offer(Button* button, double wait) {
 }
 
 void Withdraw(Button* button) {
-    if (!button) return;
+    if (!button || !button->states.create) return;
     button->DisableInteractions();
     button->StopTweens(false);
-    button->Spawn({button->Sequence({ElasticIn(Tweener_Move::MoveBy(button, 0.2, 0, -100))}),
+    // Gone once faded: left in place, the spent button would lie over the lower edge of the one
+    // that rises in its stead and catch the presses meant for it.
+    button->Spawn({button->Sequence({ElasticIn(Tweener_Move::MoveBy(button, 0.2, 0, -100)),
+                                     Tweener_Misc::Finish(button, [button] { button->Destroy(true); })}),
                    button->Sequence({ElasticIn(Tweener_Color::Fade(button, 0.2, 0))})});
 }
 

@@ -105,6 +105,10 @@ void ScreenGame::ResetStats() {
     // After a revive the bar keeps its value while the prepare screen is up.
     if (!revived && progressBar) progressBar->SetValue(0);
     revived = false;
+    // The counter's first refresh comes a frame later: the HUD's first frame shows the new
+    // level's distance, not the one the text last held.
+    if (distancetext && progressBar)
+        distancetext->SetText(General(progressBar->Value()) + " / " + General(progressBar->MaxValue()));
 }
 
 void ScreenGame::UpdateData() {

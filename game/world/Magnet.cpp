@@ -17,9 +17,11 @@ void Magnet::OnTriggerEnter(Engine::Collider& collider) {
 }
 
 // The models are animated in place, so there is no root motion to hand over: stopping the
-// ball's body is all that is left to do.
+// ball's body is all that is left to do. The model's own body only carries the magnet zone,
+// so the ball's is the first one above it.
 void Magnet::StopCharacter() {
-    if (!gameObject) return;
-    if (auto* body = gameObject->GetComponentInParent<Engine::RigidBody>()) body->SetKinematic(true);
+    Engine::GameObject* above = gameObject ? gameObject->Parent() : nullptr;
+    if (auto* body = above ? above->GetComponentInParent<Engine::RigidBody>() : nullptr)
+        body->SetKinematic(true);
 }
 }  // namespace Files::App::Entries

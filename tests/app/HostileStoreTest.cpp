@@ -2,6 +2,7 @@
 // then played by the autopilot under the sanitizers: no report, no soft lock, and nothing on
 // screen shows a negative count.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -42,6 +43,8 @@ void StoreMissionOne(Engine::Prefs& prefs) {
 const char* const kKeys[] = {
     "levelno",
     "charNo",
+    "Gun1",
+    "power0",
     "scoremultiplier",
     "values.score.best",
     "values.currency",
@@ -103,7 +106,8 @@ TEST_P(HostileStoreTest, TheGameStartsAndPlaysSanely) {
         const std::string shown =
             value.index() == 0 ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
         SCOPED_TRACE(key + " = " + shown);
-        const auto path = std::filesystem::path(::testing::TempDir()) / ("hostile-" + key + ".sqlite3");
+        const auto path = std::filesystem::path(::testing::TempDir()) /
+                          ("hostile-" + std::to_string(::getpid()) + "-" + key + ".sqlite3");
         std::filesystem::remove(path);
         {
             Engine::Prefs prefs(path.string());

@@ -1,6 +1,7 @@
 // The executable's command line run in-process: which runs succeed, and what the layers above
 // the engine get to plug in.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,9 +21,9 @@
 namespace {
 struct LauncherTest : ::testing::Test {
     // One folder per test: ctest runs them side by side.
-    std::filesystem::path dir =
-        std::filesystem::path(::testing::TempDir()) /
-        (std::string("launcher-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                (std::string("launcher-") + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         Engine::SetLogEnabled(false);
         std::filesystem::remove_all(dir);

@@ -1,6 +1,7 @@
 // The scenario driver played in-process against a headless app: exit statuses and their
 // messages, preferences and clock, pointer input through the UI, restart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -87,7 +88,7 @@ struct ScenarioDriverTest : ::testing::Test {
         out.str("");
         err.str("");
         prefsPath = std::filesystem::path(::testing::TempDir()) /
-                    (std::string("driver-") +
+                    (std::string("driver-") + std::to_string(::getpid()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3");
         std::filesystem::remove(prefsPath);
         app = std::make_unique<HeadlessApp>();

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Subsystems.h"
@@ -33,6 +34,7 @@
 #include "game/screens/ScreenGame.h"
 #include "game/screens/ScreenPrepare.h"
 #include "game/world/Character.h"
+#include "game/world/Coin.h"
 #include "game/world/CompnentEnvironment.h"
 #include "game/world/ComponentElements.h"
 #include "game/world/Plate.h"
@@ -231,6 +233,40 @@ TEST_F(ContentScene, ADragSteersTheBallSideways) {
     EXPECT_NEAR(BallPosition().x - before, drag / Content::Tuning::TouchScale, 0.3);
 }
 
+TEST_F(ContentScene, TheMagnetCatchesAGemBesideTheBall) {
+    // The authored rig: the model's zone rides beside the ball, not on its body, and the gems
+    // lie as zones on their plates.
+    StartRun();
+    ASSERT_TRUE(FramesUntil([&] { return gc->character->ground; }, 240));
+    // A gem of the track's own template, on its own rather than on a plate.
+    Engine::GameObject* copy = runtime.GetScene().Clone(*gc->elements->coin->reference, nullptr);
+    auto* gem = copy ? copy->GetComponent<Files::App::Entries::Coin>() : nullptr;
+    ASSERT_NE(gem, nullptr);
+    gem->Create(true);
+    auto layBeside = [&] {
+        gem->GetTransform()->SetPosition(BallPosition() + Engine::Vec3(2.5f, 0.5f, 2.0f));
+    };
+    // Whatever the first plate's power-up was, it is over.
+    gc->character->powerups.Clear();
+    gc->character->StopPowerupsCoRoutines();
+    ASSERT_FALSE(gc->character->MagnetOn());
+    layBeside();
+    Frames(3);
+    EXPECT_FALSE(gem->magnateactivated) << "no magnet, no pull";
+    ASSERT_TRUE(gem->states.create);
+
+    Engine::GameObject* magnet = runtime.GetScene().CreateObject("MAGNET");
+    magnet->tag = "MAGNET";
+    auto* zone = magnet->AddComponent<Engine::SphereCollider>();
+    zone->isTrigger = true;
+    gc->character->OnZoneEnterWithMagnet(*zone);
+    ASSERT_TRUE(gc->character->MagnetOn());
+    const int balance = gc->counter->values.currency;
+    layBeside();
+    EXPECT_TRUE(FramesUntil([&] { return !gem->states.create; }, 30)) << "the gem flew to the ball";
+    EXPECT_GE(gc->counter->values.currency, balance + 1) << "it paid (and any other gem the magnet caught)";
+}
+
 TEST_F(ContentScene, ARunWithoutSteeringEndsInALoss) {
     StartRun();
     // Sooner or later the track turns away from a ball that goes straight on.
@@ -273,6 +309,29 @@ TEST_F(ContentScene, TextsThatGrowShrinkToStayOnScreenAndOffTheirIcons) {
         EXPECT_GE(centre - half, icon->AnchoredPosition().x + icon->SizeDelta().x / 2)
             << c.text << " covers its icon";
     }
+}
+
+TEST_F(ContentScene, TheCameraHeldOverAPlateTiltsDownToKeepTheBallInThePicture) {
+    StartRun();
+    Frames(120);  // the run's field of view has settled
+    ASSERT_EQ(gc->state, State::GAME);
+    // Past the finish line the ball runs on by itself and may drop off the end of the last
+    // plate; the rig follows it down, the guard holds the camera over the plate.
+    gc->character->onetime = true;
+    const Engine::Vec3 plate = LivePlates().front()->GetTransform()->Position();
+    const Engine::Vec3 ball(plate.x, plate.y - 40, plate.z + 4);
+    gc->character->components.rigidBody->MovePosition(ball);
+    gc->character->GetTransform()->SetPosition(ball);
+    Frames(1);
+    ASSERT_EQ(gc->state, State::GAME);
+    const Engine::Camera* camera = gc->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vec3 seen = camera->WorldToScreenPoint(BallPosition());
+    const float h = static_cast<float>(camera->PixelHeight());
+    EXPECT_GT(seen.z, 0.0f);
+    // Low in the picture, where it rolls when nothing holds the camera, and well inside it.
+    EXPECT_GT(seen.y, 0.05f * h);
+    EXPECT_LT(seen.y, 0.5f * h);
 }
 
 TEST_F(ContentScene, ARebuildStartsFromACleanScene) {

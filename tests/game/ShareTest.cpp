@@ -3,8 +3,10 @@
 // and its pulse there, the gold best panel with the "High Score" it writes, the recorder that
 // follows play, and the card saved as a picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
@@ -159,7 +161,8 @@ TEST_F(ShareTest, TheRecorderRunsOnlyWhilePlayGoesOnAndKeepsTwoSecondsAtMost) {
 }
 
 TEST_F(ShareTest, TheSavedCardIsAPictureBesideThePreferences) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "skyroll-share-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("skyroll-share-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Engine::Image frame;
     frame.Resize(4, 8);

@@ -1,37 +1,41 @@
-#include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "engine/physics/PhysicsMemory.h"
+#include "engine/core/RecycledBlocks.h"
 
 namespace {
-TEST(PhysicsMemory, BulletsSmallBlocksAreReusedAndLargeOnesPassThrough) {
-    Engine::PhysicsMemory::Install();
-    // Warm the classes the loop uses, then churn: no new block is made for them.
+TEST(RecycledBlocks, SmallBlocksComeBackByClassAndLargeOnesPassThrough) {
+    Engine::RecycledBlocks blocks;
     std::vector<void*> held;
-    for (int size : {8, 40, 100, 500, 1024}) held.push_back(btAlignedAlloc(size, 16));
-    for (void* p : held) btAlignedFree(p);
-    const std::size_t before = Engine::PhysicsMemory::BlocksMade();
-    for (int round = 0; round < 1000; ++round) {
-        held.clear();
-        for (int size : {8, 40, 100, 500, 1024}) {
-            void* p = btAlignedAlloc(size, 16);
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
-            std::memset(p, 0xab, static_cast<std::size_t>(size));  // the whole block is usable
-            held.push_back(p);
-        }
-        for (void* p : held) btAlignedFree(p);
+    for (std::size_t size : {1u, 16u, 17u, 100u, 1024u}) {
+        void* p = blocks.Allocate(size);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
+        EXPECT_GE(Engine::RecycledBlocks::SizeOf(p), size);
+        std::memset(p, 0xab, size);  // the whole block is usable
+        held.push_back(p);
     }
-    EXPECT_EQ(Engine::PhysicsMemory::BlocksMade(), before);
+    EXPECT_EQ(blocks.BlocksMade(), 5u);
+    for (void* p : held) blocks.Release(p);
+    // The same sizes again, many times: the released blocks serve them, newest first.
+    for (int round = 0; round < 100; ++round) {
+        void* a = blocks.Allocate(100);
+        void* b = blocks.Allocate(100);  // a second 100-byte block: its class had only one
+        EXPECT_EQ(a, held[3]);
+        blocks.Release(b);
+        blocks.Release(a);
+    }
+    EXPECT_EQ(blocks.BlocksMade(), 6u);
 
-    // Past the recycled sizes blocks come from the heap and go back to it.
-    void* large = btAlignedAlloc(64 * 1024, 16);
+    void* large = blocks.Allocate(64 * 1024);
     ASSERT_NE(large, nullptr);
+    EXPECT_EQ(Engine::RecycledBlocks::SizeOf(large), 64u * 1024u);
     std::memset(large, 0, 64 * 1024);
-    btAlignedFree(large);
-    EXPECT_EQ(Engine::PhysicsMemory::BlocksMade(), before);
+    blocks.Release(large);
+    EXPECT_EQ(blocks.BlocksMade(), 6u);
+    blocks.Release(nullptr);
 }
 }  // namespace

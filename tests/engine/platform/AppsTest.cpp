@@ -2,6 +2,7 @@
 // window app fed with SDL events under SDL's offscreen video driver.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -156,7 +157,8 @@ TEST_F(AppsTest, WindowTurnsSdlEventsIntoPointerKeysAndApplicationHooks) {
     ASSERT_TRUE(app.RunFrame());
     EXPECT_EQ(events.hooks, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
 
-    const auto shot = std::filesystem::path(::testing::TempDir()) / "window-shot.png";
+    const auto shot =
+        std::filesystem::path(::testing::TempDir()) / ("window-shot-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(shot);
     ASSERT_TRUE(app.Screenshot(shot.string()));
     // A PNG of the drawable's size: the width and height are the IHDR's first two fields.

@@ -1,5 +1,6 @@
 // The frame loop's order of hooks, its fixed-step arithmetic and application events.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -79,7 +80,7 @@ TEST_F(FrameLoopTest, FirstFrameRunsEveryPhaseInOrder) {
     EXPECT_EQ(runtime->time.frameCount, 1);
 }
 
-TEST_F(FrameLoopTest, ObjectBuiltDuringUpdateWakesNextFrameAndStartsBeforeItsFirstUpdate) {
+TEST_F(FrameLoopTest, ObjectBuiltDuringUpdateWakesAndStartsBeforeItsFirstUpdate) {
     Recorder* a = Add("a");
     Frames(1, 0);
     log.clear();
@@ -90,6 +91,19 @@ TEST_F(FrameLoopTest, ObjectBuiltDuringUpdateWakesNextFrameAndStartsBeforeItsFir
     Frames(2, 0.005f);
     EXPECT_EQ(log, (Trace{"a.Update", "a.LateUpdate", "late.Awake", "late.OnEnable", "late.Start", "a.Update",
                           "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(FrameLoopTest, ObjectShownByATweenStartsBeforeThatFrameIsDrawn) {
+    auto* tweens = runtime->Provide(std::make_unique<TweenManager>());
+    Recorder* shown = Add("shown");
+    shown->gameObject->SetActive(false);
+    Frames(1);
+    log.clear();
+    // A screen brought up by a tween's callback: its Start (where a node makes itself dormant)
+    // must come within the same frame, before the picture, not at the start of the next one.
+    tweens->Call([shown] { shown->gameObject->SetActive(true); });
+    Frames(1);
+    EXPECT_EQ(log, (Trace{"shown.OnEnable", "shown.Start"}));
 }
 
 TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
@@ -198,7 +212,8 @@ TEST_F(FrameLoopTest, DisposalWaitsForTheEndOfTheFrame) {
 }
 
 TEST_F(FrameLoopTest, ApplicationEventsComeBeforeTheFrameAndPauseSaves) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "frameloop-pause.sqlite3";
+    const auto path = std::filesystem::path(::testing::TempDir()) /
+                      ("frameloop-pause-" + std::to_string(::getpid()) + ".sqlite3");
     std::filesystem::remove(path);
     Prefs* prefs = runtime->Provide(std::make_unique<Prefs>(path.string()));
     Add("a");

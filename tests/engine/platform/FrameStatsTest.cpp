@@ -9,6 +9,7 @@
 namespace Engine {
 TEST(FrameStats, PercentilesOfEveryPhaseAndTheRate) {
     FrameStats stats;
+    EXPECT_EQ(stats.FirstFrameSeconds(), 0.0);
     for (int i = 1; i <= 100; ++i) {
         stats.BeginFrame();
         stats.Add(FrameStats::Frame, i * 0.001);  // 1 .. 100 ms
@@ -19,6 +20,9 @@ TEST(FrameStats, PercentilesOfEveryPhaseAndTheRate) {
     stats.EndFrame();
     stats.EndFrame();  // closing twice adds nothing
     EXPECT_EQ(stats.Frames(), 100u);
+    // The first frame ended after the program started and before now, and stays that moment.
+    EXPECT_GT(stats.FirstFrameSeconds(), 0.0);
+    EXPECT_LE(stats.FirstFrameSeconds(), FrameStats::Since(FrameStats::ProgramStart()));
     const FrameStats::Summary frame = stats.Summarise(FrameStats::Frame);
     EXPECT_NEAR(frame.p50, 51.0, 1e-3);
     EXPECT_NEAR(frame.p95, 95.0, 1e-3);

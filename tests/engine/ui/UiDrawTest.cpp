@@ -1,6 +1,7 @@
 // What the canvas hands to the renderer: scaler mapping, image fills and slices, text
 // glyphs, group alpha, drawing order and batching.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -268,8 +269,8 @@ TEST_F(Draw, UnreadableFontDrawsNoTextButEverythingElse) {
         real.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     ASSERT_GT(real.size(), 4096u);
-    const std::string truncated = ::testing::TempDir() + "ui_truncated.ttf";
-    const std::string words = ::testing::TempDir() + "ui_words.ttf";
+    const std::string truncated = ::testing::TempDir() + std::to_string(::getpid()) + "ui_truncated.ttf";
+    const std::string words = ::testing::TempDir() + std::to_string(::getpid()) + "ui_words.ttf";
     std::ofstream(truncated, std::ios::binary).write(real.data(), 4096);
     std::ofstream(words) << "not a font at all";
 

@@ -1,0 +1,29 @@
+// The generated art and sound kept between launches: painting every texture and rendering
+// every sound at each start is most of the start-up. One file in the cache folder holds what
+// was made, each entry under a key naming what made it (the painter and its inputs), the whole
+// under the content version below; a file of another version, or one that is cut short or
+// whose bytes do not match their checksums, is not trusted: everything is made afresh and the
+// file written again. Main thread only.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Image.h"
+
+namespace Content::ArtCache {
+// Raised whenever a painter or a sound changes what it makes for the same key.
+inline constexpr std::uint32_t ContentVersion = 1;
+
+// Opens a cache for the art made until End; `folder` empty makes everything afresh and keeps
+// nothing.
+void Begin(const std::string& folder);
+// The kept picture or sound under `key`, else the one `make` makes now (and keeps at End).
+Engine::Image Picture(const std::string& key, const std::function<Engine::Image()>& make);
+Engine::AudioClip Sound(const std::string& key, const std::function<Engine::AudioClip()>& make);
+// Writes the file again when something was made afresh; the entries of this launch only.
+void End();
+
+// The cache file in `folder`.
+std::string PathIn(const std::string& folder);
+}  // namespace Content::ArtCache
