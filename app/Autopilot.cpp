@@ -56,6 +56,8 @@ constexpr int PrepareWait = 40;
 constexpr int FinishWait = 90;
 constexpr int ReviveWait = 150;  // past the video button's rise (2.1 s) and before the ring runs out
 constexpr int StuckLoseWait = 240;
+// Where the finger touches the play area, as a share of the canvas height from the top.
+constexpr float TouchHeight = 0.65f;
 
 double NowSeconds() {
     using Clock = std::chrono::steady_clock;
@@ -234,31 +236,24 @@ bool Autopilot::TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, 
     return true;
 }
 
-void Autopilot::Step(Engine::Runtime& runtime) {
-    if (!on) return;
-    const double now = NowSeconds();
-    if (lastFrameSeconds >= 0) tally.frameTimes.Add((now - lastFrameSeconds) * 1000.0);
-    lastFrameSeconds = now;
-    ++tally.frames;
-
-    GameController* gc = Content::FindController(runtime);
-    Engine::Input* input = runtime.Find<Engine::Input>();
-    if (!gc || !input) return;
-    const int state = static_cast<int>(gc->state);
+// Counts what the pilot saw this frame: runs, state entries, the ball's reach, the power-ups,
+// the best score and the levels finished.
+void Autopilot::Observe(Engine::Runtime& runtime, GameController& gc) {
+    const int state = static_cast<int>(gc.state);
     if (state != lastState) {
         // A run ends when GAME gives way to a loss or a finish.
         if (lastState == static_cast<int>(State::GAME) &&
-            (gc->state == State::LOSE || gc->state == State::FINISH))
+            (gc.state == State::LOSE || gc.state == State::FINISH))
             ++tally.runs;
-        if (gc->state == State::PREPARE) pausedThisRun = false;
+        if (gc.state == State::PREPARE) pausedThisRun = false;
         if (lastState >= 0 && state < static_cast<int>(tally.entered.size())) ++tally.entered[state];
         lastState = state;
         holdFrames = 0;
     }
     ++holdFrames;
-    WatchBall(runtime, *gc, tally);
-    tally.powerups.Step(*gc);
-    if (gc->counter) tally.bestScore = std::max(tally.bestScore, gc->counter->values.score.current);
+    WatchBall(runtime, gc, tally);
+    tally.powerups.Step(gc);
+    if (gc.counter) tally.bestScore = std::max(tally.bestScore, gc.counter->values.score.current);
     if (const Engine::Prefs* prefs = runtime.Find<Engine::Prefs>()) {
         // Each finish line crossed adds one to the stored level.
         const std::int32_t level = prefs->GetInt("levelno", 0);
@@ -266,55 +261,39 @@ void Autopilot::Step(Engine::Runtime& runtime) {
         lastLevel = level;
         tally.highestLevel = std::max(tally.highestLevel, level);
     }
+}
 
-    // A video on screen is watched to its end, as a player would; nothing under it is touched,
-    // and the wait for the screen underneath starts again once it is gone (a 5 s video must not
-    // count as the pilot having waited on a screen that is still answering it).
-    if (const Engine::Ads* ads = runtime.Find<Engine::Ads>(); ads && ads->IsShowing()) {
+void Autopilot::Release(Engine::Input& input, float touchY) {
+    if (!pointerHeld) return;
+    input.SetPointer(Engine::Vec2(pointerX, touchY), false);
+    pointerHeld = false;
+}
+
+void Autopilot::Press(Engine::Input& input, float x, float touchY) {
+    pointerX = x;
+    input.SetPointer(Engine::Vec2(x, touchY), true);
+    pointerHeld = true;
+}
+
+// Taps the first of the named buttons shown under `root`; false when there is none.
+bool Autopilot::TapIn(Engine::Input& input, Engine::GameObject* root,
+                      std::initializer_list<const char*> names, Engine::Vec2 drawable) {
+    for (const char* name : names) {
+        Engine::GameObject* button = FindButton(root, name);
+        if (!button) continue;
+        Release(input, drawable.y * TouchHeight);
+        tapAt = ButtonCentre(*button, drawable);
+        input.SetPointer(tapAt, true);
+        tapPending = true;
         holdFrames = 0;
-        return;
+        return true;
     }
+    return false;
+}
 
-    const float w = gc->GetWidth(), h = gc->GetHeight();
-    const float touchY = h * 0.65f;
-    // A tap is a press on one frame and a release on the next.
-    if (tapPending) {
-        input->SetPointer(tapAt, false);
-        tapPending = false;
-        return;
-    }
-    auto release = [&] {
-        if (!pointerHeld) return;
-        input->SetPointer(Engine::Vec2(pointerX, touchY), false);
-        pointerHeld = false;
-    };
-    auto press = [&](float x) {
-        pointerX = x;
-        input->SetPointer(Engine::Vec2(x, touchY), true);
-        pointerHeld = true;
-    };
-    // Taps the first of the named buttons shown under `root`; false when there is none.
-    auto tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            Engine::GameObject* button = FindButton(root, name);
-            if (!button) continue;
-            release();
-            tapAt = ButtonCentre(*button, Engine::Vec2(w, h));
-            input->SetPointer(tapAt, true);
-            tapPending = true;
-            holdFrames = 0;
-            return true;
-        }
-        return false;
-    };
-    // Restless mode: about one tap every five seconds on whatever button is live.
-    if (restless) {
-        restlessState = restlessState * 1103515245u + 12345u;
-        if ((restlessState >> 8) % 300 == 0 && TapRandomButton(runtime, *input, Engine::Vec2(w, h))) return;
-    }
-    Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
-    auto tap = [&](std::initializer_list<const char*> names) { return tapIn(canvas, names); };
-
+// True when a popup over the game was up: the pilot answered it (or waits to) this frame.
+bool Autopilot::AnswerOverlay(Engine::Runtime& runtime, GameController& gc, Engine::Input& input,
+                              Engine::Vec2 drawable, float touchY) {
     // Popups over the game ask first, whatever the state: out of lives (a refill by video),
     // a mission reward to collect, the pause popup.
     const struct {
@@ -327,99 +306,125 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     for (const auto& overlay : overlays) {
         Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
         // The pause popup moves under the HUD while it is up, so its path is not fixed.
-        if (!root && overlay.first == std::string_view("Resume") && gc->popups.pause)
-            root = gc->popups.pause->gameObject;
+        if (!root && overlay.first == std::string_view("Resume") && gc.popups.pause)
+            root = gc.popups.pause->gameObject;
         if (!root || !root->ActiveInHierarchy()) continue;
-        release();
-        if (holdFrames < MenuWait) return;
+        Release(input, touchY);
+        if (holdFrames < MenuWait) return true;
         if (overlay.first == std::string_view("Resume")) {
             // The pause popup's ways out in turn: resume twice, then restart, then home.
             static constexpr const char* kWays[] = {"Resume", "Resume", "Restart", "Menu"};
-            if (tapIn(root, {kWays[tally.pauses % 4], "Resume"})) ++tally.pauses;
+            if (TapIn(input, root, {kWays[tally.pauses % 4], "Resume"}, drawable)) ++tally.pauses;
         } else {
-            tapIn(root, {overlay.first, overlay.second});
+            TapIn(input, root, {overlay.first, overlay.second}, drawable);
         }
-        return;
+        return true;
     }
+    return false;
+}
 
+// True when the store's pilot or the rewards' pilot took the frame.
+bool Autopilot::AnswerPilots(Engine::Runtime& runtime, GameController& gc, Engine::Input& input,
+                             Engine::Vec2 drawable, float touchY) {
+    const TapButtonIn tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
+        return TapIn(input, root, names, drawable);
+    };
     // The store and the unlock popups have a pilot of their own.
     bool storeBusy = false;
     if (Engine::GameObject* target =
-            storePilot.Step(*gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
-        release();
-        tapAt = ButtonCentre(*target, Engine::Vec2(w, h));
-        input->SetPointer(tapAt, true);
+            storePilot.Step(gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
+        Release(input, touchY);
+        tapAt = ButtonCentre(*target, drawable);
+        input.SetPointer(tapAt, true);
         tapPending = true;
         holdFrames = 0;
-        return;
+        return true;
     }
     if (storeBusy) {
-        release();
-        return;
+        Release(input, touchY);
+        return true;
     }
-    if (rewards.Overlay(*gc, holdFrames, tapIn)) {
-        release();
-        return;
+    if (rewards.Overlay(gc, holdFrames, tapIn)) {
+        Release(input, touchY);
+        return true;
     }
+    return false;
+}
 
-    switch (gc->state) {
+// In a run: hold a finger on the play area and slide it so the ball glides toward the centre
+// line of the plate it is about to land on.
+void Autopilot::SteerRun(GameController& gc, Engine::Input& input, Engine::Vec2 drawable, float touchY,
+                         const TapButton& tap) {
+    const float w = drawable.x;
+    Files::App::UIComponentControl* control = gc.control;
+    if (!control || !gc.character || !gc.character->states.create) return;
+    // Every third run is paused once, a few seconds in, through the HUD's pause button.
+    if (!pausedThisRun && holdFrames == 200) {
+        pausedThisRun = true;
+        if (runsStarted++ % 3 == 2 && tap({"Pause"})) return;
+    }
+    if (!pointerHeld || !control->bind) {
+        Press(input, pressX > 0 ? pressX : w * 0.5f, touchY);
+        pressX = 0;
+        return;
+    }
+    float target = 0;
+    if (!TargetX(gc, target, scratchPlates, scratchTrampolines)) return;
+    lastTarget = target;
+    const float limit = Content::Tuning::ElementPositionRange;
+    target = std::clamp(target, -limit, limit);
+    float x = w * 0.5f + (target - control->position) * control->scale;
+    // Beyond the finger's reach: slide to the edge; once the ball has got there, lift
+    // the finger and touch again on the other side for the rest of the way.
+    const float lo = w * 0.05f, hi = w * 0.95f;
+    if (x < lo || x > hi) {
+        const float edge = std::clamp(x, lo, hi);
+        if (std::fabs(pointerX - edge) < 0.5f && !control->state) {
+            Release(input, touchY);
+            pressX = x > hi ? w * 0.1f : w * 0.9f;
+            return;
+        }
+        x = edge;
+    }
+    pointerX = x;
+    input.SetPointer(Engine::Vec2(x, touchY), true);
+}
+
+// What the state's screen asks of a player, once the pilot has waited on it long enough.
+void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::Input& input,
+                          Engine::Vec2 drawable, float touchY) {
+    const float w = drawable.x;
+    Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
+    const TapButtonIn tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
+        return TapIn(input, root, names, drawable);
+    };
+    const TapButton tap = [&](std::initializer_list<const char*> names) { return tapIn(canvas, names); };
+    switch (gc.state) {
         case State::MENU:
-            release();
+            Release(input, touchY);
             // The menu's play button; it answers once the menu has come in, and only a menu
             // that never offers it is left by hand.
             if (holdFrames >= MenuWait && !tap({"Start"}) && holdFrames >= StuckLoseWait)
-                Force(*gc, static_cast<int>(State::PREPARE));
+                Force(gc, static_cast<int>(State::PREPARE));
             break;
         case State::PREPARE:
             // A touch that did not start the run (it landed while the screen was still coming
             // in) is lifted and tried again, as a player would.
             if (holdFrames >= PrepareWait && !pointerHeld)
-                press(w * 0.5f);
+                Press(input, w * 0.5f, touchY);
             else if (pointerHeld && holdFrames % 90 == 0)
-                release();
+                Release(input, touchY);
             break;
-        case State::GAME: {
-            Files::App::UIComponentControl* control = gc->control;
-            if (!control || !gc->character || !gc->character->states.create) break;
-            // Every third run is paused once, a few seconds in, through the HUD's pause button.
-            if (!pausedThisRun && holdFrames == 200) {
-                pausedThisRun = true;
-                if (runsStarted++ % 3 == 2 && tap({"Pause"})) break;
-            }
-            if (!pointerHeld || !control->bind) {
-                press(pressX > 0 ? pressX : w * 0.5f);
-                pressX = 0;
-                break;
-            }
-            float target = 0;
-            if (!TargetX(*gc, target, scratchPlates, scratchTrampolines)) break;
-            lastTarget = target;
-            const float limit = Content::Tuning::ElementPositionRange;
-            target = std::clamp(target, -limit, limit);
-            float x = w * 0.5f + (target - control->position) * control->scale;
-            // Beyond the finger's reach: slide to the edge; once the ball has got there, lift
-            // the finger and touch again on the other side for the rest of the way.
-            const float lo = w * 0.05f, hi = w * 0.95f;
-            if (x < lo || x > hi) {
-                const float edge = std::clamp(x, lo, hi);
-                if (std::fabs(pointerX - edge) < 0.5f && !control->state) {
-                    release();
-                    pressX = x > hi ? w * 0.1f : w * 0.9f;
-                    break;
-                }
-                x = edge;
-            }
-            pointerX = x;
-            input->SetPointer(Engine::Vec2(x, touchY), true);
+        case State::GAME:
+            SteerRun(gc, input, drawable, touchY, tap);
             break;
-        }
         case State::LOSE:
-            release();
+            Release(input, touchY);
             // A popup would lead on from here; when none comes, the pilot does.
-            if (holdFrames >= StuckLoseWait) Force(*gc, static_cast<int>(State::FINISH));
+            if (holdFrames >= StuckLoseWait) Force(gc, static_cast<int>(State::FINISH));
             break;
         case State::REVIVE:
-            release();
+            Release(input, touchY);
             // Two offers in three are taken with a video, the third declined as the close button
             // does: a run that uses up its revives ends in the loss decision's other branches
             // (a due calendar, a mission reward), so those get played too.
@@ -432,26 +437,64 @@ void Autopilot::Step(Engine::Runtime& runtime) {
                 } else if (holdFrames >= StuckLoseWait) {
                     // Neither button answers (both are switched off while an answer plays out):
                     // only a screen stuck that long is left by force.
-                    Force(*gc, static_cast<int>(State::FINISH));
+                    Force(gc, static_cast<int>(State::FINISH));
                 }
             }
             break;
         case State::FINISH:
-            release();
+            Release(input, touchY);
             if (holdFrames >= FinishWait) {
-                if (rewards.FromFinish(*gc, tapIn) || VisitFromFinish(screenVisits, tap)) break;
+                if (rewards.FromFinish(gc, tapIn) || VisitFromFinish(screenVisits, tap)) break;
                 const bool home = ++finishScreens % 4 == 0;
-                if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(*gc, -1);
+                if (!(home ? tap({"Menu", "Next", "Restart"}) : tap({"Next", "Restart"}))) Force(gc, -1);
             }
             break;
         default:
-            release();
-            if (rewards.OnWheel(*gc, holdFrames, tapIn) || VisitScreen(*gc, holdFrames, tap)) break;
+            Release(input, touchY);
+            if (rewards.OnWheel(gc, holdFrames, tapIn) || VisitScreen(gc, holdFrames, tap)) break;
             // Screens of other states are left the way they came.
             if (holdFrames >= StuckLoseWait && !tap({"Close", "Back"}))
-                Force(*gc, static_cast<int>(State::NONE));
+                Force(gc, static_cast<int>(State::NONE));
             break;
     }
+}
+
+void Autopilot::Step(Engine::Runtime& runtime) {
+    if (!on) return;
+    const double now = NowSeconds();
+    if (lastFrameSeconds >= 0) tally.frameTimes.Add((now - lastFrameSeconds) * 1000.0);
+    lastFrameSeconds = now;
+    ++tally.frames;
+
+    GameController* gc = Content::FindController(runtime);
+    Engine::Input* input = runtime.Find<Engine::Input>();
+    if (!gc || !input) return;
+    Observe(runtime, *gc);
+
+    // A video on screen is watched to its end, as a player would; nothing under it is touched,
+    // and the wait for the screen underneath starts again once it is gone (a 5 s video must not
+    // count as the pilot having waited on a screen that is still answering it).
+    if (const Engine::Ads* ads = runtime.Find<Engine::Ads>(); ads && ads->IsShowing()) {
+        holdFrames = 0;
+        return;
+    }
+
+    const Engine::Vec2 drawable(gc->GetWidth(), gc->GetHeight());
+    const float touchY = drawable.y * TouchHeight;
+    // A tap is a press on one frame and a release on the next.
+    if (tapPending) {
+        input->SetPointer(tapAt, false);
+        tapPending = false;
+        return;
+    }
+    // Restless mode: about one tap every five seconds on whatever button is live.
+    if (restless) {
+        restlessState = restlessState * 1103515245u + 12345u;
+        if ((restlessState >> 8) % 300 == 0 && TapRandomButton(runtime, *input, drawable)) return;
+    }
+    if (AnswerOverlay(runtime, *gc, *input, drawable, touchY)) return;
+    if (AnswerPilots(runtime, *gc, *input, drawable, touchY)) return;
+    PlayState(runtime, *gc, *input, drawable, touchY);
 }
 
 void Autopilot::WriteReport(std::ostream& out) const {

@@ -5,15 +5,18 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <vector>
 
 #include "app/AutopilotPowerups.h"
 #include "app/AutopilotRewards.h"
 #include "app/AutopilotStore.h"
+#include "app/AutopilotVisits.h"
 #include "engine/core/Types.h"
 
 namespace Engine {
+class GameObject;
 class Platform;
 class Runtime;
 }  // namespace Engine
@@ -105,6 +108,21 @@ class Autopilot {
     bool restless = false;
     std::uint32_t restlessState = 1;
     void Force(Files::App::GameController& gc, int state);
+    // The parts of a step, in the order they get to act.
+    void Observe(Engine::Runtime& runtime, Files::App::GameController& gc);
+    bool AnswerOverlay(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
+                       Engine::Vec2 drawable, float touchY);
+    bool AnswerPilots(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
+                      Engine::Vec2 drawable, float touchY);
+    void PlayState(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
+                   Engine::Vec2 drawable, float touchY);
+    void SteerRun(Files::App::GameController& gc, Engine::Input& input, Engine::Vec2 drawable, float touchY,
+                  const TapButton& tap);
+    // The finger: held on the play area at `touchY`, lifted, or a tap on a named button.
+    void Press(Engine::Input& input, float x, float touchY);
+    void Release(Engine::Input& input, float touchY);
+    bool TapIn(Engine::Input& input, Engine::GameObject* root, std::initializer_list<const char*> names,
+               Engine::Vec2 drawable);
     bool TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable);
     int screenVisits = 0;  // some finishes open the capture or the settings screen
     AutopilotRewards rewards;

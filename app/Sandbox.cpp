@@ -372,9 +372,9 @@ std::shared_ptr<Engine::Material> Lit(const Color& c) {
     return m;
 }
 
-void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector<Bouncer*>& balls) {
+// The sky, the fog, the camera looking up the row and the sun.
+void BuildView(Engine::Runtime& runtime, Engine::Resources& assets) {
     Engine::Scene& scene = runtime.GetScene();
-
     if (Engine::RenderSettings* look = runtime.Find<Engine::RenderSettings>()) {
         look->fog = true;
         look->fogColor = Horizon;
@@ -400,6 +400,100 @@ void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector
     sun->color = {1.0f, 0.96f, 0.88f};
     sun->intensity = 1.0f;
     if (Engine::RenderSettings* look = runtime.Find<Engine::RenderSettings>()) look->sun = sun;
+}
+
+// A tilting paddle at `at`, kinematic so the balls bounce off it.
+Paddle* BuildPaddle(Engine::Scene& scene, GameObject* world, int i, Vec3 at,
+                    const std::shared_ptr<Engine::Mesh>& cube) {
+    const std::string n = std::to_string(i);
+    GameObject* paddleObject = scene.CreateObject("Paddle" + n, world);
+    paddleObject->GetTransform()->SetLocalPosition(at);
+    paddleObject->GetTransform()->SetLocalScale(PaddleSize);
+    paddleObject->AddComponent<Engine::MeshRenderer>(cube, Lit(PaddleColors[i]));
+    auto* paddleBody = paddleObject->AddComponent<Engine::RigidBody>();
+    paddleBody->settings.isKinematic = true;
+    paddleBody->settings.useGravity = false;
+    auto* box = paddleObject->AddComponent<Engine::BoxCollider>();
+    box->material = {0.4f, 0.8f};
+    auto* paddle = paddleObject->AddComponent<Paddle>();
+    paddle->angle = 10.0f + 2.0f * static_cast<float>(i);
+    paddle->period = 1.5f + 0.35f * static_cast<float>(i);
+    paddle->top = at.y + PaddleSize.y * 0.5f;
+    return paddle;
+}
+
+Engine::ParticleEmitter* BuildBurst(Engine::Scene& scene, GameObject* world, int i, Engine::Texture* spark) {
+    const std::string n = std::to_string(i);
+    GameObject* burstObject = scene.CreateObject("Burst" + n, world);
+    auto* burst = burstObject->AddComponent<Engine::ParticleEmitter>();
+    burst->playOnAwake = false;
+    burst->isLooping = false;
+    burst->rate = 0;
+    // A splash: a wide cone pointing up out of the landing point.
+    burstObject->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
+    burst->shape = Engine::EmitterShape::Cone;
+    burst->angle = 55;
+    burst->radius = 0.3f;
+    burst->startSpeed = {1.6f, 3.4f};
+    burst->startLifetime = {0.5f, 0.9f};
+    burst->startSize = {0.14f, 0.28f};
+    burst->endSizeScale = 0.5f;
+    burst->gravity = 0.45f;
+    burst->startColor = Lerp(BallColors[i], Color::White(), 0.15f);
+    burst->endColor = Scaled(BallColors[i], 1, 0);
+    burst->maxParticles = 200;
+    // Blended rather than added: added sparks wash out to white against a pale sky.
+    burst->material = Engine::Material::Create(Engine::ShaderKind::Transparent);
+    burst->material->mainTexture = spark;
+    burst->SetSeed(1000u + static_cast<unsigned>(i));
+    return burst;
+}
+
+// A ball dropped onto the paddle whose top is at `paddleTop`, with its trail and its voice.
+Bouncer* BuildBall(Engine::Scene& scene, GameObject* world, int i, Vec3 at, float paddleTop,
+                   Engine::ParticleEmitter* burst, const std::shared_ptr<Engine::Mesh>& sphere,
+                   Engine::AudioClip* boing) {
+    const std::string n = std::to_string(i);
+    GameObject* ballObject = scene.CreateObject("Ball" + n, world);
+    const float drop = paddleTop + BallRadius + DropHeights[i];
+    const Vec3 home{at.x, drop, at.z};
+    ballObject->GetTransform()->SetLocalPosition(home);
+    ballObject->GetTransform()->SetLocalScale(Vec3(BallRadius * 2));
+    auto* look = ballObject->AddComponent<Engine::MeshRenderer>(sphere, Lit(BallColors[i]));
+    auto* body = ballObject->AddComponent<Engine::RigidBody>();
+    body->settings.mass = 1;
+    body->settings.angularDrag = 0.5f;
+    auto* collider = ballObject->AddComponent<Engine::SphereCollider>();
+    collider->radius = 0.5f;  // of the unit sphere mesh; the scale makes it BallRadius
+    collider->material = {0.3f, 0.8f};
+    auto* trail = ballObject->AddComponent<Engine::TrailRenderer>();
+    trail->time = 0.45f;
+    trail->startWidth = BallRadius * 1.4f;
+    trail->endWidth = 0;
+    trail->startColor = Scaled(Lerp(BallColors[i], Color::White(), 0.3f), 1, 0.7f);
+    trail->endColor = Scaled(BallColors[i], 1, 0);
+    trail->minVertexDistance = 0.08f;
+    auto* sound = ballObject->AddComponent<Engine::AudioSource>();
+    sound->clip = boing;
+    sound->volume = 0.6f;
+    // Each ball has its own voice, higher towards the back as if it were smaller.
+    sound->pitch = 0.85f + 0.15f * static_cast<float>(i);
+
+    auto* bouncer = ballObject->AddComponent<Bouncer>();
+    bouncer->home = home;
+    bouncer->bounceSpeed = BounceSpeeds[i];
+    bouncer->lostBelow = paddleTop - LostDepth;
+    bouncer->body = body;
+    bouncer->burst = burst;
+    bouncer->sound = sound;
+    bouncer->trail = trail;
+    bouncer->look = look;
+    return bouncer;
+}
+
+void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector<Bouncer*>& balls) {
+    Engine::Scene& scene = runtime.GetScene();
+    BuildView(runtime, assets);
 
     Engine::AudioClip* boing = BoingClip(assets);
     Engine::Texture* spark = SparkTexture(assets);
@@ -410,80 +504,9 @@ void BuildWorld(Engine::Runtime& runtime, Engine::Resources& assets, std::vector
     for (int i = 0; i < BallCount; ++i) {
         // A row that recedes and climbs into the fog, zig-zagging so every ball stays in view.
         const Vec3 at{i % 2 == 0 ? -1.0f : 1.0f, i * 0.7f, i * 4.2f};
-        const std::string n = std::to_string(i);
-
-        GameObject* paddleObject = scene.CreateObject("Paddle" + n, world);
-        paddleObject->GetTransform()->SetLocalPosition(at);
-        paddleObject->GetTransform()->SetLocalScale(PaddleSize);
-        paddleObject->AddComponent<Engine::MeshRenderer>(cube, Lit(PaddleColors[i]));
-        auto* paddleBody = paddleObject->AddComponent<Engine::RigidBody>();
-        paddleBody->settings.isKinematic = true;
-        paddleBody->settings.useGravity = false;
-        auto* box = paddleObject->AddComponent<Engine::BoxCollider>();
-        box->material = {0.4f, 0.8f};
-        auto* paddle = paddleObject->AddComponent<Paddle>();
-        paddle->angle = 10.0f + 2.0f * static_cast<float>(i);
-        paddle->period = 1.5f + 0.35f * static_cast<float>(i);
-        paddle->top = at.y + PaddleSize.y * 0.5f;
-
-        GameObject* burstObject = scene.CreateObject("Burst" + n, world);
-        auto* burst = burstObject->AddComponent<Engine::ParticleEmitter>();
-        burst->playOnAwake = false;
-        burst->isLooping = false;
-        burst->rate = 0;
-        // A splash: a wide cone pointing up out of the landing point.
-        burstObject->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
-        burst->shape = Engine::EmitterShape::Cone;
-        burst->angle = 55;
-        burst->radius = 0.3f;
-        burst->startSpeed = {1.6f, 3.4f};
-        burst->startLifetime = {0.5f, 0.9f};
-        burst->startSize = {0.14f, 0.28f};
-        burst->endSizeScale = 0.5f;
-        burst->gravity = 0.45f;
-        burst->startColor = Lerp(BallColors[i], Color::White(), 0.15f);
-        burst->endColor = Scaled(BallColors[i], 1, 0);
-        burst->maxParticles = 200;
-        // Blended rather than added: added sparks wash out to white against a pale sky.
-        burst->material = Engine::Material::Create(Engine::ShaderKind::Transparent);
-        burst->material->mainTexture = spark;
-        burst->SetSeed(1000u + static_cast<unsigned>(i));
-
-        GameObject* ballObject = scene.CreateObject("Ball" + n, world);
-        const float drop = paddle->top + BallRadius + DropHeights[i];
-        const Vec3 home{at.x, drop, at.z};
-        ballObject->GetTransform()->SetLocalPosition(home);
-        ballObject->GetTransform()->SetLocalScale(Vec3(BallRadius * 2));
-        auto* look = ballObject->AddComponent<Engine::MeshRenderer>(sphere, Lit(BallColors[i]));
-        auto* body = ballObject->AddComponent<Engine::RigidBody>();
-        body->settings.mass = 1;
-        body->settings.angularDrag = 0.5f;
-        auto* collider = ballObject->AddComponent<Engine::SphereCollider>();
-        collider->radius = 0.5f;  // of the unit sphere mesh; the scale makes it BallRadius
-        collider->material = {0.3f, 0.8f};
-        auto* trail = ballObject->AddComponent<Engine::TrailRenderer>();
-        trail->time = 0.45f;
-        trail->startWidth = BallRadius * 1.4f;
-        trail->endWidth = 0;
-        trail->startColor = Scaled(Lerp(BallColors[i], Color::White(), 0.3f), 1, 0.7f);
-        trail->endColor = Scaled(BallColors[i], 1, 0);
-        trail->minVertexDistance = 0.08f;
-        auto* sound = ballObject->AddComponent<Engine::AudioSource>();
-        sound->clip = boing;
-        sound->volume = 0.6f;
-        // Each ball has its own voice, higher towards the back as if it were smaller.
-        sound->pitch = 0.85f + 0.15f * static_cast<float>(i);
-
-        auto* bouncer = ballObject->AddComponent<Bouncer>();
-        bouncer->home = home;
-        bouncer->bounceSpeed = BounceSpeeds[i];
-        bouncer->lostBelow = paddle->top - LostDepth;
-        bouncer->body = body;
-        bouncer->burst = burst;
-        bouncer->sound = sound;
-        bouncer->trail = trail;
-        bouncer->look = look;
-        balls.push_back(bouncer);
+        const Paddle* paddle = BuildPaddle(scene, world, i, at, cube);
+        Engine::ParticleEmitter* burst = BuildBurst(scene, world, i, spark);
+        balls.push_back(BuildBall(scene, world, i, at, paddle->top, burst, sphere, boing));
     }
 }
 

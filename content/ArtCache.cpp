@@ -122,9 +122,13 @@ bool Parse(const std::vector<std::uint8_t>& data, std::map<std::string, Entry>& 
     return r.AtEnd();
 }
 
+// Grown and copied into rather than inserted: GCC 12's optimiser reads an overflow into a
+// range insert of a few bytes at the end of a vector.
 void Put(std::vector<std::uint8_t>& out, const void* bytes, std::size_t size) {
-    const auto* b = static_cast<const std::uint8_t*>(bytes);
-    out.insert(out.end(), b, b + size);
+    if (size == 0) return;
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, bytes, size);
 }
 template <typename T>
 void PutValue(std::vector<std::uint8_t>& out, const T& value) {

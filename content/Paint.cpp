@@ -69,6 +69,16 @@ float CircleDistance(Engine::Vec2 p, Engine::Vec2 centre, float radius) {
     return glm::length(p - centre) - radius;
 }
 
+float RingDistance(Engine::Vec2 p, Engine::Vec2 centre, float radius, float thickness) {
+    return std::fabs(CircleDistance(p, centre, radius)) - thickness * 0.5f;
+}
+
+Engine::Image Blank(int width, int height) {
+    Engine::Image image;
+    Fill(image, width, height, [](float, float) { return Engine::Color(1, 1, 1, 0); });
+    return image;
+}
+
 float SegmentDistance(Engine::Vec2 p, Engine::Vec2 a, Engine::Vec2 b) {
     const Engine::Vec2 pa = p - a, ba = b - a;
     const float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-9f), 0.0f, 1.0f);

@@ -32,6 +32,17 @@ void Fill(Engine::Image& image, int width, int height,
 void Stamp(Engine::Image& image, const Engine::Color& color,
            const std::function<float(float, float)>& coverage);
 
+// A clear picture of that size: white at zero alpha, so tinting and filtering keep edges white.
+Engine::Image Blank(int width, int height);
+// Blends the shape whose signed distance at a pixel is `distance(p)` in `color`, anti-aliased
+// over `softness` pixels.
+template <typename Distance>
+void Shape(Engine::Image& image, const Engine::Color& color, Distance&& distance, float softness = 1.5f) {
+    Stamp(image, color, [&](float x, float y) { return Coverage(distance(Engine::Vec2(x, y)), softness); });
+}
+// Signed distance to a ring of that radius and line thickness around `centre`.
+float RingDistance(Engine::Vec2 p, Engine::Vec2 centre, float radius, float thickness);
+
 void SetPixel(Engine::Image& image, int x, int y, const Engine::Color& c);
 Engine::Color GetPixel(const Engine::Image& image, int x, int y);
 }  // namespace Content::Paint

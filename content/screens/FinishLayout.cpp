@@ -27,22 +27,11 @@ using Files::App::GameController;
 // Offers enter at (0, -350) and rise to (0, -150): one slot, whichever offer fills it.
 constexpr Vec2 kOfferSize{560, 120};
 constexpr float kRowSize = 140;
-}  // namespace
+using Files::App::Screens::ScreenFinish;
 
-Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::GameObject* canvas,
-                                               GameController* controller) {
-    EnsureKit();
-    Engine::GameObject* root = Fill(scene, "Finish", canvas);
-    auto* finish = root->AddComponent<Files::App::Screens::ScreenFinish>();
-    finish->controller = controller;
-    // After a completed level the HUD is still up under the screen: a dimmer pushes it back
-    // and keeps its pause button from being pressed.
-    Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.55f}, true);
-    // Nothing increments the counts these are compared with: the share and video offers stay
-    // for the builds that count showings.
-    finish->counterShareButton = 5;
-    finish->counterVideoButton = 5;
-
+// The score and the best score on a glass panel near the top.
+void BuildScorePanel(Engine::Scene& scene, Engine::GameObject* root, ScreenFinish* finish,
+                     GameController* controller) {
     Engine::GameObject* panel = Box(scene, "ScorePanel", root, {0, -400}, {620, 320}, Anchor::Top);
     Picture(Box(scene, "Shadow", panel, {0, -12}, {660, 360}), "UI/Shadow", {0, 0, 0, 0.4f});
     Picture(Fill(scene, "Face", panel), "UI/Panel", PanelGlass);
@@ -54,23 +43,11 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     // After the panel so that it draws on top of it.
     finish->texts.score =
         TextNode(scene, "Score", root, {0, -300}, {900, 180}, "^1", 150, White, Anchor::Top);
+}
 
-    finish->buttons.restart = MakeButton(scene, "Restart", root, {0, 150}, {520, 160},
-                                         Look("UI/Restart", "RESTART", Art::Palette::Accent, 64),
-                                         [finish] { finish->OnRestart(); });
-    finish->buttons.next =
-        MakeButton(scene, "Next", root, {0, 150}, {520, 160}, Look("UI/Next", "NEXT LEVEL", Go, 60),
-                   [finish] { finish->OnRestart(); });
-    finish->buttons.present = BuildPresentButton(scene, root, {-400, 150}, {140, 140}, controller);
-    // The second share button has no action of its own in this build.
-    finish->buttons.share1 =
-        MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
-
-    finish->buttons.share1->pointerClick.Subscribe([finish] { finish->OnShare(finish->buttons.share1); });
-    finish->application = BuildApplication(scene, root, controller);
-
-    // The offers and the bottom row move together when the mission panel needs room.
-    Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
+// The offers that take turns in the one slot under the buttons.
+void BuildOffers(Engine::Scene& scene, Engine::GameObject* offers, ScreenFinish* finish,
+                 GameController* controller) {
     finish->buttons.share =
         MakeButton(scene, "Share", offers, {0, -350}, kOfferSize, Look("UI/Share", "SHARE", Ink),
                    [finish] { finish->OnShare(finish->buttons.share); });
@@ -90,7 +67,11 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
         });
     finish->buttons.rate = MakeButton(scene, "Rate", offers, {0, -350}, kOfferSize,
                                       Look("UI/Rate", "RATE US", Ink), [finish] { finish->OnRate(); });
+}
 
+// The social badges, the store with its update badge and the settings, under the offers.
+void BuildBottomRow(Engine::Scene& scene, Engine::GameObject* offers, ScreenFinish* finish,
+                    GameController* controller) {
     finish->buttons.facebook = MakeButton(scene, "Facebook", offers, {-170, -530}, Vec2(kRowSize),
                                           BadgeLook("UI/Facebook"), [finish] { finish->OnFacebook(); });
     finish->buttons.twitter = MakeButton(scene, "Twitter", offers, {-170, -530}, Vec2(kRowSize),
@@ -116,6 +97,43 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
     Seal(scene, badge);
     // The button's Destroy switches its last child off for good: not the badge.
     Seal(scene, storeButton);
+}
+}  // namespace
+
+Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::GameObject* canvas,
+                                               GameController* controller) {
+    EnsureKit();
+    Engine::GameObject* root = Fill(scene, "Finish", canvas);
+    auto* finish = root->AddComponent<Files::App::Screens::ScreenFinish>();
+    finish->controller = controller;
+    // After a completed level the HUD is still up under the screen: a dimmer pushes it back
+    // and keeps its pause button from being pressed.
+    Picture(Fill(scene, "Dim", root), "", {0.02f, 0.03f, 0.08f, 0.55f}, true);
+    // Nothing increments the counts these are compared with: the share and video offers stay
+    // for the builds that count showings.
+    finish->counterShareButton = 5;
+    finish->counterVideoButton = 5;
+
+    BuildScorePanel(scene, root, finish, controller);
+
+    finish->buttons.restart = MakeButton(scene, "Restart", root, {0, 150}, {520, 160},
+                                         Look("UI/Restart", "RESTART", Art::Palette::Accent, 64),
+                                         [finish] { finish->OnRestart(); });
+    finish->buttons.next =
+        MakeButton(scene, "Next", root, {0, 150}, {520, 160}, Look("UI/Next", "NEXT LEVEL", Go, 60),
+                   [finish] { finish->OnRestart(); });
+    finish->buttons.present = BuildPresentButton(scene, root, {-400, 150}, {140, 140}, controller);
+    // The second share button has no action of its own in this build.
+    finish->buttons.share1 =
+        MakeButton(scene, "Share1", root, {400, 150}, {140, 140}, Look("UI/Share", "", Ink), nullptr);
+
+    finish->buttons.share1->pointerClick.Subscribe([finish] { finish->OnShare(finish->buttons.share1); });
+    finish->application = BuildApplication(scene, root, controller);
+
+    // The offers and the bottom row move together when the mission panel needs room.
+    Engine::GameObject* offers = Box(scene, "Offers", root, {0, 0}, {1080, 10});
+    BuildOffers(scene, offers, finish, controller);
+    BuildBottomRow(scene, offers, finish, controller);
 
     // The panel rises from below the screen to sit under the buttons.
     Engine::GameObject* room = Box(scene, "MissionRoom", root, {0, -560}, {1080, 10});

@@ -62,30 +62,12 @@ Files::App::Popups::CurrencyPresent* BuildCurrencyPresent(Engine::Scene& scene, 
     auto* popup = root->AddComponent<Files::App::Popups::CurrencyPresent>();
     popup->controller = controller;
 
-    Engine::GameObject* background = Fill(scene, "Background", root);
-    Picture(background, "", White, true);
-    popup->background = background->AddComponent<Files::CompnentNode>();
-
-    Engine::GameObject* rays = Box(scene, "Rays", root, {0, 420}, {900, 900});
-    Picture(rays, "UI/Rays", {1.0f, 0.86f, 0.5f, 1});
-    popup->decoration1 = rays->AddComponent<Files::CompnentNode>();
-    Seal(scene, rays);
-    // The present's picture is set at its native 128 pixels; the holder draws it larger.
-    Engine::GameObject* holder = Box(scene, "PresentHolder", root, {0, 420}, {128, 128});
-    holder->GetTransform()->SetLocalScale(Engine::Vec3(3.0f, 3.0f, 1));
-    Engine::GameObject* picture = Box(scene, "Present", holder, {0, 0}, {128, 128});
-    Picture(picture, "present.1", White);
-    popup->decoration2 = picture->AddComponent<Files::CompnentNode>();
-    Seal(scene, picture);
-
-    Engine::GameObject* badge = Box(scene, "Reward", root, {0, -80}, {640, 230});
-    Picture(Fill(scene, "Face", badge), "UI/Panel", PanelGlass);
-    Label(Box(scene, "Caption", badge, {0, 66}, {560, 60}), "A PRESENT FOR YOU", 44, Dim);
-    Picture(Box(scene, "Icon", badge, {-150, -30}, {120, 120}), "UI/Gem", White);
-    popup->texts.currency =
-        TextNode(scene, "Amount", badge, {50, -30}, {380, 120}, "+^1", 96, Art::Palette::Gem);
-    popup->currency = Group(badge);
-    Seal(scene, badge);
+    const GiftStage stage = BuildGiftStage(scene, root, 420, -80, "A PRESENT FOR YOU");
+    popup->background = stage.background;
+    popup->decoration1 = stage.rays;
+    popup->decoration2 = stage.present;
+    popup->texts.currency = stage.amount;
+    popup->currency = stage.badge;
 
     // The buttons are placed low on the screen: the video offer rises from (0, 250) to (0, 450)
     // of this point, the close button fades in at (0, 300) under it.

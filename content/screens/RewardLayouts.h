@@ -11,9 +11,13 @@ namespace Engine {
 class GameObject;
 class Scene;
 }  // namespace Engine
+namespace Files {
+class CompnentNode;
+}
 namespace Files::Entities {
 class Button;
-}
+class Text;
+}  // namespace Files::Entities
 
 namespace Files::App {
 class GameController;
@@ -42,6 +46,18 @@ void BuildSparkles(Engine::Scene& scene, Files::App::GameController* controller)
 Files::Entities::Button* BuildPresentButton(Engine::Scene& scene, Engine::GameObject* parent,
                                             Engine::Vec2 position, Engine::Vec2 size,
                                             Files::App::GameController* controller);
+// What the present popup and the gem reward popup share under their `root`: a full-screen
+// backdrop that takes every touch, the turning rays and the present at height `presentY`, and
+// the gem badge with its caption and amount at `badgeY`.
+struct GiftStage {
+    Files::CompnentNode* background = nullptr;
+    Files::CompnentNode* rays = nullptr;
+    Files::CompnentNode* present = nullptr;
+    Files::Entities::Text* amount = nullptr;
+    Files::CompnentNode* badge = nullptr;
+};
+GiftStage BuildGiftStage(Engine::Scene& scene, Engine::GameObject* root, float presentY, float badgeY,
+                         const char* caption);
 Files::App::Popups::CurrencyPresent* BuildCurrencyPresent(Engine::Scene& scene, Engine::GameObject* canvas,
                                                           Files::App::GameController* controller);
 Files::App::Popups::CurrencyPromotion* BuildCurrencyPromotion(Engine::Scene& scene,

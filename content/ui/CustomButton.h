@@ -12,11 +12,6 @@
 #include "framework/entities/Button.h"
 
 namespace Content::Ui {
-// Draws the look on `object`; the face picture is its child "Face".
-void DressButton(Engine::Scene& scene, Engine::GameObject* object, Engine::Vec2 size, const ButtonLook& look);
-// The press scale and the shared click sound.
-void ButtonFeedback(Engine::Scene& scene, Files::Entities::Button* button);
-
 template <class T>
 T* MakeButtonOf(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                 Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,

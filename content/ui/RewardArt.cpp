@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Paint.h"
+#include "content/ui/UiKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/render/Sprite.h"
@@ -19,19 +20,9 @@ namespace {
 using Engine::Color;
 using Engine::Image;
 using Engine::Vec2;
+using Paint::Blank;
+using Paint::Shape;
 constexpr float Pi = 3.14159265f;
-
-Image Blank(int w, int h) {
-    Image img;
-    Paint::Fill(img, w, h, [](float, float) { return Color(1, 1, 1, 0); });
-    return img;
-}
-
-template <typename Distance>
-void Shape(Image& img, const Color& color, Distance&& distance, float softness = 1.5f) {
-    Paint::Stamp(img, color,
-                 [&](float x, float y) { return Paint::Coverage(distance(Vec2(x, y)), softness); });
-}
 
 // One eighth of the disc, pointing up from the picture's centre, with a lighter rim; the
 // slices tint it with their own colour.
@@ -130,19 +121,6 @@ Image Plate() {
         return Paint::SegmentDistance(p, {45, 43}, {86, 66}) - 3.0f;
     });
     return img;
-}
-
-void AddSprite(Engine::Resources& res, const std::string& path, Image image) {
-    auto texture = std::make_shared<Engine::Texture>();
-    texture->name = path;
-    texture->image = std::move(image);
-    texture->linearFilter = true;
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = path;
-    sprite->texture = texture.get();
-    sprite->rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    res.Add<Engine::Texture>(path, texture);
-    res.Add<Engine::Sprite>(path, sprite);
 }
 
 Engine::AudioClip Sound(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "content/Art.h"
 #include "content/Paint.h"
+#include "content/ui/UiKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/render/Image.h"
@@ -18,19 +19,10 @@ namespace {
 using Engine::Color;
 using Engine::Image;
 using Engine::Vec2;
+using Paint::Blank;
+using Paint::Shape;
 
 constexpr int kIcon = 128;
-
-Image Blank(int w, int h) {
-    Image img;
-    Paint::Fill(img, w, h, [](float, float) { return Color(1, 1, 1, 0); });
-    return img;
-}
-
-template <typename Distance>
-void Shape(Image& img, const Color& color, Distance&& distance) {
-    Paint::Stamp(img, color, [&](float x, float y) { return Paint::Coverage(distance(Vec2(x, y)), 1.5f); });
-}
 
 float Segment(Vec2 p, Vec2 a, Vec2 b, float width) {
     return Paint::SegmentDistance(p, a, b) - width * 0.5f;
@@ -180,18 +172,6 @@ Engine::AudioClip Shutter() {
     return Render(notes, 0.2f, 22050, "shutter");
 }
 
-void Add(Engine::Resources& res, const std::string& path, Image image) {
-    auto texture = std::make_shared<Engine::Texture>();
-    texture->name = path;
-    texture->image = std::move(image);
-    texture->linearFilter = true;
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = path;
-    sprite->texture = texture.get();
-    sprite->rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    res.Add<Engine::Texture>(path, texture);
-    res.Add<Engine::Sprite>(path, sprite);
-}
 }  // namespace
 
 std::vector<std::string> AppIconPaths() {
@@ -205,7 +185,7 @@ bool RegisterSettingsArt(Engine::Resources& res) {
     bool added = false;
     for (const Entry& e : kEntries) {
         if (res.Has<Engine::Sprite>(e.path)) continue;
-        Add(res, e.path, e.paint());
+        AddSprite(res, e.path, e.paint());
         added = true;
     }
     if (!res.Has<Engine::AudioClip>("Sounds/shutter")) {

@@ -7,6 +7,7 @@
 
 #include "content/Art.h"
 #include "content/Paint.h"
+#include "content/ui/UiKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 #include "engine/render/Sprite.h"
@@ -18,37 +19,12 @@ namespace {
 using Engine::Color;
 using Engine::Image;
 using Engine::Vec2;
+using Paint::Blank;
+using Paint::RingDistance;
+using Paint::Shape;
 
 constexpr int kSize = 128;
 const char* const kNames[] = {"Youtube", "Flag", "Target", "Check", "Lock", "Ribbon"};
-
-template <typename Distance>
-void Shape(Image& img, const Color& color, Distance&& distance) {
-    Paint::Stamp(img, color, [&](float x, float y) { return Paint::Coverage(distance(Vec2(x, y)), 1.5f); });
-}
-
-float Ring(Vec2 p, Vec2 c, float radius, float thickness) {
-    return std::abs(Paint::CircleDistance(p, c, radius)) - thickness * 0.5f;
-}
-
-Image Blank() {
-    Image img;
-    Paint::Fill(img, kSize, kSize, [](float, float) { return Color(1, 1, 1, 0); });
-    return img;
-}
-
-void AddSprite(Engine::Resources& res, const std::string& path, Image image) {
-    auto texture = std::make_shared<Engine::Texture>();
-    texture->name = path;
-    texture->image = std::move(image);
-    texture->linearFilter = true;
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = path;
-    sprite->texture = texture.get();
-    sprite->rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    res.Add<Engine::Texture>(path, texture);
-    res.Add<Engine::Sprite>(path, sprite);
-}
 
 Engine::AudioClip Sound(const std::string& name) {
     using namespace Engine::Synth;
@@ -81,7 +57,7 @@ std::vector<std::string> StoreSpritePaths() {
 }
 
 Image PaintStoreIcon(const std::string& name) {
-    Image img = Blank();
+    Image img = Blank(kSize, kSize);
     const Color white = Color::White();
     const Vec2 c(64, 64);
     if (name == "Youtube") {
@@ -97,8 +73,8 @@ Image PaintStoreIcon(const std::string& name) {
             return Paint::PolygonDistance(p, t, 4);
         });
     } else if (name == "Target") {
-        Shape(img, white, [&](Vec2 p) { return Ring(p, c, 46, 11); });
-        Shape(img, white, [&](Vec2 p) { return Ring(p, c, 24, 10); });
+        Shape(img, white, [&](Vec2 p) { return RingDistance(p, c, 46, 11); });
+        Shape(img, white, [&](Vec2 p) { return RingDistance(p, c, 24, 10); });
         Shape(img, white, [&](Vec2 p) { return Paint::CircleDistance(p, c, 8); });
     } else if (name == "Check") {
         Shape(img, white, [&](Vec2 p) {
@@ -109,7 +85,7 @@ Image PaintStoreIcon(const std::string& name) {
     } else if (name == "Lock") {
         Shape(img, white, [&](Vec2 p) { return Paint::RoundedBoxDistance(p, {64, 80}, {38, 30}, 8); });
         Shape(img, white, [&](Vec2 p) {
-            const float shackle = Ring(p, {64, 50}, 24, 11);
+            const float shackle = RingDistance(p, {64, 50}, 24, 11);
             return p.y > 52 ? std::max(shackle, 6.0f) : shackle;
         });
     } else if (name == "Ribbon") {

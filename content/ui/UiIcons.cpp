@@ -13,25 +13,18 @@ using Engine::Color;
 using Engine::Image;
 using Engine::Vec2;
 using Paint::Coverage;
+using Paint::RingDistance;
+using Paint::Shape;
 
 constexpr float Pi = 3.14159265358979f;
 constexpr int Size = 128;
 const Vec2 kCentre(64, 64);
 const Color kWhite = Color::White();
 
-template <typename Distance>
-void Shape(Image& img, const Color& color, Distance&& distance) {
-    Paint::Stamp(img, color, [&](float x, float y) { return Coverage(distance(Vec2(x, y)), 1.5f); });
-}
-
 // Angle of `p` around `c` in degrees, counter-clockwise from the right with y up.
 float AngleOf(Vec2 p, Vec2 c) {
     float a = std::atan2(c.y - p.y, p.x - c.x) * 180.0f / Pi;
     return a < 0 ? a + 360.0f : a;
-}
-
-float Ring(Vec2 p, Vec2 c, float radius, float thickness) {
-    return std::fabs(Paint::CircleDistance(p, c, radius)) - thickness * 0.5f;
 }
 
 float Triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -64,7 +57,7 @@ void Restart(Image& img) {
     // An open ring with an arrowhead at its top end: go round again.
     Shape(img, kWhite, [&](Vec2 p) {
         const float a = AngleOf(p, kCentre);
-        const float ring = Ring(p, kCentre, 36, 14);
+        const float ring = RingDistance(p, kCentre, 36, 14);
         return (a > 30.0f && a < 90.0f) ? std::max(ring, 8.0f) : ring;
     });
     Shape(img, kWhite, [&](Vec2 p) { return Triangle(p, {90, 28}, {60, 8}, {60, 48}); });
@@ -88,7 +81,7 @@ void Store(Image& img) {
     // A shopping bag with its handle.
     Shape(img, kWhite, [&](Vec2 p) { return Paint::RoundedBoxDistance(p, {64, 80}, {38, 32}, 8); });
     Shape(img, kWhite, [&](Vec2 p) {
-        const float handle = Ring(p, {64, 48}, 20, 9);
+        const float handle = RingDistance(p, {64, 48}, 20, 9);
         return p.y > 50 ? std::max(handle, 6.0f) : handle;
     });
 }
@@ -151,7 +144,7 @@ void Instagram(Image& img) {
     Shape(img, kWhite, [&](Vec2 p) {
         return std::fabs(Paint::RoundedBoxDistance(p, kCentre, {32, 32}, 12)) - 4.0f;
     });
-    Shape(img, kWhite, [&](Vec2 p) { return Ring(p, kCentre, 14, 7); });
+    Shape(img, kWhite, [&](Vec2 p) { return RingDistance(p, kCentre, 14, 7); });
     Shape(img, kWhite, [&](Vec2 p) { return Paint::CircleDistance(p, {84, 44}, 5); });
 }
 
@@ -174,7 +167,7 @@ void Wheel(Image& img) {
             const int slice = static_cast<int>(AngleOf(p, kCentre) / 45.0f) % 4;
             Paint::SetPixel(img, x, y, Color(slices[slice].r, slices[slice].g, slices[slice].b, cover));
         }
-    Shape(img, kWhite, [&](Vec2 p) { return Ring(p, kCentre, 57, 8); });
+    Shape(img, kWhite, [&](Vec2 p) { return RingDistance(p, kCentre, 57, 8); });
     Disc(img, kWhite, 11);
     Shape(img, kWhite, [&](Vec2 p) { return Triangle(p, {64, 22}, {54, 2}, {74, 2}); });
 }
@@ -182,7 +175,7 @@ void Wheel(Image& img) {
 void Unlock(Image& img) {
     // An open padlock: the shackle lifted off its right side.
     Shape(img, kWhite, [&](Vec2 p) {
-        const float shackle = Ring(p, {54, 44}, 22, 11);
+        const float shackle = RingDistance(p, {54, 44}, 22, 11);
         return p.y > 44 && p.x > 54 ? std::max(shackle, 6.0f) : shackle;
     });
     Shape(img, kWhite, [&](Vec2 p) { return Paint::RoundedBoxDistance(p, {64, 84}, {38, 28}, 8); });

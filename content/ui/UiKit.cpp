@@ -21,7 +21,10 @@ namespace {
 using Engine::Color;
 using Engine::Image;
 using Engine::Vec2;
+using Paint::Blank;
 using Paint::Coverage;
+using Paint::RingDistance;
+using Paint::Shape;
 
 struct Entry {
     const char* name;
@@ -39,21 +42,6 @@ constexpr Entry kSprites[] = {
     {"Hand", 0},    {"Energy", 0},   {"Multiplier", 0}, {"Magnet", 0},      {"SlowMo", 0},
     {"Check", 0},   {"Circle", 0},
 };
-
-Image Blank(int w, int h) {
-    Image img;
-    Paint::Fill(img, w, h, [](float, float) { return Color(1, 1, 1, 0); });
-    return img;
-}
-
-template <typename Distance>
-void Shape(Image& img, const Color& color, Distance&& distance, float softness = 1.5f) {
-    Paint::Stamp(img, color, [&](float x, float y) { return Coverage(distance(Vec2(x, y)), softness); });
-}
-
-float Ring(Vec2 p, Vec2 c, float radius, float thickness) {
-    return std::fabs(Paint::CircleDistance(p, c, radius)) - thickness * 0.5f;
-}
 
 Image RoundedFace(int size, float radius, bool lip) {
     Image img = Blank(size, size);
@@ -115,7 +103,7 @@ Image Vignette() {
 Image CountdownRing() {
     const int n = 256;
     Image img = Blank(n, n);
-    Shape(img, Color::White(), [&](Vec2 p) { return Ring(p, Vec2(n * 0.5f), 112, 24); });
+    Shape(img, Color::White(), [&](Vec2 p) { return RingDistance(p, Vec2(n * 0.5f), 112, 24); });
     return img;
 }
 
@@ -135,7 +123,17 @@ Image Rays() {
     return img;
 }
 
-void AddSprite(Engine::Resources& res, const std::string& path, Image image, float border) {
+// A rising arpeggio with a shimmer: the chance to roll on.
+Engine::AudioClip ReviveSound() {
+    using namespace Engine::Synth;
+    std::vector<Note> notes =
+        Melody({"C5", "E5", "G5", "C6"}, 0.09f, 0, Wave::Square, 0.22f, {0.004f, 0.05f, 0.6f, 0.12f});
+    notes.push_back(Chirp(1046, 2093, 0.5f, Wave::Sine, 0.18f, 0.3f));
+    return Render(notes, 1.0f, 22050, "revive");
+}
+}  // namespace
+
+void AddSprite(Engine::Resources& res, const std::string& path, Engine::Image image, float border) {
     auto texture = std::make_shared<Engine::Texture>();
     texture->name = path;
     texture->image = std::move(image);
@@ -148,16 +146,6 @@ void AddSprite(Engine::Resources& res, const std::string& path, Image image, flo
     res.Add<Engine::Texture>(path, texture);
     res.Add<Engine::Sprite>(path, sprite);
 }
-
-// A rising arpeggio with a shimmer: the chance to roll on.
-Engine::AudioClip ReviveSound() {
-    using namespace Engine::Synth;
-    std::vector<Note> notes =
-        Melody({"C5", "E5", "G5", "C6"}, 0.09f, 0, Wave::Square, 0.22f, {0.004f, 0.05f, 0.6f, 0.12f});
-    notes.push_back(Chirp(1046, 2093, 0.5f, Wave::Sine, 0.18f, 0.3f));
-    return Render(notes, 1.0f, 22050, "revive");
-}
-}  // namespace
 
 std::vector<std::string> SpritePaths() {
     std::vector<std::string> out;

@@ -19,6 +19,10 @@ inline constexpr int kMissionBarHeight = 44;
 
 // Every sprite the kit provides, by resource path.
 std::vector<std::string> SpritePaths();
+// Registers `image` as a linear-filtered texture and a whole-picture sprite under `path`,
+// nine-sliced with `border` pixels when it is above zero. Every painter of the UI adds its
+// pictures this way.
+void AddSprite(Engine::Resources& resources, const std::string& path, Engine::Image image, float border = 0);
 // Adds what `resources` does not hold yet; true when it added anything.
 bool Register(Engine::Resources& resources);
 // One picture of the kit by its name without the "UI/" prefix ("Restart", "Ring"...); an

@@ -144,30 +144,24 @@ void Seal(Engine::Scene& scene, Engine::GameObject* object) {
     scene.CreateObject<Engine::RectTransform>("Spare", object);
 }
 
-Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-                                    Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,
-                                    std::function<void()> click, Anchor anchor) {
-    Engine::GameObject* o = Box(scene, name, parent, position, size, anchor);
-    o->AddComponent<Engine::CanvasGroup>();
+void DressButton(Engine::Scene& scene, Engine::GameObject* o, Engine::Vec2 size, const ButtonLook& look) {
     if (look.shadow) {
         Engine::GameObject* shadow = Box(scene, "Shadow", o, {0, -10}, size + Engine::Vec2(36, 36));
         Picture(shadow, look.face == "UI/Dot" ? "UI/ShadowRound" : "UI/Shadow", {0, 0, 0, 0.45f});
     }
-    Engine::GameObject* face = Fill(scene, "Face", o);
-    Picture(face, look.face, look.color, true);
+    Picture(Fill(scene, "Face", o), look.face, look.color, true);
     const bool both = !look.icon.empty() && !look.label.empty();
     const float h = size.y;
+    const bool wide = size.x > h * 1.6f;
     if (!look.icon.empty()) {
-        const float iconSize = both ? h * 0.5f : std::min(size.x, h) * 0.56f;
         // Beside a label the icon sits at the left end of a wide button, above it on a round one.
-        const bool wide = size.x > h * 1.6f;
+        const float iconSize = both ? h * 0.5f : std::min(size.x, h) * 0.56f;
         Engine::Vec2 at(0, 0);
         if (both) at = wide ? Engine::Vec2(-size.x * 0.5f + h * 0.55f, 2) : Engine::Vec2(0, h * 0.12f);
         Picture(Box(scene, "Icon", o, at, Engine::Vec2(iconSize)), look.icon, White);
     }
     if (!look.label.empty()) {
-        const bool wide = size.x > h * 1.6f;
-        float fontSize = look.labelSize > 0 ? look.labelSize : h * (both && !wide ? 0.2f : 0.4f);
+        const float fontSize = look.labelSize > 0 ? look.labelSize : h * (both && !wide ? 0.2f : 0.4f);
         Engine::Vec2 at(0, 2), box(size.x - 40, h * 0.8f);
         if (both && wide) {
             at = Engine::Vec2(h * 0.3f, 2);
@@ -179,10 +173,22 @@ Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& nam
         // One line: a label too long for its button shrinks instead of wrapping.
         Label(Box(scene, "Label", o, at, box), look.label, fontSize, White)->wrap = false;
     }
-    auto* button = o->AddComponent<Files::Entities::Button>();
+}
+
+void ButtonFeedback(Engine::Scene& scene, Files::Entities::Button* button) {
     button->buttonScale.onPointerDown = {0.92, 0.06};
     button->buttonScale.onPointerUp = {1.0, 0.12};
     button->buttonAudio.onPointerClick = ClickSound(scene);
+}
+
+Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                                    Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,
+                                    std::function<void()> click, Anchor anchor) {
+    Engine::GameObject* o = Box(scene, name, parent, position, size, anchor);
+    o->AddComponent<Engine::CanvasGroup>();
+    DressButton(scene, o, size, look);
+    auto* button = o->AddComponent<Files::Entities::Button>();
+    ButtonFeedback(scene, button);
     if (click) button->pointerClick.Subscribe(std::move(click));
     Seal(scene, o);
     return button;

@@ -107,6 +107,11 @@ inline ButtonLook BadgeLook(const std::string& icon) {
     look.icon = icon;
     return look;
 }
+// Draws the look on `object`: its shadow, the face picture as its child "Face" (which catches
+// the pointer), the icon and the label.
+void DressButton(Engine::Scene& scene, Engine::GameObject* object, Engine::Vec2 size, const ButtonLook& look);
+// The press scale and the shared click sound.
+void ButtonFeedback(Engine::Scene& scene, Files::Entities::Button* button);
 // The button's node sits on the box; its face is a child that catches the pointer.
 Files::Entities::Button* MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                     Engine::Vec2 position, Engine::Vec2 size, const ButtonLook& look,

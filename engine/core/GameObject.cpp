@@ -94,12 +94,6 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     Notify(changes);
 }
 
-int GameObject::SiblingIndex() const {
-    const auto& list = parent ? parent->children : scene->roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
 std::string GameObject::Path() const {
     std::string path = name;
     for (const GameObject* p = parent; p; p = p->parent) path = p->name + "/" + path;

@@ -36,7 +36,6 @@ class GameObject {
 
     // keepWorld false keeps the local pose (what content wants when it builds a tree).
     void SetParent(GameObject* newParent, bool keepWorld = true);
-    int SiblingIndex() const;
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {

@@ -47,13 +47,6 @@ bool Scheduler::IsPending(Handle handle) const {
     return false;
 }
 
-std::size_t Scheduler::PendingCount() const {
-    std::size_t n = 0;
-    for (const auto& e : entries) n += e.handle != 0;
-    for (const auto& e : due) n += e.handle != 0;
-    return n;
-}
-
 void Scheduler::Update(float gameDelta, float realDelta) {
     gameNow += gameDelta;
     realNow += realDelta;

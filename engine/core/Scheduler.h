@@ -27,7 +27,6 @@ class Scheduler {
     void Cancel(Handle handle);
     void CancelOwner(const void* owner);
     bool IsPending(Handle handle) const;
-    std::size_t PendingCount() const;
 
     // Advances both clocks and runs what fell due. Calls scheduled from inside a call with no
     // delay run on the next update, so a routine cannot spin within one frame.

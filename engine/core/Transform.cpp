@@ -102,9 +102,6 @@ void Transform::SetRotation(const Quat& q) {
     SetLocalRotation(p ? glm::inverse(p->Rotation()) * q : q);
 }
 
-Vec3 Transform::EulerAngles() const {
-    return QuatToEuler(Rotation());
-}
 void Transform::SetEulerAngles(const Vec3& degrees) {
     SetRotation(EulerToQuat(degrees));
 }
@@ -131,15 +128,6 @@ void Transform::Rotate(const Vec3& eulerDegrees) {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (!gameObject) return;
     gameObject->SetParent(parent ? parent->gameObject : nullptr, keepWorld);
-}
-
-int Transform::ChildCount() const {
-    return gameObject ? static_cast<int>(gameObject->Children().size()) : 0;
-}
-
-Transform* Transform::GetChild(int index) const {
-    if (!gameObject || index < 0 || index >= ChildCount()) return nullptr;
-    return gameObject->Children()[index]->GetTransform();
 }
 
 void Transform::MarkDirty() {

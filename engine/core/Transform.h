@@ -21,7 +21,6 @@ class Transform : public Component {
     void SetPosition(const Vec3& p);
     Quat Rotation() const;
     void SetRotation(const Quat& q);
-    Vec3 EulerAngles() const;
     void SetEulerAngles(const Vec3& degrees);
     Vec3 LossyScale() const;
 
@@ -39,8 +38,6 @@ class Transform : public Component {
     Transform* Parent() const;
     // keepWorld true keeps the world pose; false keeps the local values under the new parent.
     void SetParent(Transform* parent, bool keepWorld = true);
-    int ChildCount() const;
-    Transform* GetChild(int index) const;
 
     static Quat EulerToQuat(const Vec3& degrees);
     static Vec3 QuatToEuler(const Quat& q);

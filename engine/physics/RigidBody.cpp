@@ -176,7 +176,4 @@ bool RigidBody::IsSleeping() const {
     return Simulated() && !proxy->object->isActive();
 }
 
-void RigidBody::WakeUp() {
-    if (Simulated()) proxy->object->activate(true);
-}
 }  // namespace Engine

@@ -52,7 +52,6 @@ class RigidBody : public Behaviour {
     void MoveRotation(Quat rotation);
 
     bool IsSleeping() const;
-    void WakeUp();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -73,6 +73,60 @@ void FrameLoop::DispatchApplicationEvents(Runtime& runtime) {
     delivering.clear();
 }
 
+// 3. Fixed steps on game time: a time scale of 0.5 gives half as many steps per frame.
+void FrameLoop::RunFixedSteps(Runtime& runtime, float scaled) {
+    Time& time = runtime.time;
+    Scene& scene = runtime.GetScene();
+    PhysicsWorld* physics = runtime.Find<PhysicsWorld>();
+    accumulator += scaled;
+    fixedStepsLastFrame = 0;
+    const float fixed = time.fixedDeltaTime;
+    if (fixed > 0) {
+        // Inside a fixed step deltaTime reads as the step, as behaviours written for fixed
+        // updates expect.
+        time.inFixedStep = true;
+        time.deltaTime = fixed;
+        while (accumulator >= fixed) {
+            if (fixedStepsLastFrame == maxFixedStepsPerFrame) {
+                accumulator = 0;
+                break;
+            }
+            accumulator -= fixed;
+            ++fixedStepsLastFrame;
+            {
+                PhaseTimer timer(stats, FrameStats::Update);
+                scene.CallFixedUpdate();
+            }
+            if (physics) {
+                PhaseTimer timer(stats, FrameStats::Physics);
+                physics->Step(fixed);
+            }
+            time.fixedTime += fixed;
+        }
+        time.inFixedStep = false;
+        time.deltaTime = scaled;
+    }
+}
+
+// 7. Particles and visibility, audio, disposal, then the picture.
+void FrameLoop::FinishFrame(Runtime& runtime, float scaled, float unscaled, Vec2 drawable, UiSystem* ui,
+                            Renderer* renderer) {
+    Scene& scene = runtime.GetScene();
+    if (RenderWorld* world = runtime.Find<RenderWorld>()) {
+        world->Simulate(scaled);
+        world->UpdateVisibility();
+    }
+    if (AudioSystem* audio = runtime.Find<AudioSystem>()) audio->Update(unscaled);
+    scene.FlushDisposal();
+    if (renderer && render) {
+        PhaseTimer timer(stats, FrameStats::Render);
+        drawList.Clear();
+        // Nothing headless draws the canvas: a screenshot builds its own list.
+        if (ui && !renderer->IsHeadless()) ui->BuildDrawList(scene, drawList, drawable);
+        renderer->Render(scene, drawList);
+    }
+}
+
 void FrameLoop::Step(Runtime& runtime, float rawDelta) {
     Time& time = runtime.time;
     const float unscaled = std::clamp(rawDelta, 0.0f, time.maximumDeltaTime);
@@ -106,36 +160,7 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
         scene.RunStarts();
     }
 
-    // 3. Fixed steps on game time: a time scale of 0.5 gives half as many steps per frame.
-    PhysicsWorld* physics = runtime.Find<PhysicsWorld>();
-    accumulator += scaled;
-    fixedStepsLastFrame = 0;
-    const float fixed = time.fixedDeltaTime;
-    if (fixed > 0) {
-        // Inside a fixed step deltaTime reads as the step, as behaviours written for fixed
-        // updates expect.
-        time.inFixedStep = true;
-        time.deltaTime = fixed;
-        while (accumulator >= fixed) {
-            if (fixedStepsLastFrame == maxFixedStepsPerFrame) {
-                accumulator = 0;
-                break;
-            }
-            accumulator -= fixed;
-            ++fixedStepsLastFrame;
-            {
-                PhaseTimer timer(stats, FrameStats::Update);
-                scene.CallFixedUpdate();
-            }
-            if (physics) {
-                PhaseTimer timer(stats, FrameStats::Physics);
-                physics->Step(fixed);
-            }
-            time.fixedTime += fixed;
-        }
-        time.inFixedStep = false;
-        time.deltaTime = scaled;
-    }
+    RunFixedSteps(runtime, scaled);
 
     {
         PhaseTimer timer(stats, FrameStats::Update);
@@ -155,20 +180,7 @@ void FrameLoop::Step(Runtime& runtime, float rawDelta) {
         scene.RunStarts();
     }
 
-    // 7. Particles and visibility, audio, disposal, then the picture.
-    if (RenderWorld* world = runtime.Find<RenderWorld>()) {
-        world->Simulate(scaled);
-        world->UpdateVisibility();
-    }
-    if (AudioSystem* audio = runtime.Find<AudioSystem>()) audio->Update(unscaled);
-    scene.FlushDisposal();
-    if (renderer && render) {
-        PhaseTimer timer(stats, FrameStats::Render);
-        drawList.Clear();
-        // Nothing headless draws the canvas: a screenshot builds its own list.
-        if (ui && !renderer->IsHeadless()) ui->BuildDrawList(scene, drawList, drawable);
-        renderer->Render(scene, drawList);
-    }
+    FinishFrame(runtime, scaled, unscaled, drawable, ui, renderer);
 
     // 8. Scene loads asked for during the frame: the next frame runs on the new scene.
     WatchSceneChanges(runtime);

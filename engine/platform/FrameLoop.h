@@ -11,8 +11,10 @@
 #include "engine/render/UiDrawList.h"
 
 namespace Engine {
+class Renderer;
 class Runtime;
 class SceneManager;
+class UiSystem;
 
 class FrameLoop {
   public:
@@ -47,6 +49,10 @@ class FrameLoop {
     const UiDrawList& DrawList() const { return drawList; }
 
   private:
+    void RunFixedSteps(Runtime& runtime, float scaled);
+    void FinishFrame(Runtime& runtime, float scaled, float unscaled, Vec2 drawable, UiSystem* ui,
+                     Renderer* renderer);
+
     enum class EventKind { Pause, Focus, Quit };
     struct AppEvent {
         EventKind kind;

@@ -189,70 +189,76 @@ bool Prefs::HoldOff() {
     return false;
 }
 
-bool Prefs::Load() {
-    // quick_check is the first read of the file, so a foreign or damaged file shows up here.
-    std::string problem;
-    {
-        sqlite3_stmt* check = nullptr;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(check);
-            if (rc == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(check, 0);
-                if (!text || std::string(reinterpret_cast<const char*>(text)) != "ok")
-                    problem = text ? reinterpret_cast<const char*>(text) : "integrity check failed";
-            }
-        }
-        sqlite3_finalize(check);
-        if (problem.empty() && rc != SQLITE_ROW && IsLockedCode(rc)) return HoldOff();
-        if (problem.empty() && rc != SQLITE_ROW) {
-            if (IsCorruptCode(rc)) {
-                problem = sqlite3_errstr(rc);
-            } else {
-                Engine::Log("prefs: cannot read " + path + " (" + sqlite3_errmsg(db) +
-                            "); preferences are kept in memory only");
-                Close();
-                return false;
-            }
+namespace {
+// Runs quick_check, the first read of the file, so a foreign or damaged file shows up here.
+// SQLITE_ROW when the file could be read, with `problem` saying what is wrong with it, if
+// anything; else the code it could not be read with.
+int CheckIntegrity(sqlite3* db, std::string& problem) {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(check, 0);
+            if (!text || std::string(reinterpret_cast<const char*>(text)) != "ok")
+                problem = text ? reinterpret_cast<const char*>(text) : "integrity check failed";
         }
     }
+    sqlite3_finalize(check);
+    if (rc == SQLITE_ROW || !problem.empty()) return SQLITE_ROW;
+    if (!IsLockedCode(rc) && IsCorruptCode(rc)) {
+        problem = sqlite3_errstr(rc);
+        return SQLITE_ROW;
+    }
+    return rc;
+}
 
-    if (problem.empty()) {
-        // Our table must have our two columns; a database holding only other tables is someone
-        // else's file, and an empty one is a fresh store.
-        bool hasTable = false, hasKey = false, hasValue = false;
-        int otherTables = 0;
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &q, nullptr) ==
-            SQLITE_OK) {
+// Our table must have our two columns; a database holding only other tables is someone
+// else's file, and an empty one is a fresh store. Empty when the file is ours to use.
+std::string SchemaProblem(sqlite3* db) {
+    bool hasTable = false, hasKey = false, hasValue = false;
+    int otherTables = 0;
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &q, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            if (name == "prefs")
+                hasTable = true;
+            else if (name.rfind("sqlite_", 0) != 0)
+                ++otherTables;
+        }
+    }
+    sqlite3_finalize(q);
+    if (hasTable) {
+        q = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &q, nullptr) == SQLITE_OK) {
             while (sqlite3_step(q) == SQLITE_ROW) {
-                std::string name = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-                if (name == "prefs")
-                    hasTable = true;
-                else if (name.rfind("sqlite_", 0) != 0)
-                    ++otherTables;
+                std::string column = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
+                hasKey |= column == "key";
+                hasValue |= column == "value";
             }
         }
         sqlite3_finalize(q);
-        if (hasTable) {
-            q = nullptr;
-            if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &q, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(q) == SQLITE_ROW) {
-                    std::string column = reinterpret_cast<const char*>(sqlite3_column_text(q, 1));
-                    hasKey |= column == "key";
-                    hasValue |= column == "value";
-                }
-            }
-            sqlite3_finalize(q);
-            if (!hasKey || !hasValue)
-                problem = "its prefs table has the wrong columns";
-            else if (!KeyIsUnique(db))
-                problem = "its prefs table has no unique key";
-        } else if (otherTables > 0) {
-            problem = "it is a database of something else";
-        }
+        if (!hasKey || !hasValue) return "its prefs table has the wrong columns";
+        if (!KeyIsUnique(db)) return "its prefs table has no unique key";
+    } else if (otherTables > 0) {
+        return "it is a database of something else";
     }
+    return {};
+}
+}  // namespace
 
+bool Prefs::Load() {
+    std::string problem;
+    if (const int readable = CheckIntegrity(db, problem); readable != SQLITE_ROW) {
+        if (IsLockedCode(readable)) return HoldOff();
+        Engine::Log("prefs: cannot read " + path + " (" + sqlite3_errmsg(db) +
+                    "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+    if (problem.empty()) problem = SchemaProblem(db);
     if (!problem.empty()) {
         MoveAside(problem);
         return db != nullptr;
@@ -268,6 +274,33 @@ bool Prefs::Load() {
         return false;
     }
 
+    const int rc = ReadValues();
+    if (rc != SQLITE_DONE) {
+        bool corrupt = IsCorruptCode(rc);
+        std::string what = sqlite3_errmsg(db);
+        values.clear();
+        if (IsLockedCode(rc)) return HoldOff();
+        if (corrupt) {
+            MoveAside(what);
+            return db != nullptr;
+        }
+        Engine::Log("prefs: cannot read " + path + " (" + what + "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
+        Engine::Log("prefs: cannot prepare " + path + " (" + sqlite3_errmsg(db) +
+                    "); preferences are kept in memory only");
+        Close();
+        return false;
+    }
+    return true;
+}
+
+int Prefs::ReadValues() {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
@@ -297,29 +330,7 @@ bool Prefs::Load() {
         values[std::move(key)] = std::move(v);
     }
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) {
-        bool corrupt = IsCorruptCode(rc);
-        std::string what = sqlite3_errmsg(db);
-        values.clear();
-        if (IsLockedCode(rc)) return HoldOff();
-        if (corrupt) {
-            MoveAside(what);
-            return db != nullptr;
-        }
-        Engine::Log("prefs: cannot read " + path + " (" + what + "); preferences are kept in memory only");
-        Close();
-        return false;
-    }
-
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
-        Engine::Log("prefs: cannot prepare " + path + " (" + sqlite3_errmsg(db) +
-                    "); preferences are kept in memory only");
-        Close();
-        return false;
-    }
-    return true;
+    return rc;
 }
 
 void Prefs::MoveAside(const std::string& reason) {

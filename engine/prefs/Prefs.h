@@ -61,6 +61,8 @@ class Prefs {
     };
     bool Open(int busyMilliseconds);
     bool Load();
+    // Reads every row into `values`; SQLite's last code, SQLITE_DONE when all were read.
+    int ReadValues();
     // Save's second try at a file that was locked: true once it is open.
     bool Reopen();
     // The file is locked by another program: closes it and remembers to try again.

@@ -4,7 +4,6 @@
 
 namespace Engine {
 bool GlRenderer::Impl::Init() {
-    device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!BuildPrograms()) return false;
     CreateBuffers();
     MakeBuiltinTextures();
@@ -242,9 +241,6 @@ int GlRenderer::Width() const {
 }
 int GlRenderer::Height() const {
     return impl->DrawableHeight();
-}
-const char* GlRenderer::DeviceName() const {
-    return impl->device.c_str();
 }
 int GlRenderer::LastDrawCalls() const {
     return impl->drawCalls;

@@ -36,8 +36,6 @@ class GlRenderer : public Renderer {
     void Present();
     // Waits until the GPU has finished everything drawn so far (benchmarks time whole frames).
     void Finish();
-    // The GL driver's renderer string, for logs ("llvmpipe (LLVM 15.0.6, 256 bits)").
-    const char* DeviceName() const;
     // Draw calls issued by the last Render, for benchmarks and tests.
     int LastDrawCalls() const;
 

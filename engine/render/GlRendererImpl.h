@@ -98,7 +98,6 @@ struct GlRenderer::Impl {
     bool ownsVideo = false;
     bool finishBeforeSwap = false;  // the video driver's swap does not flush (offscreen)
     std::shared_ptr<void> alive = std::make_shared<int>(0);
-    std::string device;
 
     GlProgram meshProgram, dynamicProgram, skyProgram, uiProgram;
     GlProgram copyProgram, grayProgram, blurProgram, brightProgram, bloomBlurProgram, combineProgram;

@@ -101,10 +101,6 @@ int Font::GlyphIndex(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl->info, static_cast<int>(codepoint));
 }
 
-bool Font::HasGlyph(char32_t codepoint) const {
-    return GlyphIndex(codepoint) != 0;
-}
-
 float Font::Advance(char32_t codepoint) const {
     const int g = GlyphIndex(codepoint);
     if (g == 0) return 0.0f;

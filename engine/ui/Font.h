@@ -28,7 +28,6 @@ class Font {
     float Descent() const { return descent; }
     float LineGap() const { return lineGap; }
     float LineHeight() const { return ascent + descent + lineGap; }
-    bool HasGlyph(char32_t codepoint) const;
     // Per em; 0 for a codepoint the font lacks.
     float Advance(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right) const;

@@ -25,14 +25,7 @@ void Slider::Set(float v, bool notify) {
 void Slider::SetValue(float v) {
     Set(v, true);
 }
-void Slider::SetValueWithoutNotify(float v) {
-    Set(v, false);
-}
 
-void Slider::SetMinValue(float v) {
-    minValue = v;
-    Set(value, true);
-}
 void Slider::SetMaxValue(float v) {
     maxValue = v;
     Set(value, true);
@@ -45,10 +38,6 @@ void Slider::SetWholeNumbers(bool v) {
 float Slider::NormalizedValue() const {
     if (maxValue <= minValue) return 0.0f;
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
-}
-
-void Slider::SetNormalizedValue(float t) {
-    SetValue(minValue + (maxValue - minValue) * t);
 }
 
 void Slider::UpdateVisuals() {

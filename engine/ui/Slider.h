@@ -21,14 +21,11 @@ class Slider : public Behaviour {
     float Value() const { return value; }
     bool WholeNumbers() const { return wholeNumbers; }
     // Changing the range or rounding re-clamps the value (raising onValueChanged if it moves).
-    void SetMinValue(float v);
     void SetMaxValue(float v);
     void SetWholeNumbers(bool v);
     void SetValue(float v);
-    void SetValueWithoutNotify(float v);
     // 0..1 position of the value in the range (0 when the range is empty).
     float NormalizedValue() const;
-    void SetNormalizedValue(float t);
 
     void Awake() override { UpdateVisuals(); }
     // Catches a fill rectangle assigned after the value was set.

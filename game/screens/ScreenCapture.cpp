@@ -51,16 +51,6 @@ void Pulse(CompnentNode* card) {
                     Sine(Tweener_Scale::Scale(card, 0.3, up)), Sine(Tweener_Scale::Scale(card, 0.3, down)),
                     Tweener_Misc::Loops(card)});
 }
-
-void LeaveDown(Button* button, double wait) {
-    if (!button) return;
-    button->DisableInteractions();
-    button->StopTweens(false);
-    button->Spawn({button->Sequence({Tweener_Delay::Delay(button, wait),
-                                     ElasticIn(Tweener_Move::MoveBy(button, 0.2, 0, -100))}),
-                   button->Sequence({Tweener_Delay::Delay(button, wait),
-                                     ElasticIn(Tweener_Color::Fade(button, 0.2, 0))})});
-}
 }  // namespace
 
 void ScreenCapture::OpenFrom(Files::CompnentNode* button) {

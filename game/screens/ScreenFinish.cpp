@@ -70,21 +70,6 @@ void EnterAt(Button* button, double x, double y, double wait) {
     RiseIn(button, wait);
 }
 
-// Waits, then sinks by (0, 100) while fading out.
-void SinkOut(CompnentNode* node, double wait) {
-    node->Spawn(
-        {node->Sequence(
-             {Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Move::MoveBy(node, 0.2, 0, -100))}),
-         node->Sequence({Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Color::Fade(node, 0.2, 0))})});
-}
-
-void LeaveDown(Button* button, double wait) {
-    if (!button) return;
-    button->DisableInteractions();
-    button->StopTweens(false);
-    SinkOut(button, wait);
-}
-
 void Dispose(CompnentNode* node) {
     if (node) node->Destroy(true);
 }

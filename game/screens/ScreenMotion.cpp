@@ -3,9 +3,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/CompnentNode.h"
+#include "framework/entities/Button.h"
 #include "framework/nodes/Tweener_Color.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
+#include "framework/nodes/Tweener_Move.h"
 #include "framework/nodes/Tweener_Scale.h"
 
 namespace Files::App {
@@ -21,6 +23,20 @@ TweenPtr ElasticOut(TweenPtr tween) {
 TweenPtr ElasticIn(TweenPtr tween) {
     if (tween) tween->SetEase(Engine::Ease::InElastic, 0, kElasticPeriod);
     return tween;
+}
+
+void SinkOut(CompnentNode* node, double wait) {
+    node->Spawn(
+        {node->Sequence(
+             {Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Move::MoveBy(node, 0.2, 0, -100))}),
+         node->Sequence({Tweener_Delay::Delay(node, wait), ElasticIn(Tweener_Color::Fade(node, 0.2, 0))})});
+}
+
+void LeaveDown(Entities::Button* button, double wait) {
+    if (!button) return;
+    button->DisableInteractions();
+    button->StopTweens(false);
+    SinkOut(button, wait);
 }
 
 void PulseBadge(CompnentNode* badge) {

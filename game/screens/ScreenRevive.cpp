@@ -40,16 +40,6 @@ void FadeOut(CompnentNode* node) {
     node->StopTweens(false);
     node->Sequence({Tweener_Color::Fade(node, 0.2, 0)});
 }
-
-void LeaveDown(Button* button, double wait) {
-    if (!button) return;
-    button->DisableInteractions();
-    button->StopTweens(false);
-    button->Spawn({button->Sequence({Tweener_Delay::Delay(button, wait),
-                                     ElasticIn(Tweener_Move::MoveBy(button, 0.2, 0, -100))}),
-                   button->Sequence({Tweener_Delay::Delay(button, wait),
-                                     ElasticIn(Tweener_Color::Fade(button, 0.2, 0))})});
-}
 }  // namespace
 
 bool ScreenRevive::CustomShow() {

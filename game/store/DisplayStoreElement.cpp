@@ -147,6 +147,48 @@ void DisplayStoreElement::OnDestroy() {
     Button::OnDestroy();
 }
 
+// A locked item's badge of the way to get it: its social link, its price, its flag, the
+// videos left to watch or the missions left to complete.
+void DisplayStoreElement::ShowWayToGet() {
+    switch (item->category) {
+        case Item::Category::SOCIAL:
+            if (Badge* badge = SocialBadge(states, item->action)) badge->CompnentNode::Create(true);
+            break;
+        case Item::Category::CURRENCY:
+            if (states.currency) states.currency->Create(item);
+            break;
+        case Item::Category::FLAG:
+            if (states.flag) states.flag->Create(item);
+            break;
+        case Item::Category::VIDEO:
+            if (item->video < 1) {
+                // Watched enough: the item unlocks by itself at this refresh, once the store
+                // is on screen to show it.
+                if (controller && controller->popups.unlock.index && controller->screens.store &&
+                    controller->screens.store->states.create)
+                    controller->popups.unlock.index->Show(item->index, item->type,
+                                                          [this] { ChangeState(Item::State::SELECTED); });
+            } else if (states.video) {
+                states.video->Create(item);
+            }
+            break;
+        case Item::Category::MISSION:
+            if (CompleteMissions(controller) < item->missions) {
+                if (states.mission) states.mission->Create(item);
+            } else {
+                if (states.currency && !Live(states.currency)) {
+                    Node_Position::SetPosition(states.currency, 0, -100);
+                    Node_Color::SetFade(states.currency, 1);
+                }
+                if (states.currency) states.currency->Create(item);
+                Leave(states.mission);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 void DisplayStoreElement::OnUpdateData() {
     if (!item) return;
     const Item::State state = item->state;
@@ -162,43 +204,7 @@ void DisplayStoreElement::OnUpdateData() {
     }
 
     if (state == Item::State::LOCKED) {
-        switch (item->category) {
-            case Item::Category::SOCIAL:
-                if (Badge* badge = SocialBadge(states, item->action)) badge->CompnentNode::Create(true);
-                break;
-            case Item::Category::CURRENCY:
-                if (states.currency) states.currency->Create(item);
-                break;
-            case Item::Category::FLAG:
-                if (states.flag) states.flag->Create(item);
-                break;
-            case Item::Category::VIDEO:
-                if (item->video < 1) {
-                    // Watched enough: the item unlocks by itself at this refresh, once the store
-                    // is on screen to show it.
-                    if (controller && controller->popups.unlock.index && controller->screens.store &&
-                        controller->screens.store->states.create)
-                        controller->popups.unlock.index->Show(item->index, item->type,
-                                                              [this] { ChangeState(Item::State::SELECTED); });
-                } else if (states.video) {
-                    states.video->Create(item);
-                }
-                break;
-            case Item::Category::MISSION:
-                if (CompleteMissions(controller) < item->missions) {
-                    if (states.mission) states.mission->Create(item);
-                } else {
-                    if (states.currency && !Live(states.currency)) {
-                        Node_Position::SetPosition(states.currency, 0, -100);
-                        Node_Color::SetFade(states.currency, 1);
-                    }
-                    if (states.currency) states.currency->Create(item);
-                    Leave(states.mission);
-                }
-                break;
-            default:
-                break;
-        }
+        ShowWayToGet();
     } else if (selected) {
         PopIn(states.select, 0);
     } else if (state == Item::State::NORMAL) {

@@ -64,5 +64,6 @@ class DisplayStoreElement : public Files::Entities::Button {
   private:
     void Refuse();
     void OfferVideo();
+    void ShowWayToGet();
 };
 }  // namespace Files::App::Misc

@@ -62,12 +62,9 @@ void Plate::LayDecorationSide(Files::Pool* pool, double side, double y, double z
     }
 }
 
-void Plate::Create() {
-    if (!State()) return;
-    index += 1;
-
+// The step's draws, in the order a seeded run depends on; `count` is how many times it is laid.
+Plate::Step Plate::DrawStep(std::int32_t& count) {
     Step step;
-    std::int32_t count = 1;
     if (index < 10) {
         step.size = Math::Random(1, 2);
         count = 1;
@@ -96,8 +93,16 @@ void Plate::Create() {
 
     if (trampolinesCount > 0) step.size = 1;
     step.gemRow = step.gemRow && step.size == 4;
+    return step;
+}
 
-    ComponentElements* elements = Elements(controller);
+void Plate::Create() {
+    if (!State()) return;
+    index += 1;
+
+    std::int32_t count = 1;
+    const Step step = DrawStep(count);
+
     const Engine::Vec3 pieceSize = settings.plate.size;
 
     for (std::int32_t n = 0; n < count; ++n) {
@@ -109,35 +114,9 @@ void Plate::Create() {
                 const std::int32_t t = trampolinesCount;
                 trampolinesCount = t - 1;
                 if (t <= 0) {
-                    Files::CompnentNode* node =
-                        (elements && elements->plate) ? elements->plate->Create() : nullptr;
-                    if (auto* piece = dynamic_cast<Entries::Plate*>(node)) {
-                        Node_Scale::SetScale(piece, width / 6.0, pieceSize.y, pieceSize.z);
-                        Node_Position::SetPosition(piece, position);
-                        piece->SetSize(step.size);
-                        piece->SetIndex(index);
-                        if (index > 20) Swing(piece, step);
-                        if (p == 0)
-                            piece->EnableColliders();
-                        else
-                            piece->DisableColliders();
-                        piece->UpdateDecoration();
-                        LayPickups(piece, p, width, shift, step);
-                    }
+                    LayPiece(step, p, width, shift);
                 } else {
-                    position.x = static_cast<float>(ClampX(position.x + Math::Random(-6.0, 6.0)));
-                    Files::CompnentNode* pad =
-                        (elements && elements->trampoline) ? elements->trampoline->Create() : nullptr;
-                    const double s = Math::Random(1.0, 1.5);
-                    if (pad) {
-                        Node_Position::SetPosition(pad, position);
-                        Node_Scale::SetScale(pad, s, 1.0, s);
-                        if (index > 20) Swing(pad, step);
-                    }
-                    if (trampolinesCount > 0) {
-                        position.y -= 20;
-                        position.z += static_cast<float>(6.0 * s);
-                    }
+                    LayTrampoline(step);
                 }
             }
             if (settings.decoration.active) {
@@ -164,6 +143,43 @@ void Plate::Create() {
             position.y -= static_cast<float>(Math::Random(100.0, 300.0));
             drop = 10;
         }
+    }
+}
+
+// The `p`th plate piece of the step, at the current position.
+void Plate::LayPiece(const Step& step, std::int32_t p, double width, double shift) {
+    ComponentElements* elements = Elements(controller);
+    const Engine::Vec3 pieceSize = settings.plate.size;
+    Files::CompnentNode* node = (elements && elements->plate) ? elements->plate->Create() : nullptr;
+    if (auto* piece = dynamic_cast<Entries::Plate*>(node)) {
+        Node_Scale::SetScale(piece, width / 6.0, pieceSize.y, pieceSize.z);
+        Node_Position::SetPosition(piece, position);
+        piece->SetSize(step.size);
+        piece->SetIndex(index);
+        if (index > 20) Swing(piece, step);
+        if (p == 0)
+            piece->EnableColliders();
+        else
+            piece->DisableColliders();
+        piece->UpdateDecoration();
+        LayPickups(piece, p, width, shift, step);
+    }
+}
+
+// A trampoline instead of a plate piece, somewhere beside the last one.
+void Plate::LayTrampoline(const Step& step) {
+    ComponentElements* elements = Elements(controller);
+    position.x = static_cast<float>(ClampX(position.x + Math::Random(-6.0, 6.0)));
+    Files::CompnentNode* pad = (elements && elements->trampoline) ? elements->trampoline->Create() : nullptr;
+    const double s = Math::Random(1.0, 1.5);
+    if (pad) {
+        Node_Position::SetPosition(pad, position);
+        Node_Scale::SetScale(pad, s, 1.0, s);
+        if (index > 20) Swing(pad, step);
+    }
+    if (trampolinesCount > 0) {
+        position.y -= 20;
+        position.z += static_cast<float>(6.0 * s);
     }
 }
 

@@ -58,6 +58,9 @@ class Plate : public Components {
     void LayDecorations(double y, double z);
     void LayDecorationSide(Files::Pool* pool, double side, double y, double z);
     // Sideways back and forth between the clamped place and a clamped target, forever.
+    Step DrawStep(std::int32_t& count);
+    void LayPiece(const Step& step, std::int32_t p, double width, double shift);
+    void LayTrampoline(const Step& step);
     void Swing(Files::CompnentNode* piece, const Step& step);
     void LayPickups(Files::CompnentNode* piece, std::int32_t p, double width, double shift, const Step& step);
     Files::CompnentNode* LayGem(Files::CompnentNode* piece, double width, double x, double y, double z);
