@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <numeric>
 #include <vector>
 
 #include "app/AutopilotVisits.h"
@@ -462,7 +463,7 @@ void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::
 void Autopilot::Step(Engine::Runtime& runtime) {
     if (!on) return;
     const double now = NowSeconds();
-    if (lastFrameSeconds >= 0) tally.frameTimes.Add((now - lastFrameSeconds) * 1000.0);
+    if (lastFrameSeconds >= 0) tally.frameCosts.Add((now - lastFrameSeconds) * 1000.0);
     lastFrameSeconds = now;
     ++tally.frames;
 
@@ -516,37 +517,16 @@ void Autopilot::WriteReport(std::ostream& out) const {
         << " of a given item and " << storePilot.RandomPopups()
         << " of a drawn one, unlock offers with nothing to draw " << storePilot.FruitlessOffers() << "\n";
     tally.powerups.WriteReport(out);
-    const FrameTimes& ms = tally.frameTimes;
-    if (ms.Count() == 0) {
+    const AutopilotFrameCosts& costs = tally.frameCosts;
+    if (costs.Count() == 0) {
         out << "autopilot: frames " << tally.frames << "\n";
         return;
     }
     out.setf(std::ios::fixed);
     out.precision(3);
-    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << ms.Mean() << ", p50 "
-        << ms.Quantile(0.5) << ", p95 " << ms.Quantile(0.95) << ", p99 " << ms.Quantile(0.99) << ", max "
-        << ms.Max() << "\n";
-}
-
-void FrameTimes::Add(double milliseconds) {
-    if (!(milliseconds >= 0)) return;
-    ++count;
-    sum += milliseconds;
-    max = std::max(max, milliseconds);
-    const double steps = milliseconds > Smallest ? std::log2(milliseconds / Smallest) * StepsPerDoubling : 0;
-    ++counts[static_cast<std::size_t>(std::min<double>(steps, Steps - 1))];
-}
-
-double FrameTimes::Quantile(double q) const {
-    if (count == 0) return 0;
-    const auto rank = static_cast<std::int64_t>(q * static_cast<double>(count));
-    std::int64_t below = 0;
-    for (int i = 0; i < Steps; ++i) {
-        below += counts[static_cast<std::size_t>(i)];
-        // The middle of the step, never beyond the longest frame seen.
-        if (below > rank) return std::min(max, Smallest * std::exp2((i + 0.5) / StepsPerDoubling));
-    }
-    return max;
+    out << "autopilot: frames " << tally.frames << ", frame cost ms mean " << costs.Mean() << ", p50 "
+        << costs.Quantile(0.5) << ", p95 " << costs.Quantile(0.95) << ", p99 " << costs.Quantile(0.99)
+        << ", max " << costs.Max() << "\n";
 }
 
 bool StartAutopilot(Engine::Platform& platform) {

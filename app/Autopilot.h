@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "app/AutopilotFrameCosts.h"
 #include "app/AutopilotPowerups.h"
 #include "app/AutopilotRewards.h"
 #include "app/AutopilotStore.h"
@@ -36,28 +37,6 @@ class Input;
 namespace App {
 class ScenarioDriver;
 
-// Wall times between frames for the report, kept as a histogram of fixed size with steps of
-// about one percent, so that hours of play take no more memory than a minute (a list of
-// every frame grew by megabytes an hour and showed up in the soak as a leak).
-class FrameTimes {
-  public:
-    void Add(double milliseconds);
-    std::int64_t Count() const { return count; }
-    double Mean() const { return count ? sum / static_cast<double>(count) : 0; }
-    double Max() const { return max; }
-    // The time below which the fraction `q` of the frames lie, to the step's precision.
-    double Quantile(double q) const;
-
-  private:
-    // 64 steps per doubling from a microsecond up: 30 doublings reach beyond fifteen minutes.
-    static constexpr int StepsPerDoubling = 64;
-    static constexpr int Steps = 30 * StepsPerDoubling;
-    static constexpr double Smallest = 0.001;
-    std::array<std::uint32_t, Steps> counts{};
-    std::int64_t count = 0;
-    double sum = 0, max = 0;
-};
-
 class Autopilot {
   public:
     struct Tally {
@@ -70,7 +49,7 @@ class Autopilot {
         int pauses = 0;                    // pause popups answered
         int randomTaps = 0;                // taps on a random live button (restless mode)
         std::array<int, 13> entered{};     // entries into each game state, by its value
-        FrameTimes frameTimes;             // wall time between frames, for the report
+        AutopilotFrameCosts frameCosts;    // wall time between frames, for the report
         std::int64_t offScreenFrames = 0;  // frames of play with part of the ball off the canvas
         float widestScreenX = 0;           // the ball's farthest reach sideways, canvas units
         PowerupWatch powerups;             // pickups by kind

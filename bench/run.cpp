@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -20,12 +21,20 @@ std::string Skyroll() {
         .string();
 }
 
+// The run's length: 1,800 frames, or $SKYROLL_BENCH_RUN_FRAMES (the tests' brief run of the
+// sanitizer build asks for a few).
+int RunFrames() {
+    const char* frames = std::getenv("SKYROLL_BENCH_RUN_FRAMES");
+    const int n = frames ? std::atoi(frames) : 0;
+    return n > 0 ? n : 1800;
+}
+
 // fps of one run on `cores` cores (0: all of them); negative when the run failed.
 double RunFps(const std::string& exe, unsigned cores, const std::string& store) {
     const std::string pin = cores > 0 ? "taskset -c 0-" + std::to_string(cores - 1) + " " : "";
     const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + pin + "'" + exe +
-                                "' --autopilot --seed 1 --frames 1800 --fps 0 --stats --prefs '" + store +
-                                "' 2>/dev/null";
+                                "' --autopilot --seed 1 --frames " + std::to_string(RunFrames()) +
+                                " --fps 0 --stats --prefs '" + store + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     double fps = -1;

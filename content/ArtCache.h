@@ -13,7 +13,7 @@
 
 namespace Content::ArtCache {
 // Raised whenever a painter or a sound changes what it makes for the same key.
-inline constexpr std::uint32_t ContentVersion = 1;
+inline constexpr std::uint32_t ContentVersion = 2;  // 2: the heart icon is drawn from true distances
 
 // Opens a cache for the art made until End; `folder` empty makes everything afresh and keeps
 // nothing.

@@ -101,13 +101,19 @@ std::string Unfilled(const std::string& pattern) {
     }
     return shown;
 }
+
+// A template that shows values (a score, a balance, a bonus) is one line: a long value shrinks
+// instead of breaking over two. Texts filled with sentences keep their wrapping.
+void OneLineWhenValue(Engine::Text* text, const std::string& pattern) {
+    if (pattern.find('^') != std::string::npos) text->wrap = false;
+}
 }  // namespace
 
 Files::Entities::Text* TextNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                                 Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
                                 float fontSize, Engine::Color color, Anchor anchor) {
     Engine::GameObject* o = Box(scene, name, parent, position, size, anchor);
-    Label(o, Unfilled(pattern), fontSize, color);
+    OneLineWhenValue(Label(o, Unfilled(pattern), fontSize, color), pattern);
     o->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
     auto* node = o->AddComponent<Files::Entities::Text>();
     node->parameter = pattern;
@@ -119,7 +125,7 @@ Files::Entities::Text* TemplateText(Engine::Scene& scene, const std::string& nam
                                     Engine::Vec2 position, Engine::Vec2 size, const std::string& pattern,
                                     float fontSize, Engine::Color color, bool live) {
     Engine::GameObject* o = Box(scene, name, parent, position, size);
-    Label(o, Unfilled(pattern), fontSize, color);
+    OneLineWhenValue(Label(o, Unfilled(pattern), fontSize, color), pattern);
     auto* node = o->AddComponent<Files::Entities::Text>();
     node->parameter = pattern;
     node->autocreate = live;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "framework/entities/Button.h"
 
@@ -35,8 +36,9 @@ class Present : public Files::Entities::Button {
     State state = State::NONE;
 
     static constexpr const char* IndexKey = "present.index";
-    static constexpr const char* CurrentKey = "present.time.current";
-    static constexpr const char* ElapsedKey = "present.time.elapsed";
+    // Strings made once: the countdown reads them every frame.
+    static inline const std::string CurrentKey = "present.time.current";
+    static inline const std::string ElapsedKey = "present.time.elapsed";
     static constexpr int Rows = 7;
     // Minutes to wait at each row of the table, and the row that follows it.
     static constexpr std::array<std::int32_t, Rows> WaitMinutes{5, 15, 30, 60, 15, 45, 60};

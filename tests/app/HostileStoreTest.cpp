@@ -43,8 +43,6 @@ void StoreMissionOne(Engine::Prefs& prefs) {
 const char* const kKeys[] = {
     "levelno",
     "charNo",
-    "Gun1",
-    "power0",
     "scoremultiplier",
     "values.score.best",
     "values.currency",
@@ -73,7 +71,9 @@ const char* const kKeys[] = {
     "sysString",
     "coins",
     "RewardAward",
+    "power0",
     "power3",
+    "Gun1",
     "present.index",
     "present.time.current",
     "present.time.elapsed",

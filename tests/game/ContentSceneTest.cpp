@@ -300,6 +300,7 @@ TEST_F(ContentScene, TextsThatGrowShrinkToStayOnScreenAndOffTheirIcons) {
         ASSERT_NE(text, nullptr) << c.text;
         text->SetText(c.value);
         text->Layout(*font);
+        EXPECT_LE(text->LaidOutExtent().y, text->LaidOutSize() * 1.6f) << c.text << " breaks over two lines";
         const float half = text->LaidOutExtent().x * c.pop / 2;
         const float centre = box->AnchoredPosition().x;
         EXPECT_LE(std::abs(centre) + half, 540.0f) << c.text << " runs off the screen";
