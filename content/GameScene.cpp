@@ -516,6 +516,8 @@ void BuildGems(Build& b, GameObject* canvas) {
     b.gc->counter->texts.currency =
         // Clear of the icon: a long balance shrinks inside this box instead of covering the gem.
         TemplateText(b.scene, "Value", group, Vec2(38, 0), Vec2(164, 80), "^1", 50, Color::White(), true);
+    // One line: a ten-digit balance shrinks rather than breaking in two.
+    b.gc->counter->texts.currency->gameObject->GetComponent<Engine::Text>()->wrap = false;
     Ui::Seal(b.scene, group);
     b.gc->counter->texts.time = TemplateText(b.scene, "Bonus", canvas, Vec2(0, 290), Vec2(800, 110), "+^1",
                                              80, Art::Palette::Gem, false);

@@ -57,7 +57,8 @@ void Balance(Engine::Scene& scene, GameObject* root) {
     Picture(pill, "UI/Pill", PanelGlass);
     Picture(Box(scene, "Icon", pill, {-105, 0}, {70, 70}), "UI/Gem", White);
     GameObject* value = Box(scene, "Value", pill, {30, 0}, {220, 80});
-    Label(value, "0", 52, White);
+    // One line: a ten-digit balance shrinks rather than breaking in two.
+    Label(value, "0", 52, White)->wrap = false;
     auto* copy = pill->AddComponent<Files::App::Misc::currency>();
     copy->Cash = value;
     copy->gamecurrency = scene.Find("Canvas/Gems/Value");
