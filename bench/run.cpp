@@ -11,16 +11,9 @@
 #include <string>
 #include <thread>
 
-namespace {
-std::string Skyroll() {
-    std::array<char, 4096> self{};
-    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0) return {};
-    return (std::filesystem::path(std::string(self.data(), static_cast<std::size_t>(n))).parent_path() /
-            ".." / "app" / "skyroll")
-        .string();
-}
+#include "bench/SkyrollPath.h"
 
+namespace {
 // The run's length: 1,800 frames, or $SKYROLL_BENCH_RUN_FRAMES (the tests' brief run of the
 // sanitizer build asks for a few).
 int RunFrames() {
@@ -47,7 +40,7 @@ double RunFps(const std::string& exe, unsigned cores, const std::string& store) 
 
 void BM_RealRunFps(benchmark::State& state) {
     const auto cores = static_cast<unsigned>(state.range(0));
-    const std::string exe = Skyroll();
+    const std::string exe = SkyrollPath();
     const std::string store = (std::filesystem::temp_directory_path() / "skyroll_bench_run.sqlite3").string();
     double fps = -1;
     for (auto _ : state) {

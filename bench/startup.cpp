@@ -12,16 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-std::string Skyroll() {
-    std::array<char, 4096> self{};
-    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0) return {};
-    return (std::filesystem::path(std::string(self.data(), static_cast<std::size_t>(n))).parent_path() /
-            ".." / "app" / "skyroll")
-        .string();
-}
+#include "bench/SkyrollPath.h"
 
+namespace {
 // The first-frame figure of one run, in milliseconds; negative when the run failed.
 double FirstFrameMs(const std::string& exe, bool window, const std::string& store) {
     const std::string command =
@@ -38,7 +31,7 @@ double FirstFrameMs(const std::string& exe, bool window, const std::string& stor
 
 void BM_FirstFrame(benchmark::State& state) {
     const bool window = state.range(0) == 1;
-    const std::string exe = Skyroll();
+    const std::string exe = SkyrollPath();
     const std::string store =
         (std::filesystem::temp_directory_path() / "skyroll_bench_startup.sqlite3").string();
     std::vector<double> runs;

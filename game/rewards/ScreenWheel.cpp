@@ -74,15 +74,7 @@ bool ScreenWheel::Available() {
 
 bool ScreenWheel::CustomShow() {
     Create(true);
-    if (CompnentNode* backdrop = background) {
-        backdrop->Create(true);
-        backdrop->StopTweens(false);
-        Node_Color::SetFade(backdrop, 0);
-        backdrop->Sequence(
-            {Tweener_Color::Fade(backdrop, 0.2, 1), Tweener_Misc::Finish(backdrop, [this] { OnShow(); })});
-    } else {
-        OnShow();
-    }
+    FadeInBackdrop(background, [this] { OnShow(); });
     if (decoration) {
         decoration->Create(true);
         Node_Position::SetPosition(decoration, 0, 400);

@@ -54,15 +54,7 @@ bool More::CustomShow() {
     else
         opener = State::MENU;
     Create(true);
-    if (CompnentNode* backdrop = background) {
-        backdrop->Create(true);
-        backdrop->StopTweens(false);
-        Node_Color::SetFade(backdrop, 0);
-        backdrop->Sequence(
-            {Tweener_Color::Fade(backdrop, 0.2, 1), Tweener_Misc::Finish(backdrop, [this] { OnShow(); })});
-    } else {
-        OnShow();
-    }
+    FadeInBackdrop(background, [this] { OnShow(); });
     if (CompnentNode* band = decoration1) {
         band->Create(true);
         band->StopTweens(false);

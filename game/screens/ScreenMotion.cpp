@@ -1,9 +1,12 @@
 #include "game/screens/ScreenMotion.h"
 
+#include <utility>
+
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/CompnentNode.h"
 #include "framework/entities/Button.h"
+#include "framework/nodes/Node_Color.h"
 #include "framework/nodes/Tweener_Color.h"
 #include "framework/nodes/Tweener_Delay.h"
 #include "framework/nodes/Tweener_Misc.h"
@@ -51,5 +54,17 @@ void PulseBadge(CompnentNode* badge) {
                           Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
                           Tweener_Color::Color(badge, 0.1, white), Tweener_Color::Color(badge, 0.1, red),
                           Tweener_Delay::Delay(badge, 2), Tweener_Misc::Loops(badge)})});
+}
+
+void FadeInBackdrop(CompnentNode* backdrop, std::function<void()> shown) {
+    if (!backdrop) {
+        if (shown) shown();
+        return;
+    }
+    backdrop->Create(true);
+    backdrop->StopTweens(false);
+    Node_Color::SetFade(backdrop, 0);
+    backdrop->Sequence(
+        {Tweener_Color::Fade(backdrop, 0.2, 1), Tweener_Misc::Finish(backdrop, std::move(shown))});
 }
 }  // namespace Files::App

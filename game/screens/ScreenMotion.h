@@ -1,6 +1,8 @@
 // The motions every screen of the loop shares: the elastic entrances and exits (one period for
 // all, so the screens move as one game) and the update badge's pulse.
 #pragma once
+#include <functional>
+
 #include "framework/Tweener.h"
 
 namespace Files {
@@ -18,6 +20,9 @@ TweenPtr ElasticIn(TweenPtr tween);
 void SinkOut(CompnentNode* node, double wait);
 // A button leaving its screen: no longer touchable, its tweens stopped, then sunk out.
 void LeaveDown(Entities::Button* button, double wait);
+// A full-screen backdrop fading in from clear over 0.2 before `shown` runs; with no backdrop,
+// `shown` runs at once.
+void FadeInBackdrop(CompnentNode* backdrop, std::function<void()> shown);
 // Three quick pulses in scale and colour, then a rest, forever.
 void PulseBadge(CompnentNode* badge);
 }  // namespace Files::App
