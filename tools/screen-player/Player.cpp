@@ -1,0 +1,53 @@
+#include "tools/screen-player/Player.h"
+
+#include <cmath>
+
+namespace ScreenPlayer {
+Aim Chooser::Choose(const Sight& s) {
+    Aim aim;
+    if (!s.ball) return aim;
+    const double units = feel.plateWidth;
+    // The camera looks along the window's middle column: a point's place across the world is
+    // its distance from that column times the units a pixel at its depth.
+    const double middle = s.width / 2.0;
+    auto world = [&](double x, double platePixels) { return (x - middle) * units / platePixels; };
+    if (s.current.seen && s.current.width > 20) ballScale = units / s.current.width;
+    if (ballScale <= 0) return aim;
+    const double ball = (s.ballX - middle) * ballScale;
+
+    // How soon the plate under the ball ends, from how fast its far edge comes down the screen.
+    double soon = 1e9;
+    if (s.current.seen) {
+        const double top = s.currentTop;
+        if (lastTop >= 0 && s.time > lastTime && std::fabs(top - lastTop) < 60) {
+            const double v = (top - lastTop) / (s.time - lastTime);
+            if (v > 0 && v < 3000) edgeSpeed = edgeSpeed > 0 ? 0.7 * edgeSpeed + 0.3 * v : v;
+        }
+        lastTop = top;
+        lastTime = s.time;
+        if (edgeSpeed > 30) soon = (s.current.y - top) / edgeSpeed;
+    } else {
+        lastTop = -1;
+    }
+
+    if (s.shadowAhead && s.underShadow.seen) {
+        // In the air: bring the shadow onto the middle of the plate it falls on.
+        aim.dx = (s.underShadow.x - s.shadowX) * units / s.underShadow.width;
+        aim.why = "shadow";
+    } else if (s.current.seen && s.next.seen && soon < switchAhead) {
+        aim.dx = world(s.next.x, s.next.width) - ball;
+        aim.why = "next";
+    } else if (s.current.seen) {
+        aim.dx = world(s.currentAhead.x, s.currentAhead.width) - ball;
+        aim.why = "centre";
+        aim.settled = soon > 1.0 && std::fabs(aim.dx) < 0.5;
+    } else if (s.next.seen) {
+        aim.dx = world(s.next.x, s.next.width) - ball;
+        aim.why = "ahead";
+    } else {
+        return aim;
+    }
+    aim.act = true;
+    return aim;
+}
+}  // namespace ScreenPlayer
