@@ -6,6 +6,7 @@
 
 #include "content/Tuning.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -47,22 +48,36 @@ void LandingMarker::LateUpdate() {
     const float radius = Tuning::BallRadius * ball->GetTransform()->LossyScale().y;
     const Vec3 start = ball->GetTransform()->Position() - Vec3(0, radius * 0.9f, 0);
     const Engine::RigidBody* body = ball->components.rigidBody;
-    const Vec3 v = body ? body->Velocity() : Vec3(0);
+    Vec3 v = body ? body->Velocity() : Vec3(0);
     const Vec3 g = physics->Gravity();
+    // The flight is followed frame by frame under the ball's own rule: a springboard's push
+    // fades over a second and a half, so a straight parabola from the launch would put the
+    // shadow far past the plate the ball reaches, or nowhere.
+    const Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    const float frame = runtime && runtime->time.deltaTime > 0 ? runtime->time.deltaTime : 1.0f / 60.0f;
+    Files::App::Entries::Character::Flight flight = ball->CurrentFlight();
+    flight.ground = false;
 
     const bool triggers = physics->QueriesHitTriggers();
     physics->SetQueriesHitTriggers(false);
     Engine::RaycastHit hit;
     bool found = false;
-    Vec3 from = start;
-    for (float t = stepSeconds; t <= lookAhead + 1e-4f && !found; t += stepSeconds) {
-        const Vec3 to = start + v * t + 0.5f * g * t * t;
-        const Vec3 piece = to - from;
+    Vec3 from = start, point = start;
+    float since = 0;
+    for (float t = 0; t < lookAhead && !found; t += frame) {
+        // A run in GAME sets the velocity each frame; the prepare screen's drop is gravity alone.
+        if (c->state == State::GAME) v = ball->FlightFrame(flight, v);
+        v += g * frame;
+        point += v * frame;
+        since += frame;
+        if (since + 1e-5f < stepSeconds && t + frame < lookAhead) continue;
+        since = 0;
+        const Vec3 piece = point - from;
         const float length = glm::length(piece);
         if (length > 1e-5f)
             found = physics->Raycast(from, piece / length, length, &hit) && hit.collider &&
                     hit.collider->gameObject != ball->gameObject;
-        from = to;
+        from = point;
     }
     physics->SetQueriesHitTriggers(triggers);
     if (!found || hit.normal.y < 0.3f) {

@@ -181,20 +181,27 @@ void Character::UpdateTexture() {
     Node_Misc::SetTexture(this, "Balls/" + std::to_string(controller->environment->index.ball));
 }
 
+Engine::Vec3 Character::FlightFrame(Flight& f, const Engine::Vec3& v) const {
+    const Engine::Vec3 out(v.x,
+                           static_cast<float>(v.y + Files::Math::Lerp(0.0, -0.01, f.springboard) -
+                                              Files::Math::Lerp(0.0, 10.0, f.trampoline)),
+                           static_cast<float>(f.speed + Files::Math::Lerp(0.0, 80.0, f.springboard)));
+    f.springboard -= 0.01;
+    f.trampoline -= 0.02;
+    if (!f.ground)
+        f.speed = Files::Math::Max(static_cast<float>(speedMin),
+                                   static_cast<float>(f.speed) - static_cast<float>(speedDecreaseFactor));
+    return out;
+}
+
 void Character::UpdateGame() {
-    const Engine::Vec3 v = Node_Physics::GetVelocity(this);
-    Node_Physics::SetVelocity(
-        this, v.x,
-        v.y + Files::Math::Lerp(0.0, -0.01, springboard) - Files::Math::Lerp(0.0, 10.0, trampoline),
-        speed + Files::Math::Lerp(0.0, 80.0, springboard));
-    springboard -= 0.01;
-    trampoline -= 0.02;
-    if (ground) {
-        rotation = Node_Physics::GetVelocityZ(this) * 0.5;
-    } else {
-        speed = Files::Math::Max(static_cast<float>(speedMin),
-                                 static_cast<float>(speed) - static_cast<float>(speedDecreaseFactor));
-    }
+    Flight flight = CurrentFlight();
+    const Engine::Vec3 v = FlightFrame(flight, Node_Physics::GetVelocity(this));
+    Node_Physics::SetVelocity(this, v.x, v.y, v.z);
+    speed = flight.speed;
+    springboard = flight.springboard;
+    trampoline = flight.trampoline;
+    if (ground) rotation = Node_Physics::GetVelocityZ(this) * 0.5;
 
     if (!controller || !controller->elements) return;
     // Past the finish line the level is won and its celebration leads to FINISH by itself; a

@@ -154,6 +154,16 @@ class Character : public Ball {
     // The forward speed a landing gives: level plus model plus 10, at most 35.
     static double LandingSpeed(std::int32_t levelno, std::int32_t charNum);
 
+    // The ball's own motion rule for one frame of a run: the velocity it sets from the body's
+    // `velocity`, then the decays of speed, springboard and trampoline. The run and the
+    // shadow's forecast of a flight both go through it, so the forecast flies as the ball does.
+    struct Flight {
+        double speed = 0, springboard = 0, trampoline = 0;
+        bool ground = false;
+    };
+    Flight CurrentFlight() const { return {speed, springboard, trampoline, ground}; }
+    Engine::Vec3 FlightFrame(Flight& flight, const Engine::Vec3& velocity) const;
+
   private:
     Engine::Animator* GetAnimator() const;
     void SetAir(bool value);

@@ -351,3 +351,25 @@ TEST_F(ContentScene, ARebuildStartsFromACleanScene) {
     EXPECT_GT(LivePlates().size(), 10u);
 }
 }  // namespace
+
+// Early in a springboard flight the shadow already lies where the ball comes down: a player
+// steers the whole flight by it, not only its last moments.
+TEST_F(ContentScene, TheShadowShowsASpringboardFlightsLandingFromItsStart) {
+    StartRun();
+    Files::App::Entries::Character* ball = gc->character;
+    ASSERT_TRUE(FramesUntil([&] { return ball->springboard > 0.9; }, 600));
+    Engine::GameObject* blob = runtime.GetScene().Find("LandingMarker/Blob");
+    ASSERT_NE(blob, nullptr);
+    // Checked over the flight's first second, each sample against where the ball lands.
+    std::vector<Engine::Vec3> shown;
+    for (int i = 0; i < 6; ++i) {
+        Frames(10);
+        shown.push_back(blob->ActiveSelf() ? blob->GetTransform()->Position() : Engine::Vec3(0, 1e6f, 0));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return ball->ground; }, 600));
+    const Engine::Vec3 landed = BallPosition();
+    for (const Engine::Vec3& at : shown) {
+        ASSERT_LT(at.y, 1e5f) << "no shadow while the ball flies toward a plate";
+        EXPECT_NEAR(at.z, landed.z, 3.0f);
+    }
+}

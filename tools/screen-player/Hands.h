@@ -14,6 +14,7 @@ class MouseHand : public Hand {
     void Begin(double now);
     void Act(double now, double seen, const Aim& aim) override;
     void Release(double now) override;
+    double Where() const override { return x; }
 
   private:
     GameWindow& window;
@@ -33,6 +34,7 @@ class KeyHand : public Hand {
     KeyHand(GameWindow& window, Limits limits, Feel feel);
     void Act(double now, double seen, const Aim& aim) override;
     void Release(double now) override;
+    double Where() const override { return held; }
 
   private:
     GameWindow& window;

@@ -34,19 +34,23 @@ Aim Chooser::Choose(const Sight& s) {
         // In the air: bring the shadow onto the middle of the plate it falls on.
         aim.dx = (s.underShadow.x - s.shadowX) * units / s.underShadow.width;
         aim.why = "shadow";
-    } else if (s.current.seen && s.next.seen && soon < switchAhead) {
+    } else if (s.current.seen && s.next.seen && s.next.width > 40 && soon < switchAhead) {
         aim.dx = world(s.next.x, s.next.width) - ball;
         aim.why = "next";
     } else if (s.current.seen) {
         aim.dx = world(s.currentAhead.x, s.currentAhead.width) - ball;
         aim.why = "centre";
         aim.settled = soon > 1.0 && std::fabs(aim.dx) < 0.5;
-    } else if (s.next.seen) {
-        aim.dx = world(s.next.x, s.next.width) - ball;
-        aim.why = "ahead";
+    } else if (!s.shadowUnder && s.track.seen) {
+        // In the air with no shadow to be seen: the ball would come down beside the track.
+        aim.dx = world(s.track.x, s.track.width) - ball;
+        aim.why = "track";
     } else {
         return aim;
     }
+    // A plate seen too small to judge, or a misreading: no person throws the ball across the
+    // whole track at once.
+    if (std::fabs(aim.dx) > 8) return Aim{};
     aim.act = true;
     return aim;
 }

@@ -48,5 +48,7 @@ class Hand {
     // Acts on an aim read from a sight taken at `seen`.
     virtual void Act(double now, double seen, const Aim& aim) = 0;
     virtual void Release(double now) = 0;
+    // Where the hand is, for the log: the mouse's x or the key held.
+    virtual double Where() const = 0;
 };
 }  // namespace ScreenPlayer

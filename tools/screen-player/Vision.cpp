@@ -210,10 +210,15 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
         std::vector<std::size_t> stack{start};
         label[start] = static_cast<int>(start);
         double n = 0, sx = 0, sy = 0;
+        int x0 = cw, x1 = -1, y0 = ch, y1 = -1;
         while (!stack.empty()) {
             const std::size_t i = stack.back();
             stack.pop_back();
             const int cx = static_cast<int>(i) % cw, cy = static_cast<int>(i) / cw;
+            x0 = std::min(x0, cx);
+            x1 = std::max(x1, cx);
+            y0 = std::min(y0, cy);
+            y1 = std::max(y1, cy);
             n += count[i];
             sx += count[i] * (cx + 0.5) * cell;
             sy += count[i] * (cy + 0.5) * cell;
@@ -227,6 +232,14 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
                 }
             }
         }
+        // A plate's shaded side is dark in the plate's hue too, but a long thin strip with the
+        // plate above it; the shadow is a round patch lying on the plate, plate colour beside it.
+        const int across = x1 - x0 + 1, tall = y1 - y0 + 1;
+        if (across > 4 * tall) continue;
+        const int my = static_cast<int>(sy / n), lx = x0 * cell - 8, rx = (x1 + 1) * cell + 8;
+        const bool plateBeside =
+            (lx >= 0 && IsPlate(ToHsv(f.At(lx, my)))) || (rx < w && IsPlate(ToHsv(f.At(rx, my))));
+        if (!plateBeside) continue;
         if (n > bestN) {
             bestN = n;
             bestX = sx / n;
@@ -234,9 +247,9 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
         }
     }
     if (bestN < 30) return;
+    // Under a rolling ball the shadow shows around its upper half.
     const float dx = static_cast<float>(bestX) - sight.ballX, dy = static_cast<float>(bestY) - sight.ballY;
-    const float near = 1.2f * sight.ballWidth;
-    if (dx * dx + dy * dy < near * near) {
+    if (std::fabs(dx) < sight.ballWidth && dy > -1.6f * sight.ballWidth && dy < 0.6f * sight.ballWidth) {
         sight.shadowUnder = true;
     } else {
         sight.shadowAhead = true;
@@ -434,13 +447,37 @@ void Vision::FindPlates(const Image& f, Sight& sight) const {
         }
         sight.next = at;
     }
-    // The plate the shadow lies on, at the shadow's row.
+    // The track at about the ball's height on the screen, for a ball in the air with no
+    // shadow: the first plate-coloured run of some width from the ball's row up.
+    if (sight.ball) {
+        for (int y = static_cast<int>(sight.ballY); y > sight.ballY - 0.15f * h && y >= top; y -= kStep) {
+            const auto spans = Spans(f, y, 40);
+            const std::pair<float, float>* nearest = nullptr;
+            for (const auto& span : spans)
+                if (span.second - span.first > 40 &&
+                    (!nearest || std::fabs((span.first + span.second) / 2 - sight.ballX) <
+                                     std::fabs((nearest->first + nearest->second) / 2 - sight.ballX)))
+                    nearest = &span;
+            if (nearest) {
+                sight.track = {true, (nearest->first + nearest->second) / 2, static_cast<float>(y),
+                               nearest->second - nearest->first};
+                break;
+            }
+        }
+    }
+    // The plate the shadow lies on: the plate-coloured run through the shadow on its row.
     if (sight.shadowAhead) {
-        for (const Segment& s : sight.segments)
-            for (std::size_t i = 0; i < s.rows.size(); ++i)
-                if (std::abs(s.rows[i].y - static_cast<int>(sight.shadowY)) <= kStep &&
-                    s.rows[i].left - 4 <= sight.shadowX && sight.shadowX <= s.rows[i].right + 4)
-                    sight.underShadow = {true, s.Centre(i), static_cast<float>(s.rows[i].y), s.Width(i)};
+        const int y = static_cast<int>(sight.shadowY);
+        for (int dy : {0, -6, 6, -12, 12}) {
+            if (y + dy < top || y + dy >= h) continue;
+            for (const auto& span : Spans(f, y + dy, 0.5f * f.width))
+                if (span.first - 4 <= sight.shadowX && sight.shadowX <= span.second + 4 &&
+                    span.second - span.first > 30) {
+                    sight.underShadow = {true, (span.first + span.second) / 2, static_cast<float>(y + dy),
+                                         span.second - span.first};
+                    return;
+                }
+        }
     }
 }
 }  // namespace ScreenPlayer

@@ -48,6 +48,7 @@ struct Sight {
     int currentTop = 0;    // the row where the plate under the ball ends
     PlateAt next;          // the plate after it, at its nearest clear rows
     PlateAt underShadow;   // the plate the shadow lies on, at the shadow's row
+    PlateAt track;         // the nearest plate at about the ball's height on the screen
     // A run is on screen: the world fills the window, no menu or popup lies over it.
     bool world = false;
 };

@@ -57,6 +57,39 @@ bool FindPlay(const Image& f, double& x, double& y) {
     return true;
 }
 
+// Marks what the eyes made of a frame: the ball (magenta), the plate under it (red), the next
+// plate (green), the track beside a flying ball (blue), the shadow (white) and its plate
+// (yellow), and each plate stretch found row by row.
+void Mark(Image& f, const Sight& s) {
+    auto put = [&](float x, float y, std::uint32_t c) {
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        if (f.Inside(px, py)) f.pixels[static_cast<std::size_t>(py) * f.width + px] = c;
+    };
+    auto box = [&](float x, float y, float r, std::uint32_t c) {
+        for (float d = -r; d <= r; d += 1)
+            for (float t = 0; t < 2; t += 1) {
+                put(x + d, y - r - t, c);
+                put(x + d, y + r + t, c);
+                put(x - r - t, y + d, c);
+                put(x + r + t, y + d, c);
+            }
+    };
+    const std::uint32_t colours[] = {0xff4040, 0x40ff40, 0x4040ff, 0xff40ff, 0x40ffff};
+    for (std::size_t i = 0; i < s.segments.size(); ++i)
+        for (const auto& r : s.segments[i].rows)
+            for (int t = 0; t < 3; ++t) {
+                put(r.left + t, r.y, colours[i % 5]);
+                put(r.right - t, r.y, colours[i % 5]);
+            }
+    if (s.ball) box(s.ballX, s.ballY, s.ballWidth / 2, 0xff00ff);
+    if (s.current.seen) box(s.current.x, s.current.y, 8, 0xff0000);
+    if (s.currentAhead.seen) box(s.currentAhead.x, s.currentAhead.y, 5, 0xff0000);
+    if (s.next.seen) box(s.next.x, s.next.y, 8, 0x00ff00);
+    if (s.track.seen) box(s.track.x, s.track.y, 10, 0x0000ff);
+    if (s.shadowAhead) box(s.shadowX, s.shadowY, 12, 0xffffff);
+    if (s.underShadow.seen) box(s.underShadow.x, s.underShadow.y, 6, 0xffff00);
+}
+
 void WriteFrame(const std::string& dir, int index, const Image& f) {
     char name[512];
     std::snprintf(name, sizeof name, "%s/frame%05d.ppm", dir.c_str(), index);
@@ -162,8 +195,11 @@ int main(int argc, char** argv) {
         if (!window.Grab(frame)) break;
         frame.time = tick;
         ++frames;
-        if (!framesDir.empty() && frames % 3 == 0) WriteFrame(framesDir, frames, frame);
         seen.push_back(vision.Look(frame));
+        if (!framesDir.empty() && frames % 3 == 0) {
+            Mark(frame, seen.back());
+            WriteFrame(framesDir, frames, frame);
+        }
         if (seen.back().ball) ++ballFrames;
         if (seen.back().ball && !seen.back().segments.empty()) lastBall = tick;
         // The run is over once ball and plates have been gone a while: a finish or revive
@@ -178,11 +214,11 @@ int main(int argc, char** argv) {
             if (log)
                 std::fprintf(log,
                              "%.3f seen %.3f ball %d %.0f,%.0f cur %d %.0f w%.0f top %d next %d %.0f w%.0f "
-                             "shadow %d %.0f,%.0f on %d %.0f aim %d %s %.2f\n",
+                             "shadow %d %.0f,%.0f on %d %.0f aim %d %s %.2f hand %.0f\n",
                              tick - began, s.time - began, s.ball, s.ballX, s.ballY, s.current.seen,
                              s.current.x, s.current.width, s.currentTop, s.next.seen, s.next.x, s.next.width,
                              s.shadowAhead, s.shadowX, s.shadowY, s.underShadow.seen, s.underShadow.x,
-                             aim.act, aim.why, aim.dx);
+                             aim.act, aim.why, aim.dx, hand->Where());
         } else {
             hand->Act(tick, tick, Aim{});
         }
