@@ -3,6 +3,7 @@
 #include "content/LandingMarker.h"
 
 #include <cmath>
+#include <vector>
 
 #include "content/Tuning.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +13,10 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "framework/Pool.h"
 #include "game/GameController.h"
 #include "game/world/Character.h"
+#include "game/world/ComponentElements.h"
 
 namespace Content {
 namespace {
@@ -30,6 +33,32 @@ Quat OnSurface(Vec3 normal) {
     return glm::angleAxis(std::acos(glm::clamp(c, -1.0f, 1.0f)), axis / length);
 }
 }  // namespace
+
+// A flight that misses every plate still shows where it comes down to the track: the shadow
+// waits in the air beside the plate at the height of its surface, so a player sees how far to
+// steer to bring it onto the plate (a shadow that is simply gone says only that it misses).
+bool LandingMarker::BesideTrack(const std::vector<Vec3>& path, Engine::RaycastHit& at) const {
+    Files::Pool* plates = controller && controller->elements ? controller->elements->plate : nullptr;
+    if (!plates) return false;
+    const auto& list = plates->GetElements();
+    // A piece runs 12 along z and 10 down from where it is laid.
+    constexpr float length = 12.0f, drop = 10.0f;
+    const Vec3 up = glm::normalize(Vec3(0, length, drop));
+    for (const Vec3& p : path)
+        for (std::int32_t i = 0; i <= plates->parameters.index && i < static_cast<std::int32_t>(list.size());
+             ++i) {
+            const Files::CompnentNode* piece = list[static_cast<std::size_t>(i)];
+            if (!piece || !piece->gameObject->ActiveInHierarchy()) continue;
+            const Vec3 q = piece->GetTransform()->Position();
+            if (p.z < q.z || p.z > q.z + length) continue;
+            const float surface = q.y - (p.z - q.z) * drop / length;
+            if (p.y > surface) continue;
+            at.point = Vec3(p.x, surface, p.z);
+            at.normal = up;
+            return true;
+        }
+    return false;
+}
 
 void LandingMarker::Hide() {
     if (blob && blob->ActiveSelf()) blob->SetActive(false);
@@ -64,6 +93,7 @@ void LandingMarker::LateUpdate() {
     bool found = false;
     Vec3 from = start, point = start;
     float since = 0;
+    std::vector<Vec3> path;
     for (float t = 0; t < lookAhead && !found; t += frame) {
         // A run in GAME sets the velocity each frame; the prepare screen's drop is gravity alone.
         if (c->state == State::GAME) v = ball->FlightFrame(flight, v);
@@ -72,6 +102,7 @@ void LandingMarker::LateUpdate() {
         since += frame;
         if (since + 1e-5f < stepSeconds && t + frame < lookAhead) continue;
         since = 0;
+        path.push_back(point);
         const Vec3 piece = point - from;
         const float length = glm::length(piece);
         if (length > 1e-5f)
@@ -80,6 +111,7 @@ void LandingMarker::LateUpdate() {
         from = point;
     }
     physics->SetQueriesHitTriggers(triggers);
+    if (!found && BesideTrack(path, hit)) found = true;
     if (!found || hit.normal.y < 0.3f) {
         Hide();
         return;

@@ -2,7 +2,11 @@
 // ball, in a flight it waits on the plate the ball is falling toward (or is gone over a gap),
 // so a player can steer a long springboard jump onto a plate while it is still far below.
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Types.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine {
 class GameObject;
@@ -23,5 +27,7 @@ class LandingMarker : public Engine::Behaviour {
 
   private:
     void Hide();
+    // Where a flight along `path` that hits no plate reaches the track's height beside one.
+    bool BesideTrack(const std::vector<Engine::Vec3>& path, Engine::RaycastHit& at) const;
 };
 }  // namespace Content

@@ -373,3 +373,25 @@ TEST_F(ContentScene, TheShadowShowsASpringboardFlightsLandingFromItsStart) {
         EXPECT_NEAR(at.z, landed.z, 3.0f);
     }
 }
+
+// Steered off the first plate during the opening drop, the ball would miss it: the shadow then
+// waits beside the plate, in the air at the height of its surface, right under the ball's line.
+TEST_F(ContentScene, AFlightThatMissesThePlateShowsItsShadowBesideIt) {
+    StartRun();
+    Frames(10);
+    for (int i = 1; i <= 10; ++i) {
+        Pointer(270 + 400.0f * static_cast<float>(i) / 10.0f, true);
+        Frames(1);
+    }
+    Frames(10);
+    Engine::GameObject* blob = runtime.GetScene().Find("LandingMarker/Blob");
+    ASSERT_NE(blob, nullptr);
+    ASSERT_TRUE(blob->ActiveSelf());
+    const Engine::Vec3 at = blob->GetTransform()->Position();
+    const Plate* first = LivePlates().front();
+    const Engine::Vec3 plate = first->GetTransform()->Position();
+    EXPECT_NEAR(at.x, BallPosition().x, 0.5f);
+    EXPECT_GT(std::fabs(at.x - plate.x), 3.5f) << "the shadow should lie off the plate";
+    // On the plate's slope: 10 down for every 12 along.
+    EXPECT_NEAR(at.y, plate.y - (at.z - plate.z) * 10.0f / 12.0f, 0.5f);
+}

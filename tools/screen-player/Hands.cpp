@@ -51,19 +51,20 @@ void MouseHand::Step(double now) {
 void MouseHand::Act(double now, double seen, const Aim& aim) {
     const double w = window.Width();
     const double margin = 0.06 * w;
-    if (!regrip && down) {
-        if (aim.act) {
-            // The ball follows the hand with a short glide: the hand's place just before the
-            // sight is where the ball was going then.
-            const double wanted = At(seen - 0.05) + aim.dx / feel.unitsPerPixel;
-            if (std::fabs(aim.dx) > 0.15) goal = wanted;
-            if (goal < margin || goal > w - margin || (aim.settled && std::fabs(x - w / 2) > 0.3 * w)) {
-                // Out of room: lift the finger and put it down again in the middle.
-                window.Button(false);
-                down = false;
-                regrip = true;
-                goal = w / 2;
-            }
+    if (!regrip && down && aim.act) {
+        // The ball follows the hand with a short glide: the hand's place just before the sight
+        // is where the ball was going then.
+        const double wanted = At(seen - 0.05) + aim.dx / feel.unitsPerPixel;
+        goal = std::clamp(wanted, margin, w - margin);
+        const bool stuck =
+            (wanted < margin && x <= margin + 1) || (wanted > w - margin && x >= w - margin - 1);
+        const bool idle = aim.settled && std::fabs(x - w / 2) > 0.3 * w;
+        if (stuck || idle) {
+            // Out of room: lift the finger and put it down again in the middle.
+            window.Button(false);
+            down = false;
+            regrip = true;
+            goal = w / 2;
         }
     }
     Step(now);

@@ -1,6 +1,8 @@
 #include "tools/screen-player/Player.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ScreenPlayer {
 Aim Chooser::Choose(const Sight& s) {
@@ -51,6 +53,15 @@ Aim Chooser::Choose(const Sight& s) {
     // A plate seen too small to judge, or a misreading: no person throws the ball across the
     // whole track at once.
     if (std::fabs(aim.dx) > 8) return Aim{};
+    recent.emplace_back(aim.why, aim.dx);
+    if (recent.size() > 5) recent.pop_front();
+    std::vector<double> same;
+    for (const auto& [why, dx] : recent)
+        if (why == aim.why) same.push_back(dx);
+    // A reading seen once among the last few frames is not yet believed.
+    if (same.size() < 3) return Aim{};
+    std::nth_element(same.begin(), same.begin() + static_cast<std::ptrdiff_t>(same.size() / 2), same.end());
+    aim.dx = same[same.size() / 2];
     aim.act = true;
     return aim;
 }

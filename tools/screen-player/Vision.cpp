@@ -82,11 +82,24 @@ bool Vision::IsPlate(const Hsv& c) const {
            HueDistance(c.h, palette.plateHue) < 14;
 }
 
+bool Vision::IsOnPlate(const Hsv& c) const {
+    if (c.s < 0.5f || c.v < 0.35f) return false;
+    const bool red = c.h < 12 || c.h > 345;
+    const bool orange = c.h > 15 && c.h < 45 && c.v > 0.7f;
+    const bool cyan = c.h > 170 && c.h < 200 && c.v > 0.6f;
+    return red || orange || cyan;
+}
+
 // The shadow darkens the plate it lies on and keeps its hue; the helmet and the buildings' dark
 // faces are dark too but of another hue.
 bool Vision::IsShadow(const Hsv& c) const {
     return palette.plateKnown && c.v < 0.34f && c.v > 0.04f && c.s > 0.3f &&
            HueDistance(c.h, palette.plateHue) < 25;
+}
+
+// A shadow waiting in the air beside a plate is darker than anything else in the picture.
+bool Vision::IsDark(const Hsv& c) const {
+    return c.v < 0.27f && c.s > 0.25f;
 }
 
 // The ball and its rider are the strongly coloured things that are neither plate nor sky.
@@ -199,17 +212,26 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
     // Shadow pixels counted in cells; the largest patch of touching cells is the shadow.
     constexpr int cell = 16;
     const int cw = (w + cell - 1) / cell, ch = (h + cell - 1) / cell;
-    std::vector<int> count(static_cast<std::size_t>(cw * ch), 0);
-    for (int y = static_cast<int>(0.3 * h); y < static_cast<int>(0.97 * h); y += kStep)
-        for (int x = 0; x < w; x += kStep)
-            if (IsShadow(ToHsv(f.At(x, y)))) count[static_cast<std::size_t>((y / cell) * cw + x / cell)] += 1;
+    std::vector<int> count(static_cast<std::size_t>(cw * ch), 0), dark(count.size(), 0);
+    // Below 0.9 of the height the power-up bar's dark icon would pass for a shadow.
+    for (int y = static_cast<int>(0.3 * h); y < static_cast<int>(0.9 * h); y += kStep)
+        for (int x = 0; x < w; x += kStep) {
+            const Hsv c = ToHsv(f.At(x, y));
+            const std::size_t i = static_cast<std::size_t>((y / cell) * cw + x / cell);
+            if (IsShadow(c))
+                count[i] += 1;
+            else if (IsDark(c)) {
+                count[i] += 1;
+                dark[i] += 1;
+            }
+        }
     std::vector<int> label(count.size(), -1);
-    double bestN = 0, bestX = 0, bestY = 0;
+    double bestN = 0, bestX = 0, bestY = 0, bestW = 0, under = 0;
     for (std::size_t start = 0; start < count.size(); ++start) {
         if (count[start] < 4 || label[start] >= 0) continue;
         std::vector<std::size_t> stack{start};
         label[start] = static_cast<int>(start);
-        double n = 0, sx = 0, sy = 0;
+        double n = 0, sx = 0, sy = 0, off = 0;
         int x0 = cw, x1 = -1, y0 = ch, y1 = -1;
         while (!stack.empty()) {
             const std::size_t i = stack.back();
@@ -220,6 +242,7 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
             y0 = std::min(y0, cy);
             y1 = std::max(y1, cy);
             n += count[i];
+            off += dark[i];
             sx += count[i] * (cx + 0.5) * cell;
             sy += count[i] * (cy + 0.5) * cell;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
@@ -232,30 +255,45 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
                 }
             }
         }
+        // Any patch at the ball is the shadow under it (the ball hides its middle, so it may
+        // show as two halves); a shadow elsewhere is where a flight comes down.
+        const float bx0 = sight.ballX - 1.3f * sight.ballWidth, bx1 = sight.ballX + 1.3f * sight.ballWidth;
+        const float by0 = sight.ballY - 1.8f * sight.ballWidth, by1 = sight.ballY + 0.8f * sight.ballWidth;
+        const bool floating = off > 0.6 * n;
+        if (!floating && (x1 + 1) * cell >= bx0 && x0 * cell <= bx1 && (y1 + 1) * cell >= by0 &&
+            y0 * cell <= by1) {
+            under += n;
+            continue;
+        }
         // A plate's shaded side is dark in the plate's hue too, but a long thin strip with the
         // plate above it; the shadow is a round patch lying on the plate, plate colour beside it.
         const int across = x1 - x0 + 1, tall = y1 - y0 + 1;
         if (across > 4 * tall) continue;
-        const int my = static_cast<int>(sy / n), lx = x0 * cell - 8, rx = (x1 + 1) * cell + 8;
-        const bool plateBeside =
-            (lx >= 0 && IsPlate(ToHsv(f.At(lx, my)))) || (rx < w && IsPlate(ToHsv(f.At(rx, my))));
-        if (!plateBeside) continue;
+        // The shaded side of a near plate runs off the window's edge; a shadow lies within.
+        if (x0 == 0 || x1 == cw - 1) continue;
+        const int mx = static_cast<int>(sx / n), my = static_cast<int>(sy / n);
+        auto plate = [&](int x, int y) { return f.Inside(x, y) && IsPlate(ToHsv(f.At(x, y))); };
+        const bool left = plate(x0 * cell - 8, my), right = plate((x1 + 1) * cell + 8, my);
+        const bool above = plate(mx, y0 * cell - 8), below = plate(mx, (y1 + 1) * cell + 8);
+        // Plate all round, or (near a plate's edge) on one side and above and below it: a
+        // plate's dark side has the sky below it.
+        // A shadow beside a plate, over the sky, needs none of this.
+        if (!floating && !((left && right) || ((left || right) && above && below))) continue;
         if (n > bestN) {
             bestN = n;
             bestX = sx / n;
             bestY = sy / n;
+            bestW = (x1 - x0 + 1) * cell;
         }
     }
-    if (bestN < 30) return;
-    // Under a rolling ball the shadow shows around its upper half.
-    const float dx = static_cast<float>(bestX) - sight.ballX, dy = static_cast<float>(bestY) - sight.ballY;
-    if (std::fabs(dx) < sight.ballWidth && dy > -1.6f * sight.ballWidth && dy < 0.6f * sight.ballWidth) {
-        sight.shadowUnder = true;
-    } else {
-        sight.shadowAhead = true;
-        sight.shadowX = static_cast<float>(bestX);
-        sight.shadowY = static_cast<float>(bestY);
-    }
+    sight.shadowUnder = under > 25;
+    // While the shadow lies under the ball the ball is on the ground: a dark patch elsewhere is
+    // something else.
+    if (bestN < 30 || sight.shadowUnder) return;
+    sight.shadowAhead = true;
+    sight.shadowX = static_cast<float>(bestX);
+    sight.shadowY = static_cast<float>(bestY);
+    sight.shadowWidth = static_cast<float>(bestW);
 }
 
 // Runs of plate colour on row y, joined across holes (gems, hurdles, the ball and its shadow)
@@ -264,7 +302,13 @@ std::vector<std::pair<float, float>> Vision::Spans(const Image& f, int y, float 
     std::vector<std::pair<float, float>> spans;
     int start = -1, last = -1;
     for (int x = 0; x < f.width; x += kStep) {
-        if (!IsPlate(ToHsv(f.At(x, y)))) continue;
+        const Hsv c = ToHsv(f.At(x, y));
+        if (!IsPlate(c)) {
+            // Hurdles, gems and springboard stripes stand on a plate and hide its edge behind
+            // them: they carry a run on, though they never start one.
+            if (start >= 0 && x - last <= bridge && IsOnPlate(c)) last = x;
+            continue;
+        }
         if (start >= 0 && x - last <= bridge) {
             last = x;
             continue;
@@ -306,32 +350,6 @@ Line FitRows(const std::vector<std::pair<float, float>>& points) {
     return line;
 }
 
-bool Clear(const Segment::Row& r, int width) {
-    return r.left > 2 && r.right < width - 3;
-}
-
-Line FitWidth(const Segment& s, int width) {
-    std::vector<std::pair<float, float>> points;
-    for (const auto& r : s.rows)
-        if (Clear(r, width)) points.emplace_back(static_cast<float>(r.y), r.right - r.left);
-    return FitRows(points);
-}
-
-// The plate's middle on each row: straight from both edges where both show, else from the one
-// edge that shows and the fitted width.
-Line FitMiddle(const Segment& s, int width, const Line& w) {
-    std::vector<std::pair<float, float>> points;
-    for (const auto& r : s.rows) {
-        const float y = static_cast<float>(r.y);
-        if (Clear(r, width))
-            points.emplace_back(y, (r.left + r.right) / 2);
-        else if (r.left <= 2 && r.right < width - 3)
-            points.emplace_back(y, r.right - w.At(y) / 2);
-        else if (r.left > 2)
-            points.emplace_back(y, r.left + w.At(y) / 2);
-    }
-    return FitRows(points);
-}
 }  // namespace
 
 void Vision::FindPlates(const Image& f, Sight& sight) const {
@@ -404,16 +422,28 @@ void Vision::FindPlates(const Image& f, Sight& sight) const {
     // further up, drawn on (a plate's edges are straight lines on the screen).
     const Segment& first = sight.segments.front();
     std::size_t after = 0;
-    if (sight.ball && first.Bottom() >= sight.ballY - 0.2f * sight.ballWidth &&
+    // Only with its shadow under it does the ball roll on that plate: in a flight a plate far below
+    // shows behind the ball too.
+    if (sight.ball && sight.shadowUnder && first.Bottom() >= sight.ballY - 0.2f * sight.ballWidth &&
         first.rows.front().left - 4 <= sight.ballX && sight.ballX <= first.rows.front().right + 4) {
         const float ground =
             std::min(static_cast<float>(first.Bottom()), sight.ballY + 0.4f * sight.ballWidth);
-        const Line width = FitWidth(first, f.width);
-        if (width.ok) {
-            const Line middle = FitMiddle(first, f.width, width);
-            sight.current = {true, middle.At(ground), ground, width.At(ground)};
+        // Each edge is a straight line: fitted from the rows where it shows (not cut off by
+        // the window's side), leaving out the very end where the next plate may join in.
+        std::vector<std::pair<float, float>> lefts, rights;
+        const std::size_t used = first.rows.size() > 6 ? first.rows.size() - 3 : first.rows.size();
+        for (std::size_t i = 0; i < used && i < first.rows.size(); ++i) {
+            const Segment::Row& r = first.rows[i];
+            if (r.left > 2) lefts.emplace_back(static_cast<float>(r.y), r.left);
+            if (r.right < f.width - 3) rights.emplace_back(static_cast<float>(r.y), r.right);
+        }
+        const Line left = FitRows(lefts), right = FitRows(rights);
+        if (left.ok && right.ok) {
             const float ahead = ground - 0.25f * (ground - first.Top());
-            sight.currentAhead = {true, middle.At(ahead), ahead, width.At(ahead)};
+            sight.current = {true, (left.At(ground) + right.At(ground)) / 2, ground,
+                             right.At(ground) - left.At(ground)};
+            sight.currentAhead = {true, (left.At(ahead) + right.At(ahead)) / 2, ahead,
+                                  right.At(ahead) - left.At(ahead)};
         } else {
             sight.current = {true, first.Centre(0), ground, first.Width(0)};
             sight.currentAhead = sight.current;
@@ -447,14 +477,14 @@ void Vision::FindPlates(const Image& f, Sight& sight) const {
         }
         sight.next = at;
     }
-    // The track at about the ball's height on the screen, for a ball in the air with no
+    // The track nearest the ball's height on the screen, for a ball in the air with no
     // shadow: the first plate-coloured run of some width from the ball's row up.
     if (sight.ball) {
-        for (int y = static_cast<int>(sight.ballY); y > sight.ballY - 0.15f * h && y >= top; y -= kStep) {
+        for (int y = static_cast<int>(sight.ballY); y >= top; y -= kStep) {
             const auto spans = Spans(f, y, 40);
             const std::pair<float, float>* nearest = nullptr;
             for (const auto& span : spans)
-                if (span.second - span.first > 40 &&
+                if (span.second - span.first > 16 &&
                     (!nearest || std::fabs((span.first + span.second) / 2 - sight.ballX) <
                                      std::fabs((nearest->first + nearest->second) / 2 - sight.ballX)))
                     nearest = &span;
@@ -465,18 +495,23 @@ void Vision::FindPlates(const Image& f, Sight& sight) const {
             }
         }
     }
-    // The plate the shadow lies on: the plate-coloured run through the shadow on its row.
+    // The plate the shadow lies on, or beside: the plate-coloured run through the shadow on
+    // its row, else the nearest one on that row.
     if (sight.shadowAhead) {
         const int y = static_cast<int>(sight.shadowY);
+        float nearest = 1e9f;
         for (int dy : {0, -6, 6, -12, 12}) {
             if (y + dy < top || y + dy >= h) continue;
-            for (const auto& span : Spans(f, y + dy, 0.5f * f.width))
-                if (span.first - 4 <= sight.shadowX && sight.shadowX <= span.second + 4 &&
-                    span.second - span.first > 30) {
+            for (const auto& span : Spans(f, y + dy, 1.5f * sight.shadowWidth)) {
+                if (span.second - span.first < 16) continue;
+                const float d = std::max({0.0f, span.first - sight.shadowX, sight.shadowX - span.second});
+                if (d < nearest) {
+                    nearest = d;
                     sight.underShadow = {true, (span.first + span.second) / 2, static_cast<float>(y + dy),
                                          span.second - span.first};
-                    return;
                 }
+            }
+            if (nearest <= 4) return;
         }
     }
 }

@@ -40,7 +40,7 @@ struct Sight {
     float ballX = 0, ballY = 0, ballWidth = 0;
     // The shadow lies elsewhere than under the ball: the ball is in the air.
     bool shadowAhead = false;
-    float shadowX = 0, shadowY = 0;
+    float shadowX = 0, shadowY = 0, shadowWidth = 0;
     bool shadowUnder = false;
     std::vector<Segment> segments;
     PlateAt current;       // the plate under the ball, at the ball's row
@@ -70,6 +70,8 @@ class Vision {
     void LearnColours(const Image& frame);
     bool IsPlate(const Hsv& c) const;
     bool IsShadow(const Hsv& c) const;
+    bool IsOnPlate(const Hsv& c) const;
+    bool IsDark(const Hsv& c) const;
     bool IsBall(const Hsv& c) const;
     void FindBall(const Image& frame, Sight& sight) const;
     void FindShadow(const Image& frame, Sight& sight) const;
