@@ -211,6 +211,8 @@ void BuildController(Build& b) {
     plates->settings.plate.active = Tuning::PlateActive;
     plates->settings.plate.size = Tuning::PlateSize;
     plates->settings.plate.space = Tuning::PlateSpace;
+    plates->settings.plate.firstLevels = Tuning::GentleLevels;
+    plates->settings.plate.firstLevelsShift = Tuning::GentleShift;
     plates->settings.decoration.active = Tuning::DecorationActive;
     plates->settings.decoration.minCount = Tuning::DecorationMinCount;
     plates->settings.decoration.maxCount = Tuning::DecorationMaxCount;

@@ -69,6 +69,13 @@ inline constexpr Engine::Vec3 PlateSize{6.0f, 1.0f, 1.0f};
 // a plate following its slope (down 0.83 per unit forward); at landing speed it clears a
 // 4-unit gap about 6.5 units lower, so an 8-unit step down is a short, safe hop.
 inline constexpr Engine::Vec3 PlateSpace{8.0f, 8.0f, 4.0f};
+// The first level's plates step sideways half as far (1.5 to 3 units instead of 3 to 6): with
+// the camera this close the next plate shows beside the end of the one under the ball only in
+// the last half second, and its gap is crossed in about 0.45 s, too little for a person's
+// reaction and hand to move a whole plate's width. A half-step still has to be steered, but
+// a late reaction still lands on the plate. Later levels keep the full step.
+inline constexpr std::int32_t GentleLevels = 1;
+inline constexpr double GentleShift = 0.5;
 inline constexpr bool PlateActive = true;
 inline constexpr bool DecorationActive = true;
 inline constexpr std::int32_t DecorationMinCount = 1;

@@ -12,6 +12,7 @@
 #include "framework/nodes/Tweener_Misc.h"
 #include "framework/nodes/Tweener_Move.h"
 #include "game/GameController.h"
+#include "game/progress/LevelNumber.h"
 #include "game/world/Boost.h"
 #include "game/world/ComponentElements.h"
 #include "game/world/Eased.h"
@@ -30,6 +31,11 @@ ComponentElements* Elements(Files::App::GameController* controller) {
 double Plate::ClampX(double x) const {
     return Math::Range(x, -static_cast<double>(settings.plate.space.x),
                        static_cast<double>(settings.plate.space.x));
+}
+
+double Plate::ShiftOf(const Step& step) const {
+    const bool early = LevelNumber::Stored() <= settings.plate.firstLevels;
+    return step.widthFactor * (early ? settings.plate.firstLevelsShift : 1.0);
 }
 
 void Plate::Reset() {
@@ -107,7 +113,7 @@ void Plate::Create() {
 
     for (std::int32_t n = 0; n < count; ++n) {
         const double width = index <= 20 ? 6.0 : static_cast<double>(Math::Random(3, 5));
-        const double shift = step.widthFactor * width;
+        const double shift = ShiftOf(step) * width;
 
         for (std::int32_t p = 0; p < step.size; ++p) {
             if (settings.plate.active) {

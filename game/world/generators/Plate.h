@@ -19,6 +19,9 @@ class Plate : public Components {
         bool active = false;
         Engine::Vec3 size{1};   // x: width for single gems; y, z: scale of every piece
         Engine::Vec3 space{0};  // x: lateral bound; y: height lost per gap; z: gap length
+        // Up to this level each step's sideways shift is scaled by `firstLevelsShift`.
+        std::int32_t firstLevels = 0;
+        double firstLevelsShift = 1;
     };
     struct DecorationSettings {
         bool active = false;
@@ -65,5 +68,7 @@ class Plate : public Components {
     void LayPickups(Files::CompnentNode* piece, std::int32_t p, double width, double shift, const Step& step);
     Files::CompnentNode* LayGem(Files::CompnentNode* piece, double width, double x, double y, double z);
     double ClampX(double x) const;
+    // How far the next plate moves sideways, as a part of the plate's width.
+    double ShiftOf(const Step& step) const;
 };
 }  // namespace Files::App::Generators
