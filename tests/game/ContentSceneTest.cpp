@@ -25,6 +25,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/Pool.h"
+#include "framework/Storage.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
@@ -350,7 +351,6 @@ TEST_F(ContentScene, ARebuildStartsFromACleanScene) {
     EXPECT_FALSE(gc->character->states.create);
     EXPECT_GT(LivePlates().size(), 10u);
 }
-}  // namespace
 
 // Early in a springboard flight the shadow already lies where the ball comes down: a player
 // steers the whole flight by it, not only its last moments.
@@ -395,3 +395,39 @@ TEST_F(ContentScene, AFlightThatMissesThePlateShowsItsShadowBesideIt) {
     // On the plate's slope: 10 down for every 12 along.
     EXPECT_NEAR(at.y, plate.y - (at.z - plate.z) * 10.0f / 12.0f, 0.5f);
 }
+
+// The first level's plates step sideways at most half a plate's width, the second level's up
+// to a whole one.
+TEST_F(ContentScene, TheFirstLevelsPlatesStepSidewaysHalfAsFar) {
+    auto widestStep = [&] {
+        float widest = 0;
+        float last = 0;
+        bool first = true;
+        for (Plate* p : LivePlates()) {
+            if (!p->collider1->IsEnabled()) continue;
+            const float x = p->GetTransform()->Position().x;
+            if (!first) widest = std::max(widest, std::fabs(x - last));
+            last = x;
+            first = false;
+        }
+        return widest;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+    Frames(2);
+    const float gentle = widestStep();
+    EXPECT_LE(gentle, 3.0f + 1e-3f);
+    EXPECT_GE(gentle, 1.5f);
+
+    Files::Storage::SetInt("levelno", 2);
+    runtime.ResetScene();
+    Engine::ResetSceneSubsystems(runtime, {});
+    loop.Reset();
+    Content::BuildGame(runtime);
+    runtime.GetScene().FlushAwake();
+    gc = Content::FindController(runtime);
+    ASSERT_NE(gc, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+    Frames(2);
+    EXPECT_GT(widestStep(), 3.0f + 1e-3f);
+}
+}  // namespace
