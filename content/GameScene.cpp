@@ -606,6 +606,8 @@ void BuildCanvas(Build& b) {
     environment->background = LiveNode(background);
 
     BuildPlayArea(b, canvas);
+    // Under the HUD, so the pause popup's backdrop dims the power-up bar with the rest.
+    BuildPowerDisplay(b, canvas);
 
     auto* hud = Fill(b.scene, "Game", canvas)->AddComponent<Files::App::Screens::ScreenGame>();
     hud->controller = b.gc;
@@ -628,7 +630,6 @@ void BuildCanvas(Build& b) {
     Screens::BuildStore(b.scene, canvas, b.gc);
     BuildGems(b, canvas);
     BuildLives(b, canvas);
-    BuildPowerDisplay(b, canvas);
 
     hud->Confetti = BuildConfetti(b);
 

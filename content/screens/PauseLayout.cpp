@@ -7,6 +7,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "game/GameController.h"
@@ -35,6 +36,9 @@ Files::App::Popups::Pause* BuildPause(Engine::Scene& scene, Engine::GameObject* 
 
     pause->texts.title =
         TextNode(scene, "Title", root, {0, -348}, {1000, 180}, "PAUSED", 140, White, Anchor::Top);
+    // The popup places its title 348 under the top; hung from its top edge there, the title
+    // stays clear of the level bar and the distance line under it.
+    static_cast<Engine::RectTransform*>(pause->texts.title->GetTransform())->SetPivot({0.5f, 1.0f});
     pause->buttons.resume = MakeButton(scene, "Resume", root, {0, 200}, {600, 190},
                                        PauseLook("UI/Play", "RESUME", Go), [pause] { pause->OnClose(); });
     pause->buttons.restart =

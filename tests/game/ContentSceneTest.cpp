@@ -430,4 +430,33 @@ TEST_F(ContentScene, TheFirstLevelsPlatesStepSidewaysHalfAsFar) {
     Frames(2);
     EXPECT_GT(widestStep(), 3.0f + 1e-3f);
 }
+// The pause popup covers the power-up bar with its backdrop (the bar is drawn before the HUD
+// that holds the popup), and its title hangs below the level bar instead of over it.
+TEST_F(ContentScene, ThePausePopupDimsThePowerBarAndItsTitleClearsTheLevelBar) {
+    Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const auto& children = canvas->Children();
+    auto place = [&](const char* name) {
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i]->name == name) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(place("PowerBar"), 0);
+    ASSERT_GE(place("Game"), 0);
+    EXPECT_LT(place("PowerBar"), place("Game"));
+
+    StartRun();
+    Frames(30);
+    gc->screens.game->OnPause(true);
+    Frames(40);
+    auto bounds = [&](const char* path) {
+        Engine::GameObject* o = runtime.GetScene().Find(path);
+        Engine::Vec3 corners[4];
+        if (o) static_cast<Engine::RectTransform*>(o->GetTransform())->GetWorldCorners(corners);
+        return std::pair<float, float>(corners[0].y, corners[2].y);  // bottom, top
+    };
+    const auto title = bounds("Canvas/Game/PausePopup/Title");
+    const auto bar = bounds("Canvas/Game/Progress");
+    EXPECT_LT(title.second, bar.first) << "the title's top reaches into the level bar";
+}
 }  // namespace
