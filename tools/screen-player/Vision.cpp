@@ -210,7 +210,7 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
     if (!sight.ball) return;
     const int w = f.width, h = f.height;
     // Shadow pixels counted in cells; the largest patch of touching cells is the shadow.
-    constexpr int cell = 16;
+    constexpr int cell = 8;
     const int cw = (w + cell - 1) / cell, ch = (h + cell - 1) / cell;
     std::vector<int> count(static_cast<std::size_t>(cw * ch), 0), dark(count.size(), 0);
     // Below 0.9 of the height the power-up bar's dark icon would pass for a shadow.
@@ -228,7 +228,7 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
     std::vector<int> label(count.size(), -1);
     double bestN = 0, bestX = 0, bestY = 0, bestW = 0, under = 0;
     for (std::size_t start = 0; start < count.size(); ++start) {
-        if (count[start] < 4 || label[start] >= 0) continue;
+        if (count[start] < 3 || label[start] >= 0) continue;
         std::vector<std::size_t> stack{start};
         label[start] = static_cast<int>(start);
         double n = 0, sx = 0, sy = 0, off = 0;
@@ -249,7 +249,7 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
                 const int nx = cx + dx, ny = cy + dy;
                 if (nx < 0 || ny < 0 || nx >= cw || ny >= ch) continue;
                 const std::size_t j = static_cast<std::size_t>(ny * cw + nx);
-                if (count[j] >= 4 && label[j] < 0) {
+                if (count[j] >= 3 && label[j] < 0) {
                     label[j] = static_cast<int>(start);
                     stack.push_back(j);
                 }
@@ -260,6 +260,10 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
         const float bx0 = sight.ballX - 1.3f * sight.ballWidth, bx1 = sight.ballX + 1.3f * sight.ballWidth;
         const float by0 = sight.ballY - 1.8f * sight.ballWidth, by1 = sight.ballY + 0.8f * sight.ballWidth;
         const bool floating = off > 0.6 * n;
+        // The rider's dark helmet sits on the ball.
+        if (floating && std::fabs(sx / n - sight.ballX) < 0.6 * sight.ballWidth &&
+            std::fabs(sy / n - sight.ballY) < 0.9 * sight.ballWidth)
+            continue;
         if (!floating && (x1 + 1) * cell >= bx0 && x0 * cell <= bx1 && (y1 + 1) * cell >= by0 &&
             y0 * cell <= by1) {
             under += n;
@@ -279,8 +283,10 @@ void Vision::FindShadow(const Image& f, Sight& sight) const {
         // plate's dark side has the sky below it.
         // A shadow beside a plate, over the sky, needs none of this.
         if (!floating && !((left && right) || ((left || right) && above && below))) continue;
-        if (n > bestN) {
-            bestN = n;
+        // A shadow far below is small: a few pixels of it are enough when it is that dark.
+        const double weight = floating ? 4 * n : n;
+        if (weight > bestN) {
+            bestN = weight;
             bestX = sx / n;
             bestY = sy / n;
             bestW = (x1 - x0 + 1) * cell;

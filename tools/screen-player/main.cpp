@@ -109,6 +109,17 @@ void WriteFrame(const std::string& dir, int index, const Image& f) {
     std::fclose(out);
 }
 
+// A finish screen or a popup lies over the world: most of the window is its dark backdrop.
+bool Covered(const Image& f) {
+    int dark = 0, all = 0;
+    for (int y = 0; y < f.height; y += 8)
+        for (int x = 0; x < f.width; x += 8) {
+            ++all;
+            if (ToHsv(f.At(x, y)).v < 0.42f) ++dark;
+        }
+    return dark > all * 6 / 10;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: skyroll_screen_player --mode mouse|keys [--seconds S] [--reaction S]\n"
@@ -201,10 +212,9 @@ int main(int argc, char** argv) {
             WriteFrame(framesDir, frames, frame);
         }
         if (seen.back().ball) ++ballFrames;
-        if (seen.back().ball && !seen.back().segments.empty()) lastBall = tick;
-        // The run is over once ball and plates have been gone a while: a finish or revive
-        // screen lies over the world.
-        if (tick - lastBall > 3) break;
+        if (!Covered(frame)) lastBall = tick;
+        // The run is over once a finish or revive screen has covered the world for a moment.
+        if (tick - lastBall > 1.5) break;
         // Acting on what the eyes showed a reaction time ago.
         while (seen.size() > 1 && seen[1].time <= tick - limits.reaction) seen.pop_front();
         const Sight& s = seen.front();
