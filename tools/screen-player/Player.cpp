@@ -55,10 +55,11 @@ Aim Chooser::Choose(const Sight& s) {
     if (std::fabs(aim.dx) > 8) return Aim{};
     recent.emplace_back(aim.why, aim.dx);
     if (recent.size() > 5) recent.pop_front();
+    // Every reading of the last few frames counts, whatever it was read from: the shadow, the
+    // plate under the ball and the one ahead all say where the ball should go.
     std::vector<double> same;
-    for (const auto& [why, dx] : recent)
-        if (why == aim.why) same.push_back(dx);
-    // A reading seen once among the last few frames is not yet believed.
+    for (const auto& reading : recent) same.push_back(reading.second);
+    // A reading seen once or twice among the last few frames is not yet believed.
     if (same.size() < 3) return Aim{};
     std::nth_element(same.begin(), same.begin() + static_cast<std::ptrdiff_t>(same.size() / 2), same.end());
     aim.dx = same[same.size() / 2];

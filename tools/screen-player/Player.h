@@ -40,8 +40,7 @@ class Chooser {
     Feel feel;
     double ballScale = 0;  // units a pixel at the ball's distance, kept through flights
     double lastTop = -1, lastTime = 0, edgeSpeed = 0;
-    // The last few readings of the same kind: the eyes settle on a steady value, not on each
-    // frame's flicker.
+    // The last few readings: the eyes settle on a steady value, not on each frame's flicker.
     std::deque<std::pair<const char*, double>> recent;
 };
 
