@@ -203,8 +203,10 @@ void PhysicsWorldImpl::ReportExits(Collider& c) {
 // ---- structure -------------------------------------------------------------------------
 
 RigidBody* PhysicsWorldImpl::ResolveBody(const Collider& c) const {
+    // Asked when a collider joins, which pooled pieces do all the time: a remembered lookup on
+    // every object up the chain would cost heap blocks for each new piece.
     for (const GameObject* o = c.gameObject; o; o = o->Parent()) {
-        RigidBody* b = o->GetComponent<RigidBody>();
+        RigidBody* b = o->GetComponentUnremembered<RigidBody>();
         if (b && b->registered && b->proxy && b->world == &owner) return b;
     }
     return nullptr;

@@ -157,6 +157,7 @@ bool Prefs::Reopen() {
     locked = false;
     if (!Open(kRetryWaitMilliseconds) || !db) {
         values = std::move(session);
+        RelistDirty();
         // Still locked: the next Save tries again. Anything else has been logged by Open and
         // leaves the store in memory for good, as at start.
         return false;
@@ -165,14 +166,11 @@ bool Prefs::Reopen() {
     if (clearAll) {
         values = std::move(session);
     } else {
-        for (const std::string& key : dirty) {
-            auto it = session.find(key);
-            if (it == session.end())
-                values.erase(key);
-            else
-                values[key] = std::move(it->second);
-        }
+        for (const std::string& key : deleted) values.erase(key);
+        for (auto& [key, value] : session)
+            if (value.dirty) values[key] = std::move(value);
     }
+    RelistDirty();
     Engine::Log("prefs: " + path + " is free again; writing the changes kept in memory");
     return true;
 }
@@ -360,8 +358,17 @@ void Prefs::MoveAside(const std::string& reason) {
     Open(kOpenWaitMilliseconds);
 }
 
-void Prefs::MarkDirty(const std::string& key) {
-    dirty.insert(key);
+void Prefs::MarkDirty(Entry& entry) {
+    if (!deleted.empty()) deleted.erase(entry.first);
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty.push_back(&entry);
+}
+
+void Prefs::RelistDirty() {
+    dirty.clear();
+    for (Entry& entry : values)
+        if (entry.second.dirty) dirty.push_back(&entry);
 }
 
 int Prefs::GetInt(const std::string& key, int def) const {
@@ -370,11 +377,12 @@ int Prefs::GetInt(const std::string& key, int def) const {
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
-    Value& v = values[key];
+    Entry& entry = *values.try_emplace(key).first;
+    Value& v = entry.second;
     v.isString = false;
     v.number = value;
     v.text.clear();
-    MarkDirty(key);
+    MarkDirty(entry);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& def) const {
@@ -383,11 +391,12 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) con
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
-    Value& v = values[key];
+    Entry& entry = *values.try_emplace(key).first;
+    Value& v = entry.second;
     v.isString = true;
     v.number = 0;
     v.text = value;
-    MarkDirty(key);
+    MarkDirty(entry);
 }
 
 bool Prefs::HasKey(const std::string& key) const {
@@ -401,12 +410,17 @@ bool Prefs::IsString(const std::string& key) const {
 
 void Prefs::DeleteKey(const std::string& key) {
     // Everything on disk is also in memory, so a key we do not hold has nothing to delete.
-    if (values.erase(key) != 0) MarkDirty(key);
+    auto it = values.find(key);
+    if (it == values.end()) return;
+    if (it->second.dirty) std::erase(dirty, &*it);
+    deleted.insert(key);
+    values.erase(it);
 }
 
 void Prefs::DeleteAll() {
     values.clear();
     dirty.clear();
+    deleted.clear();
     clearAll = true;
 }
 
@@ -424,25 +438,30 @@ bool Prefs::Save() {
     // want of it.
     if (!Exec(db, "BEGIN IMMEDIATE", &error)) return fail(error);
     if (clearAll && !Exec(db, "DELETE FROM prefs", &error)) return fail(error);
-    for (const std::string& key : dirty) {
-        auto it = values.find(key);
-        sqlite3_stmt* s = it == values.end() ? erase : upsert;
+    auto run = [this](sqlite3_stmt* s, const std::string& key, const Value* value) {
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (it != values.end()) {
-            if (it->second.isString)
-                sqlite3_bind_text(s, 2, it->second.text.data(), static_cast<int>(it->second.text.size()),
+        if (value) {
+            if (value->isString)
+                sqlite3_bind_text(s, 2, value->text.data(), static_cast<int>(value->text.size()),
                                   SQLITE_STATIC);
             else
-                sqlite3_bind_int(s, 2, it->second.number);
+                sqlite3_bind_int(s, 2, value->number);
         }
-        int rc = sqlite3_step(s);
+        const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
-    }
+        return rc == SQLITE_DONE;
+    };
+    // A key is never both deleted and listed as changed, so the order of the two is free.
+    for (const std::string& key : deleted)
+        if (!run(erase, key, nullptr)) return fail(sqlite3_errmsg(db));
+    for (const Entry* entry : dirty)
+        if (!run(upsert, entry->first, &entry->second)) return fail(sqlite3_errmsg(db));
     if (!Exec(db, "COMMIT", &error)) return fail(error);
+    for (Entry* entry : dirty) entry->second.dirty = false;
     dirty.clear();
+    deleted.clear();
     clearAll = false;
     return true;
 }

@@ -46,7 +46,7 @@ class Prefs {
     bool IsPersistent() const { return db != nullptr; }
     // True while the file is held locked by another program (Save keeps trying).
     bool IsLocked() const { return locked; }
-    bool HasUnsavedChanges() const { return clearAll || !dirty.empty(); }
+    bool HasUnsavedChanges() const { return clearAll || !dirty.empty() || !deleted.empty(); }
 
     // SDL's per-user preference folder plus "prefs.sqlite3", or "./prefs.sqlite3".
     static std::string DefaultPath();
@@ -56,9 +56,11 @@ class Prefs {
   private:
     struct Value {
         bool isString = false;
+        bool dirty = false;  // listed in `dirty`
         int number = 0;
         std::string text;
     };
+    using Entry = std::map<std::string, Value>::value_type;
     bool Open(int busyMilliseconds);
     bool Load();
     // Reads every row into `values`; SQLite's last code, SQLITE_DONE when all were read.
@@ -69,15 +71,20 @@ class Prefs {
     bool HoldOff();
     void Close();
     void MoveAside(const std::string& reason);
-    void MarkDirty(const std::string& key);
+    void MarkDirty(Entry& entry);
+    // Lists every value marked dirty again, after `values` was rebuilt.
+    void RelistDirty();
 
     std::string path;
     std::map<std::string, Value> values;
-    std::set<std::string> dirty;  // changed or deleted since the last save
-    bool clearAll = false;        // DeleteAll since the last save
-    bool locked = false;          // the file was locked by another program when last tried
-    bool lockReported = false;    // the log has said so
-    double lastTry = 0;           // when Save last tried a locked file (steady seconds)
+    // Changed since the last save. The map's entries stay where they are, so pointers to them
+    // are kept, and marking a key the game saves over and over costs no heap block.
+    std::vector<Entry*> dirty;
+    std::set<std::string> deleted;  // deleted since the last save (rare: kept by name)
+    bool clearAll = false;          // DeleteAll since the last save
+    bool locked = false;            // the file was locked by another program when last tried
+    bool lockReported = false;      // the log has said so
+    double lastTry = 0;             // when Save last tried a locked file (steady seconds)
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
