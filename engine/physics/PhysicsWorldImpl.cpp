@@ -252,6 +252,12 @@ void PhysicsWorldImpl::Sync() {
     for (std::size_t i = 0; i < dirtyColliders.size(); ++i) {
         Collider& c = *dirtyColliders[i];
         c.syncQueued = false;
+        if (c.proxy && c.proxy->dormant) {
+            if (!c.registered || Wake(c)) continue;
+        } else if (!c.registered && c.proxy && !c.proxy->isBody && c.proxy->inWorld && !c.proxy->doomed) {
+            Sleep(c);
+            continue;
+        }
         Detach(c);
         if (c.registered) Attach(c);
     }
@@ -277,6 +283,8 @@ void PhysicsWorldImpl::Sync() {
     if (reinsertAll) {
         reinsertAll = false;
         for (auto& p : proxies) {
+            // A dormant proxy has no pairs; waking looks for them under the matrix of then.
+            if (p->dormant) continue;
             RemoveFromWorld(*p);
             AddToWorld(*p);
         }
@@ -351,7 +359,8 @@ void PhysicsWorldImpl::ConvertBody(RigidBody& b) {
     }
     AddToWorld(p);
     for (auto& q : proxies) {
-        if (q.get() == &p || q->ownerBody != &b) continue;
+        // A dormant one keeps its old kind, so that waking sees the change and builds it afresh.
+        if (q.get() == &p || q->ownerBody != &b || q->dormant) continue;
         q->kind = p.kind;
         RemoveFromWorld(*q);
         AddToWorld(*q);
@@ -438,6 +447,106 @@ void PhysicsWorldImpl::Attach(Collider& c) {
     c.memberIndex = 0;
     AddToWorld(*p);
     proxies.push_back(std::move(p));
+}
+
+// What removing the object from the world would do, except that its broadphase proxy stays
+// where it is: pooled pieces go and come back all the time, and a proxy made and unmade each
+// time costs Bullet a tree insertion and its memory.
+void PhysicsWorldImpl::Sleep(Collider& c) {
+    PhysicsProxy& p = *c.proxy;
+    btRigidBody& o = *p.object;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getBody0() != &o && m->getBody1() != &o) continue;
+        const btCollisionObject* other = m->getBody0() == &o ? m->getBody1() : m->getBody0();
+        if (!other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    }
+    // Its pairs go as they would with the proxy; the filter keeps new ones from forming.
+    p.dormant = true;
+    btBroadphaseProxy* handle = o.getBroadphaseHandle();
+    btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+    pairs->cleanProxyFromPairs(handle, &dispatcher);
+    pairs->removeOverlappingPairsContainingProxy(handle, &dispatcher);
+    broadphase.m_needcleanup = true;
+    Unlist(o);
+}
+
+bool PhysicsWorldImpl::Wake(Collider& c) {
+    PhysicsProxy& p = *c.proxy;
+    RigidBody* body = ResolveBody(c);
+    if (body && !c.isTrigger) return false;  // it now joins the body's own shape
+    const ProxyKind kind = body ? body->proxy->kind : ProxyKind::Static;
+    if (p.ownerBody != body || p.kind != kind || p.trigger != c.isTrigger) return false;
+
+    // As Attach sets up a proxy, on the object it already has.
+    c.seenParent = c.gameObject->Parent();
+    c.appliedTrigger = c.isTrigger;
+    c.appliedMaterial = c.material;
+    p.dormant = false;
+    p.layer = c.gameObject->layer;
+    ProxyMember& m = p.members[0];
+    m.dims = ScaledDims(c);
+    Resize(*m.shape, c.Type(), m.dims);
+    m.sourceCenter = c.center;
+    m.sourceSize = SourceSize(c);
+    m.version = c.GetTransform()->Version();
+    btRigidBody& o = *p.object;
+    // Nothing of its last life carries over: what a fresh object would start with.
+    o.setLinearVelocity(btVector3(0, 0, 0));
+    o.setAngularVelocity(btVector3(0, 0, 0));
+    o.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    o.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    o.setHitFraction(1);
+    o.setDeactivationTime(0);
+    o.forceActivationState(p.kind == ProxyKind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    ApplyMaterial(p);
+    const btTransform pose = PoseOf(p);
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    p.anchorVersion = p.anchor->Version();
+    Relist(o);
+    // A proxy made now would have the newest id, which orders its pairs; it has no pairs to
+    // be found by the old one. Then it takes its box and looks for what it overlaps, as a
+    // proxy just made does.
+    btBroadphaseProxy* handle = o.getBroadphaseHandle();
+    handle->m_uniqueId = ++broadphase.m_gid;
+    btVector3 low, high;
+    o.getCollisionShape()->getAabb(pose, low, high);
+    broadphase.setAabbForceUpdate(handle, low, high, &dispatcher);
+    // Last in the walk over proxies, where one attached now would be.
+    auto at = std::find_if(proxies.begin(), proxies.end(), [&p](const auto& q) { return q.get() == &p; });
+    if (at != proxies.end()) std::rotate(at, at + 1, proxies.end());
+    return true;
+}
+
+void PhysicsWorldImpl::Unlist(btRigidBody& o) {
+    world.getNonStaticRigidBodies().remove(&o);
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    const int index = o.getWorldArrayIndex();
+    if (index >= 0 && index < objects.size() && objects[index] == &o) {
+        objects.swap(index, objects.size() - 1);
+        objects.pop_back();
+        if (index < objects.size()) objects[index]->setWorldArrayIndex(index);
+    } else {
+        objects.remove(&o);
+    }
+    o.setWorldArrayIndex(-1);
+}
+
+void PhysicsWorldImpl::Relist(btRigidBody& o) {
+    if (!o.isStaticObject())
+        world.getNonStaticRigidBodies().push_back(&o);
+    else
+        o.setActivationState(ISLAND_SLEEPING);
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    o.setWorldArrayIndex(objects.size());
+    objects.push_back(&o);
+}
+
+std::size_t PhysicsWorldImpl::DormantCount() {
+    Sync();
+    return static_cast<std::size_t>(
+        std::count_if(proxies.begin(), proxies.end(), [](const auto& p) { return p->dormant; }));
 }
 
 std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,

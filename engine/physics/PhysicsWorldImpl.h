@@ -48,6 +48,7 @@ class PhysicsWorldImpl {
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,
                  bool hitTriggers);
     std::size_t BodyCount();
+    std::size_t DormantCount();
 
     Vec3 Gravity() const { return gravity; }
     void SetGravity(Vec3 g);
@@ -82,6 +83,14 @@ class PhysicsWorldImpl {
     void ConvertBody(RigidBody& b);
     void Detach(Collider& c);
     void Attach(Collider& c);
+    // A switched-off collider's own proxy stays in the broadphase, filtered out; Wake brings it
+    // back as Attach would have built it, or says no when it must be built afresh (it now
+    // rides on another body, or changed between solid and trigger).
+    void Sleep(Collider& c);
+    bool Wake(Collider& c);
+    // Bullet's lists of objects it steps, which a dormant object is taken out of.
+    void Unlist(btRigidBody& object);
+    void Relist(btRigidBody& object);
     void RebuildBodyShape(PhysicsProxy& p);
     void ApplyBodySettings(PhysicsProxy& p);
     void ApplyMaterial(PhysicsProxy& p);

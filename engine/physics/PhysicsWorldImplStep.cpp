@@ -87,6 +87,8 @@ void PhysicsWorldImpl::Place(PhysicsProxy& p) {
 }
 
 void PhysicsWorldImpl::Follow(PhysicsProxy& p) {
+    // Placed when it wakes; until then it is where nothing looks.
+    if (p.dormant) return;
     if (p.layerObject && p.layerObject->layer != p.layer) {
         p.layer = p.layerObject->layer;
         RemoveFromWorld(p);
@@ -386,7 +388,7 @@ void PhysicsWorldImpl::Deliver(const Event& e) {
 // ---- queries and settings --------------------------------------------------------------
 
 bool PhysicsWorldImpl::ShouldMeet(const PhysicsProxy& a, const PhysicsProxy& b) const {
-    if (a.empty || b.empty || a.doomed || b.doomed) return false;
+    if (a.empty || b.empty || a.doomed || b.doomed || a.dormant || b.dormant) return false;
     if (a.ownerBody && a.ownerBody == b.ownerBody) return false;
     if (!LayersCollide(a.layer, b.layer)) return false;
     // Triggers notice anything that moves; solid contacts need something Bullet pushes.
@@ -439,7 +441,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* bp) const override {
         const PhysicsProxy* p = ProxyOf(static_cast<btCollisionObject*>(bp->m_clientObject));
-        return p && !p->doomed && !p->empty && (hitTriggers || !p->trigger);
+        return p && !p->doomed && !p->dormant && !p->empty && (hitTriggers || !p->trigger);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const PhysicsProxy* p = ProxyOf(r.m_collisionObject);

@@ -152,7 +152,7 @@ bool Prefs::Reopen() {
     if (lastTry != 0 && now - lastTry < kRetryIntervalSeconds) return false;
     lastTry = now;
     // What this session did stays as it is; the file fills in every key it left alone.
-    std::map<std::string, Value> session = std::move(values);
+    Values session = std::move(values);
     values.clear();
     locked = false;
     if (!Open(kRetryWaitMilliseconds) || !db) {
@@ -358,6 +358,12 @@ void Prefs::MoveAside(const std::string& reason) {
     Open(kOpenWaitMilliseconds);
 }
 
+Prefs::Entry& Prefs::EntryOf(std::string_view key) {
+    auto it = values.find(key);
+    if (it == values.end()) it = values.emplace(std::string(key), Value{}).first;
+    return *it;
+}
+
 void Prefs::MarkDirty(Entry& entry) {
     if (!deleted.empty()) deleted.erase(entry.first);
     if (entry.second.dirty) return;
@@ -371,13 +377,13 @@ void Prefs::RelistDirty() {
         if (entry.second.dirty) dirty.push_back(&entry);
 }
 
-int Prefs::GetInt(const std::string& key, int def) const {
+int Prefs::GetInt(std::string_view key, int def) const {
     auto it = values.find(key);
     return it == values.end() || it->second.isString ? def : it->second.number;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-    Entry& entry = *values.try_emplace(key).first;
+void Prefs::SetInt(std::string_view key, int value) {
+    Entry& entry = EntryOf(key);
     Value& v = entry.second;
     v.isString = false;
     v.number = value;
@@ -385,13 +391,13 @@ void Prefs::SetInt(const std::string& key, int value) {
     MarkDirty(entry);
 }
 
-std::string Prefs::GetString(const std::string& key, const std::string& def) const {
+std::string Prefs::GetString(std::string_view key, const std::string& def) const {
     auto it = values.find(key);
     return it == values.end() || !it->second.isString ? def : it->second.text;
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    Entry& entry = *values.try_emplace(key).first;
+void Prefs::SetString(std::string_view key, const std::string& value) {
+    Entry& entry = EntryOf(key);
     Value& v = entry.second;
     v.isString = true;
     v.number = 0;
@@ -399,21 +405,21 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     MarkDirty(entry);
 }
 
-bool Prefs::HasKey(const std::string& key) const {
-    return values.count(key) != 0;
+bool Prefs::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
 }
 
-bool Prefs::IsString(const std::string& key) const {
+bool Prefs::IsString(std::string_view key) const {
     auto it = values.find(key);
     return it != values.end() && it->second.isString;
 }
 
-void Prefs::DeleteKey(const std::string& key) {
+void Prefs::DeleteKey(std::string_view key) {
     // Everything on disk is also in memory, so a key we do not hold has nothing to delete.
     auto it = values.find(key);
     if (it == values.end()) return;
     if (it->second.dirty) std::erase(dirty, &*it);
-    deleted.insert(key);
+    deleted.emplace(key);
     values.erase(it);
 }
 
