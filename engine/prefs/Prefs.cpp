@@ -125,7 +125,9 @@ Prefs* Prefs::Current() {
 void Prefs::Close() {
     sqlite3_finalize(upsert);
     sqlite3_finalize(erase);
-    upsert = erase = nullptr;
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
+    upsert = erase = begin = commit = nullptr;
     if (db) sqlite3_close(db);
     db = nullptr;
 }
@@ -289,7 +291,9 @@ bool Prefs::Load() {
 
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert,
                            nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) != SQLITE_OK) {
         Engine::Log("prefs: cannot prepare " + path + " (" + sqlite3_errmsg(db) +
                     "); preferences are kept in memory only");
         Close();
@@ -440,9 +444,16 @@ bool Prefs::Save() {
         Engine::Log("prefs: cannot save " + path + " (" + what + "); the changes stay in memory");
         return false;
     };
+    // Runs one of the transaction's statements; its error text when it fails.
+    auto once = [this, &error](sqlite3_stmt* s) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE;
+    };
     // IMMEDIATE takes the write lock up front, so the transaction cannot fail half-way for
     // want of it.
-    if (!Exec(db, "BEGIN IMMEDIATE", &error)) return fail(error);
+    if (!once(begin)) return fail(error);
     if (clearAll && !Exec(db, "DELETE FROM prefs", &error)) return fail(error);
     auto run = [this](sqlite3_stmt* s, const std::string& key, const Value* value) {
         sqlite3_reset(s);
@@ -464,7 +475,7 @@ bool Prefs::Save() {
         if (!run(erase, key, nullptr)) return fail(sqlite3_errmsg(db));
     for (const Entry* entry : dirty)
         if (!run(upsert, entry->first, &entry->second)) return fail(sqlite3_errmsg(db));
-    if (!Exec(db, "COMMIT", &error)) return fail(error);
+    if (!once(commit)) return fail(error);
     for (Entry* entry : dirty) entry->second.dirty = false;
     dirty.clear();
     deleted.clear();

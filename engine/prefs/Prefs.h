@@ -93,6 +93,10 @@ class Prefs {
     double lastTry = 0;                          // when Save last tried a locked file (steady seconds)
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    // The transaction's own statements, made once: parsed at each save, they would cost
+    // SQLite a parser's worth of heap every time.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* erase = nullptr;
 };
 }  // namespace Engine
