@@ -70,6 +70,11 @@ void PhysicsWorldImpl::Place(PhysicsProxy& p) {
     btRigidBody& o = *p.object;
     switch (p.kind) {
         case ProxyKind::Static:
+            // Its transform was written but ended where it was (a tween holding a piece still):
+            // nothing to place, and no box for the broadphase to take in again.
+            if (o.getWorldTransform().getOrigin() == pose.getOrigin() &&
+                o.getWorldTransform().getBasis() == pose.getBasis())
+                break;
             o.setWorldTransform(pose);
             o.setInterpolationWorldTransform(pose);
             if (p.inWorld) world.updateSingleAabb(&o);
