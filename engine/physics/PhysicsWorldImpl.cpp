@@ -45,6 +45,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& w)
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
     for (auto& p : proxies) RemoveFromWorld(*p);
+    for (auto& p : dormantProxies) RemoveFromWorld(*p);
     for (Collider* c : colliders) {
         c->world = nullptr;
         c->proxy = nullptr;
@@ -105,6 +106,7 @@ void PhysicsWorldImpl::Forget(Collider& c) {
         if (involves(events[i].contact)) events[i].cancelled = true;
     if (c.proxy) {
         PhysicsProxy& p = *c.proxy;
+        if (p.dormant) Revive(p);  // to be dropped with the live ones
         p.members[c.memberIndex].collider = nullptr;
         if (p.isBody)
             p.shapeDirty = true;
@@ -148,6 +150,8 @@ void PhysicsWorldImpl::Forget(RigidBody& b) {
         for (ProxyMember& m : p->members)
             if (m.collider && m.collider->registered) QueueCollider(*m.collider);
     }
+    for (auto& p : dormantProxies)
+        if (p->ownerBody == &b) p->ownerBody = nullptr;
     b.proxy = nullptr;
     b.world = nullptr;
     structureDirty = true;
@@ -254,6 +258,7 @@ void PhysicsWorldImpl::Sync() {
         c.syncQueued = false;
         if (c.proxy && c.proxy->dormant) {
             if (!c.registered || Wake(c)) continue;
+            Revive(*c.proxy);  // built afresh: Detach drops it with the live ones
         } else if (!c.registered && c.proxy && !c.proxy->isBody && c.proxy->inWorld && !c.proxy->doomed) {
             Sleep(c);
             continue;
@@ -468,7 +473,27 @@ void PhysicsWorldImpl::Sleep(Collider& c) {
     pairs->cleanProxyFromPairs(handle, &dispatcher);
     pairs->removeOverlappingPairsContainingProxy(handle, &dispatcher);
     broadphase.m_needcleanup = true;
+    // Parked far below the world, each on a place of its own: the part of the tree that live
+    // pieces search stays as small as without it, and parked boxes never overlap each other.
+    const float x = static_cast<float>(c.serial % 1024u) * 4.0f;
+    const float z = static_cast<float>(c.serial / 1024u) * 4.0f;
+    broadphase.setAabb(handle, btVector3(x, kParkDepth, z), btVector3(x + 1, kParkDepth + 1, z + 1),
+                       &dispatcher);
     Unlist(o);
+    auto at = std::find_if(proxies.begin(), proxies.end(), [&p](const auto& q) { return q.get() == &p; });
+    if (at == proxies.end()) return;
+    std::rotate(at, at + 1, proxies.end());
+    dormantProxies.push_back(std::move(proxies.back()));
+    proxies.pop_back();
+}
+
+void PhysicsWorldImpl::Revive(PhysicsProxy& p) {
+    auto at = std::find_if(dormantProxies.begin(), dormantProxies.end(),
+                           [&p](const auto& q) { return q.get() == &p; });
+    if (at == dormantProxies.end()) return;
+    proxies.push_back(std::move(*at));
+    *at = std::move(dormantProxies.back());
+    dormantProxies.pop_back();
 }
 
 bool PhysicsWorldImpl::Wake(Collider& c) {
@@ -514,8 +539,7 @@ bool PhysicsWorldImpl::Wake(Collider& c) {
     o.getCollisionShape()->getAabb(pose, low, high);
     broadphase.setAabbForceUpdate(handle, low, high, &dispatcher);
     // Last in the walk over proxies, where one attached now would be.
-    auto at = std::find_if(proxies.begin(), proxies.end(), [&p](const auto& q) { return q.get() == &p; });
-    if (at != proxies.end()) std::rotate(at, at + 1, proxies.end());
+    Revive(p);
     return true;
 }
 
@@ -545,8 +569,7 @@ void PhysicsWorldImpl::Relist(btRigidBody& o) {
 
 std::size_t PhysicsWorldImpl::DormantCount() {
     Sync();
-    return static_cast<std::size_t>(
-        std::count_if(proxies.begin(), proxies.end(), [](const auto& p) { return p->dormant; }));
+    return dormantProxies.size();
 }
 
 std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,

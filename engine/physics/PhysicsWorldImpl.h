@@ -91,6 +91,8 @@ class PhysicsWorldImpl {
     // Bullet's lists of objects it steps, which a dormant object is taken out of.
     void Unlist(btRigidBody& object);
     void Relist(btRigidBody& object);
+    // Moves a dormant proxy back among the live ones, last in their walk.
+    void Revive(PhysicsProxy& p);
     void RebuildBodyShape(PhysicsProxy& p);
     void ApplyBodySettings(PhysicsProxy& p);
     void ApplyMaterial(PhysicsProxy& p);
@@ -131,6 +133,9 @@ class PhysicsWorldImpl {
     // Single-collider proxies that left the world: pooled pieces leave and come back all the
     // time, and keeping their Bullet objects spares the heap a rebuild each time.
     std::vector<std::unique_ptr<PhysicsProxy>> spareProxies;
+    // Proxies of switched-off colliders, kept apart so that the walks of every step pass over
+    // the live ones only (pools leave hundreds of them switched off).
+    std::vector<std::unique_ptr<PhysicsProxy>> dormantProxies;
     std::vector<Collider*> dirtyColliders;
     std::vector<RigidBody*> dirtyBodies;
     std::vector<Collider*> scratchColliders;
