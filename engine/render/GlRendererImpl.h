@@ -140,6 +140,7 @@ struct GlRenderer::Impl {
         ShaderKind kind;
         std::size_t firstInstance;
         std::size_t count;
+        float nearest;  // depth of the batch's nearest instance
     };
     struct DynamicItem {
         RendererComponent* renderer;

@@ -185,12 +185,16 @@ void GlRenderer::Impl::CollectMeshes(RenderWorld& world, const Camera& camera) {
 }
 
 // Opaque meshes by state, blended ones back to front, as instances in batches of one mesh and
-// texture. Returns the first blended batch.
+// texture. Returns the first blended batch. Software GL shades every fragment that passes the
+// depth test, so opaque instances go nearest first inside each batch and the batches go by
+// their nearest instance: the towers behind the track then cost little more than the pixels
+// that show.
 std::size_t GlRenderer::Impl::BatchMeshes() {
     std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
         if (a.lit != b.lit) return a.lit < b.lit;
         if (a.texture != b.texture) return a.texture < b.texture;
-        return a.mesh < b.mesh;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.depth < b.depth;
     });
     std::sort(transparent.begin(), transparent.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.depth > b.depth; });
@@ -222,11 +226,16 @@ std::size_t GlRenderer::Impl::BatchMeshes() {
                 return;
             }
         }
-        meshBatches.push_back({item.mesh, item.texture, item.lit, item.kind, instances.size(), 1});
+        meshBatches.push_back(
+            {item.mesh, item.texture, item.lit, item.kind, instances.size(), 1, item.depth});
         instances.push_back(in);
     };
     for (const MeshItem& item : opaque) add(item);
     const std::size_t firstTransparentBatch = meshBatches.size();
+    // Insertion sort: a few dozen batches, and no buffer each frame.
+    for (std::size_t i = 1; i < firstTransparentBatch; ++i)
+        for (std::size_t j = i; j > 0 && meshBatches[j].nearest < meshBatches[j - 1].nearest; --j)
+            std::swap(meshBatches[j], meshBatches[j - 1]);
     for (const MeshItem& item : transparent) add(item);
 
     return firstTransparentBatch;
