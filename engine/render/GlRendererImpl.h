@@ -102,10 +102,10 @@ struct GlRenderer::Impl {
     GlProgram meshProgram, dynamicProgram, skyProgram, uiProgram;
     GlProgram copyProgram, grayProgram, blurProgram, brightProgram, bloomBlurProgram, combineProgram;
     struct {
-        GLint viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor;
+        GLint viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor, clipDepth;
     } meshU{};
     struct {
-        GLint viewProj, view, fog, fogColor;
+        GLint viewProj, view, fog, fogColor, clipDepth;
     } dynU{};
     struct {
         GLint right, up, forward, horizon, top, exponent;
@@ -201,6 +201,8 @@ struct GlRenderer::Impl {
     void Pass(const Material* material, int pass, RenderTexture& src, RenderTexture* dst, const Viewport& vp,
               bool flip);
     void SetFog(GLint fog, GLint fogColor, bool additive) const;
+    static float FogClipDepth(const Camera& camera);
+    float clipDepth = 0;  // the drawing camera's, see FogClipDepth
     RenderTexture& ChainTexture(int index, int width, int height);
 };
 

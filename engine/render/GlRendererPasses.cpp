@@ -14,6 +14,21 @@ void GlRenderer::Impl::SetFog(GLint fog, GLint fogColor, bool additive) const {
     }
 }
 
+// How far the camera's meshes and sprites need drawing. Past the fog's end every surface is the
+// fog colour (and additive ones add nothing); when the camera clears to that very colour such
+// a surface looks exactly like the empty background, so it is clipped away instead of being
+// rasterised - the tower feet under the track go deep into the fog. Depth values stay as they
+// are, unlike a nearer far plane, so what hides what does not change.
+float GlRenderer::Impl::FogClipDepth(const Camera& camera) {
+    constexpr float kNoClip = 3.0e38f;
+    const RenderSettings* settings = RenderSettings::Current();
+    if (!settings || !settings->fog || camera.clearFlags != CameraClearFlags::SolidColor) return kNoClip;
+    const Color& bg = camera.backgroundColor;
+    const Color& fog = settings->fogColor;
+    if (To8(bg.r) != To8(fog.r) || To8(bg.g) != To8(fog.g) || To8(bg.b) != To8(fog.b)) return kNoClip;
+    return settings->fogEnd;
+}
+
 void GlRenderer::Impl::RenderCamera(Camera& camera) {
     RenderTexture* target = camera.targetTexture;
     const int tw = camera.TargetWidth(), th = camera.TargetHeight();
@@ -92,8 +107,11 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, RenderTexture* target, const V
     const Mat4 view = camera.ViewMatrix();
     const Mat4 viewProj = projection * view;
     glFrontFace(flipped ? GL_CW : GL_CCW);
+    clipDepth = FogClipDepth(camera);
+    glEnable(GL_CLIP_DISTANCE0);
     DrawMeshes(viewProj, view, camera);
     DrawDynamic(viewProj, view, camera);
+    glDisable(GL_CLIP_DISTANCE0);
     glFrontFace(GL_CCW);
 }
 
@@ -149,6 +167,7 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
     glUniform3f(meshU.lightColor, lightColor.r * intensity, lightColor.g * intensity,
                 lightColor.b * intensity);
     SetFog(meshU.fog, meshU.fogColor, false);
+    glUniform1f(meshU.clipDepth, clipDepth);
 
     DrawMeshBatches(firstTransparentBatch);
 }
@@ -460,6 +479,7 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     dynamicProgram.Use();
     glUniformMatrix4fv(dynU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(dynU.view, 1, GL_FALSE, glm::value_ptr(view));
+    glUniform1f(dynU.clipDepth, clipDepth);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
