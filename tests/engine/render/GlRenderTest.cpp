@@ -248,6 +248,15 @@ TEST_F(GlRender, OutsideFacesAreLitAndFogReachesItsColour) {
     const Color partly = At(frame, kWidth / 2, kHeight / 2);
     EXPECT_GT(partly.r, 0.5f);
     EXPECT_GT(partly.g, partly.r);
+
+    // Clearing to the fog's colour lets the renderer skip what lies past the fog's end; what
+    // lies short of it must look just as before, and what lies past it still like the fog.
+    camera->backgroundColor = s.settings->fogColor;
+    frame = Frame();
+    EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), partly);
+    s.settings->fogEnd = 3;
+    frame = Frame();
+    EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
 }
 
 TEST_F(GlRender, ManyMeshesShareOneInstancedDraw) {
