@@ -29,6 +29,13 @@ float GlRenderer::Impl::FogClipDepth(const Camera& camera) {
     return settings->fogEnd;
 }
 
+namespace {
+// The smallest view depth of a box: nothing inside it is nearer the camera along `forward`.
+float NearestDepth(const Aabb& box, const Vec3& eye, const Vec3& forward) {
+    return glm::dot(box.Center() - eye, forward) - glm::dot(box.Extents(), glm::abs(forward));
+}
+}  // namespace
+
 void GlRenderer::Impl::RenderCamera(Camera& camera) {
     RenderTexture* target = camera.targetTexture;
     const int tw = camera.TargetWidth(), th = camera.TargetHeight();
@@ -186,7 +193,8 @@ void GlRenderer::Impl::CollectMeshes(RenderWorld& world, const Camera& camera) {
         auto* mr = static_cast<MeshRenderer*>(r);
         if (!mr->mesh || mr->mesh->indices.empty() || !camera.IsLayerVisible(mr->gameObject->layer)) continue;
         const Aabb bounds = mr->WorldBounds();
-        if (!frustum.Intersects(bounds)) continue;
+        // Wholly past the clip depth: every vertex would be clipped, so none is shaded.
+        if (!frustum.Intersects(bounds) || NearestDepth(bounds, eye, forward) >= clipDepth) continue;
         const Material* m = mr->SharedMaterial();
         const ShaderKind kind = m ? m->shader : ShaderKind::Lit;
         MeshItem item{mr,
@@ -437,7 +445,7 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
         if (kind == RendererComponent::Kind::Mesh || !r->IsActiveAndEnabled()) continue;
         if (!camera.IsLayerVisible(r->gameObject->layer)) continue;
         const Aabb bounds = r->WorldBounds();
-        if (!frustum.Intersects(bounds)) continue;
+        if (!frustum.Intersects(bounds) || NearestDepth(bounds, eye, forward) >= clipDepth) continue;
         const int group = kind == RendererComponent::Kind::Sprite  ? 0
                           : kind == RendererComponent::Kind::Trail ? 1
                                                                    : 2;
