@@ -161,6 +161,8 @@ struct GlRenderer::Impl {
     std::vector<DynamicVertex> dynamicVertexData;
     std::vector<std::uint32_t> dynamicIndexData;
     std::vector<Camera*> order;
+    std::vector<UiVertex> sentUiVertices;  // what the UI buffers hold
+    std::vector<std::uint32_t> sentUiIndices;
     std::array<std::unique_ptr<RenderTexture>, 3> chain;
 
     // Where Blit with no destination draws while an effect chain runs.

@@ -525,10 +525,21 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& ui) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
-                 ui.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
-                 ui.indices.data(), GL_STREAM_DRAW);
+    // A canvas at rest hands over the very same list frame after frame: the buffers sent
+    // last time still hold it.
+    const bool same =
+        ui.vertices.size() == sentUiVertices.size() && ui.indices.size() == sentUiIndices.size() &&
+        std::memcmp(ui.vertices.data(), sentUiVertices.data(), ui.vertices.size() * sizeof(UiVertex)) == 0 &&
+        std::memcmp(ui.indices.data(), sentUiIndices.data(), ui.indices.size() * sizeof(std::uint32_t)) == 0;
+    if (!same) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
+                     ui.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)), ui.indices.data(),
+                     GL_STREAM_DRAW);
+        sentUiVertices.assign(ui.vertices.begin(), ui.vertices.end());
+        sentUiIndices.assign(ui.indices.begin(), ui.indices.end());
+    }
     uiProgram.Use();
     glUniform2f(uiScreen, static_cast<float>(w), static_cast<float>(h));
     glActiveTexture(GL_TEXTURE0);

@@ -266,6 +266,15 @@ TEST_F(GlRender, ATextureSentByItsChangedRowsLooksLikeOneSentWhole) {
     EXPECT_EQ(At(sent, 10, 24), Color(0, 1, 0, 1));
 }
 
+TEST_F(GlRender, AUiListThatChangesOnlyItsColoursIsDrawnAnew) {
+    AddUiQuad(nullptr, 0, 0, kWidth, kHeight, Color(1, 0, 0, 1));
+    EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), Color(1, 0, 0, 1));
+    ui.Clear();
+    AddUiQuad(nullptr, 0, 0, kWidth, kHeight, Color(0, 1, 0, 1));
+    EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
+    EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
+}
+
 TEST_F(GlRender, OutsideFacesAreLitAndFogReachesItsColour) {
     s.settings->ambientLight = Color(0.2f, 0.2f, 0.2f);
     AddSun({0, 0, 0}, 1.0f);  // shining along +z, into the faces that look at the camera
