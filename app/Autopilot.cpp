@@ -57,6 +57,10 @@ constexpr int PrepareWait = 40;
 constexpr int FinishWait = 90;
 constexpr int ReviveWait = 150;  // past the video button's rise (2.1 s) and before the ring runs out
 constexpr int StuckLoseWait = 240;
+// A state that outlasts these (a run: half an hour; any screen: three minutes) is stuck however
+// busy the pilot's taps look, and is left by force so the soak counts it.
+constexpr int StalledRunFrames = 30 * 60 * 60;
+constexpr int StalledScreenFrames = 3 * 60 * 60;
 // Where the finger touches the play area, as a share of the canvas height from the top.
 constexpr float TouchHeight = 0.65f;
 
@@ -234,6 +238,8 @@ bool Autopilot::TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, 
     tapPending = true;
     holdFrames = 0;
     ++tally.randomTaps;
+    // Named in the log, so a soak that goes wrong shows which tap led there.
+    Engine::Log(fmt::format("autopilot: random tap on {} in state {}", button->Path(), lastState));
     return true;
 }
 
@@ -250,8 +256,10 @@ void Autopilot::Observe(Engine::Runtime& runtime, GameController& gc) {
         if (lastState >= 0 && state < static_cast<int>(tally.entered.size())) ++tally.entered[state];
         lastState = state;
         holdFrames = 0;
+        stateFrames = 0;
     }
     ++holdFrames;
+    ++stateFrames;
     WatchBall(runtime, gc, tally);
     tally.powerups.Step(gc);
     if (gc.counter) tally.bestScore = std::max(tally.bestScore, gc.counter->values.score.current);
@@ -296,20 +304,26 @@ bool Autopilot::TapIn(Engine::Input& input, Engine::GameObject* root,
 bool Autopilot::AnswerOverlay(Engine::Runtime& runtime, GameController& gc, Engine::Input& input,
                               Engine::Vec2 drawable, float touchY) {
     // Popups over the game ask first, whatever the state: out of lives (a refill by video),
-    // a mission reward to collect, the pause popup.
+    // a mission reward to collect, the pause popup, the menu's panels.
     const struct {
         const char* path;
         const char* first;
         const char* second;
     } overlays[] = {{"Canvas/NoLife", "Video", "Close"},
                     {"Canvas/MissionReward", "Close", "Close"},
-                    {"Canvas/PausePopup", "Resume", "Resume"}};
+                    {"Canvas/PausePopup", "Resume", "Resume"},
+                    // The menu's own panels (opened by a restless tap) are closed again.
+                    {"Canvas/Characters", "Close", "Close"},
+                    {"Canvas/Upgrades", "Close", "Close"},
+                    {"Canvas/Modes", "Close", "Close"}};
     for (const auto& overlay : overlays) {
         Engine::GameObject* root = runtime.GetScene().Find(overlay.path);
         // The pause popup moves under the HUD while it is up, so its path is not fixed.
         if (!root && overlay.first == std::string_view("Resume") && gc.popups.pause)
             root = gc.popups.pause->gameObject;
         if (!root || !root->ActiveInHierarchy()) continue;
+        // The settings opened from the pause popup lie over it: they are answered first.
+        if (overlay.first == std::string_view("Resume") && gc.state != State::GAME) continue;
         Release(input, touchY);
         if (holdFrames < MenuWait) return true;
         if (overlay.first == std::string_view("Resume")) {
@@ -471,6 +485,13 @@ void Autopilot::Step(Engine::Runtime& runtime) {
     Engine::Input* input = runtime.Find<Engine::Input>();
     if (!gc || !input) return;
     Observe(runtime, *gc);
+    if (stateFrames > (gc->state == State::GAME ? StalledRunFrames : StalledScreenFrames)) {
+        Engine::Log(fmt::format("autopilot: state {} has not changed in {} frames",
+                                static_cast<int>(gc->state), stateFrames));
+        stateFrames = 0;
+        Force(*gc, -1);
+        return;
+    }
 
     // A video on screen is watched to its end, as a player would; nothing under it is touched,
     // and the wait for the screen underneath starts again once it is gone (a 5 s video must not

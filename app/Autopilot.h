@@ -80,6 +80,7 @@ class Autopilot {
     int lastState = -1;
     std::int32_t lastLevel = -1;
     int holdFrames = 0;
+    int stateFrames = 0;    // frames since the state last changed, whatever the pilot tapped
     int reviveOffers = 0;   // two offers in three are taken, so both answers get played
     int finishScreens = 0;  // every fourth finish goes home, so the menu loop gets played
     int runsStarted = 0;    // every third run is paused once, so the pause popup gets played

@@ -146,16 +146,16 @@ void RegisterEngineQueries(QueryRegistry& registry) {
     });
     registry.Add("links", [](Runtime& rt, std::string_view) {
         const Engine::Links* links = rt.Find<Engine::Links>();
-        return QueryValue::Number(links ? static_cast<double>(links->Opened().size()) : 0);
+        return QueryValue::Number(links ? static_cast<double>(links->Opened().Count()) : 0);
     });
     registry.Add("links.last", [](Runtime& rt, std::string_view) {
         const Engine::Links* links = rt.Find<Engine::Links>();
-        if (!links || links->Opened().empty()) return QueryValue::Word("none");
-        return QueryValue::Word(links->Opened().back());
+        if (!links || links->Opened().Empty()) return QueryValue::Word("none");
+        return QueryValue::Word(links->Opened().Back());
     });
     registry.Add("analytics", [](Runtime& rt, std::string_view) {
         const Engine::Analytics* analytics = rt.Find<Engine::Analytics>();
-        return QueryValue::Number(analytics ? static_cast<double>(analytics->Events().size()) : 0);
+        return QueryValue::Number(analytics ? static_cast<double>(analytics->Events().Count()) : 0);
     });
     registry.Add("timescale",
                  [](Runtime& rt, std::string_view) { return QueryValue::Number(rt.time.timeScale); });

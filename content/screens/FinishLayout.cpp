@@ -145,7 +145,7 @@ Files::App::Screens::ScreenFinish* BuildFinish(Engine::Scene& scene, Engine::Gam
              finish->buttons.instagram, finish->buttons.store, finish->buttons.more});
 
     // The menu's way back: a home button in the top corner.
-    MakeButton(
+    finish->buttons.home = MakeButton(
         scene, "Menu", root, {-440, -260}, {130, 130}, Look("UI/Home", "", Ink),
         [finish] { finish->OnMenu(); }, Anchor::Top);
     Seal(scene, root);

@@ -287,7 +287,8 @@ void BuildMenuPanels(Engine::Scene& scene, GameObject* canvas, GameController* c
         look.label = b.label;
         look.labelSize = 40;
         GameObject* panel = b.panel;
-        MakeButton(scene, b.name, row, {b.x, 0}, {330, 110}, look, [panel] { panel->SetActive(true); });
+        menu->extras.push_back(
+            MakeButton(scene, b.name, row, {b.x, 0}, {330, 110}, look, [panel] { panel->SetActive(true); }));
     }
     // The menu's Destroy switches its last child off for good: not this row.
     Seal(scene, menu->gameObject);

@@ -28,7 +28,7 @@ bool Ads::IsLoaded(const std::string& placement) const {
 }
 
 void Ads::Show(const std::string& placement, Callback onFinish) {
-    shown.push_back(placement);
+    shown.Add(placement);
     ++showing;
     if (!initialized || outcome == AdOutcome::Unavailable) {
         Engine::Log("ads: no video for \"" + placement + "\"");

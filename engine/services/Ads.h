@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentHistory.h"
+
 namespace Engine {
 enum class AdResult { Completed, Skipped, Failed };
 // What a headless video does: finish, get skipped, fail, or never be available at all.
@@ -40,7 +42,7 @@ class Ads {
     // A video is being shown and its report has not been delivered yet.
     bool IsShowing() const { return showing > 0; }
     // Placements shown so far, in order.
-    const std::vector<std::string>& Shown() const { return shown; }
+    const RecentHistory<std::string>& Shown() const { return shown; }
     const std::set<std::string>& Loaded() const { return loaded; }
 
     // Set by the window app; when empty, the outcome setting decides.
@@ -59,7 +61,7 @@ class Ads {
     AdOutcome outcome = AdOutcome::Complete;
     int length = 0;
     std::set<std::string> loaded;
-    std::vector<std::string> shown;
+    RecentHistory<std::string> shown;
     std::vector<Report> pending;
     std::vector<Report> delivering;
     int showing = 0;

@@ -32,7 +32,7 @@ void Analytics::TrackEvent(const std::string& token, const std::string& state) {
                      : static_cast<std::int64_t>(std::time(nullptr));
     record.token = token;
     record.state = state;
-    events.push_back(record);
+    events.Add(record);
     if (path.empty()) return;
 
     nlohmann::json line = {{"time", record.time}, {"token", record.token}, {"state", record.state}};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentHistory.h"
+
 namespace Engine {
 class Analytics {
   public:
@@ -24,12 +26,12 @@ class Analytics {
     // Appends {"time":..., "token":..., "state":...}; a failed write is logged and the event kept.
     void TrackEvent(const std::string& token, const std::string& state = "");
 
-    const std::vector<Record>& Events() const { return events; }
+    const RecentHistory<Record>& Events() const { return events; }
     const std::string& Path() const { return path; }
 
   private:
     std::string path;
-    std::vector<Record> events;
+    RecentHistory<Record> events;
     bool reportedFailure = false;
 };
 }  // namespace Engine

@@ -11,7 +11,7 @@ Links* Links::Current() {
 }
 
 void Links::Open(const std::string& url) {
-    opened.push_back(url);
+    opened.Add(url);
     Engine::Log("links: open " + url);
     if (opener && !opener(url)) Engine::Log("links: could not open " + url);
 }

@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentHistory.h"
+
 namespace Engine {
 class Links {
   public:
     static Links* Current();
 
     void Open(const std::string& url);
-    const std::vector<std::string>& Opened() const { return opened; }
+    const RecentHistory<std::string>& Opened() const { return opened; }
 
     // SDL_OpenURL in a window; empty headless. Returns false when the address could not be opened.
     std::function<bool(const std::string&)> opener;
 
   private:
-    std::vector<std::string> opened;
+    RecentHistory<std::string> opened;
 };
 }  // namespace Engine

@@ -75,6 +75,8 @@ bool MainMenu::CustomShow() {
     for (Button* button :
          {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
         Reveal(button);
+    for (Button* button : extras)
+        if (button) button->EnableInteractions();
     return true;
 }
 
@@ -114,6 +116,7 @@ bool MainMenu::CustomHide() {
     for (Button* button :
          {buttons.start, buttons.rate, buttons.facebook, buttons.instagram, buttons.store, buttons.more})
         Silence(button);
+    for (Button* button : extras) Silence(button);
     FinishHideAfter(*this, 0.5);
     return true;
 }

@@ -45,6 +45,9 @@ class MainMenu : public Files::App::Screens::Screen {
     Engine::GameObject* ModeSelection = nullptr;
     Engine::GameObject* MainMenuParent = nullptr;
     Engine::GameObject* BG = nullptr;
+    // Buttons the scene adds to the menu beyond its own (the panels' row). They go quiet with
+    // the rest when the menu hides, so nothing opens over the screen the menu is leaving for.
+    std::vector<Files::Entities::Button*> extras;
     std::int32_t clicks = 0;  // FreeCoins clicks since the menu was made; not stored
     std::string developerPage = kDeveloperPage;
 

@@ -46,6 +46,13 @@ void FadeOut(Button* button, double wait) {
 
 }  // namespace
 
+void Pause::Answered() {
+    // The popup's way out is chosen: a second tap while the curtain comes down must not start
+    // another one (Menu then More would leave the settings over the menu).
+    for (Button* button : {buttons.resume, buttons.restart, buttons.menu, buttons.more})
+        if (button) button->DisableInteractions();
+}
+
 bool Pause::CustomShow() {
     GameController* c = controller;
     CompnentEnvironment* environment = c ? c->environment : nullptr;
@@ -108,6 +115,7 @@ void Pause::OnRestart() {
     if (Screens::OfferLivesWhenNone()) return;
     GameController* c = controller;
     if (!c) return;
+    Answered();
     Screens::UnderCover(c, [this, c] {
         Hide([c] {
             Screens::LeaveRun(*c);
@@ -127,6 +135,7 @@ void Pause::OnRestart() {
 void Pause::OnMenu() {
     GameController* c = controller;
     if (!c) return;
+    Answered();
     Screens::UnderCover(c, [this, c] {
         Hide([c] {
             Screens::LeaveRun(*c);

@@ -34,5 +34,8 @@ class Pause : public Files::App::Popups::Popup {
     virtual void OnRestart();
     virtual void OnMenu();
     virtual void OnMore();
+
+  private:
+    void Answered();
 };
 }  // namespace Files::App::Popups

@@ -111,6 +111,7 @@ Button* ScreenFinish::ChooseSocial() {
 
 bool ScreenFinish::CustomShow() {
     leaving = false;
+    if (buttons.home) buttons.home->EnableInteractions();
     CompnentEnvironment* environment = controller ? controller->environment : nullptr;
     if (environment && environment->background)
         environment->background->Sequence({Tweener_Color::Fade(environment->background, 0.25, 0.8)});
@@ -226,6 +227,7 @@ bool ScreenFinish::CustomHide() {
         present->StopTweens(false);
         present->DisableInteractions();
     }
+    if (buttons.home) buttons.home->DisableInteractions();
     for (Button* main : {buttons.restart, buttons.next}) {
         if (!main) continue;
         main->StopTweens(false);

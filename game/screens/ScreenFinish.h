@@ -31,6 +31,9 @@ class ScreenFinish : public Files::App::Screens::Screen {
         Files::Entities::Button* unlock1 = nullptr;
         Files::Entities::Button* unlock2 = nullptr;
         Files::Entities::Button* wheel = nullptr;
+        // The scene's way home. It goes quiet with the rest when another way out is taken,
+        // so a quick second tap cannot send the game home under the screen chosen first.
+        Files::Entities::Button* home = nullptr;
     };
     struct Texts {
         Files::Entities::Text* score = nullptr;

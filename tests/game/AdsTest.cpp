@@ -66,8 +66,9 @@ TEST_F(AdsTest, OnlyACompletedRewardedVideoRunsTheActionAndEachPlacementIsShownB
     EXPECT_EQ(paid, 1);
     controller->SHowInterAd();
     Frame();
-    EXPECT_EQ(service->Shown(), (std::vector<std::string>{"Android_Rewarded", "Android_Interstitial",
-                                                          "Android_Rewarded", "Android_Interstitial"}));
+    EXPECT_EQ(service->Shown().Kept(),
+              (std::vector<std::string>{"Android_Rewarded", "Android_Interstitial", "Android_Rewarded",
+                                        "Android_Interstitial"}));
 }
 
 TEST_F(AdsTest, GameTimeStandsStillUnderAVideoUntilItReports) {

@@ -15,7 +15,7 @@ class AnalyticsTest : public RewardsFixture {
   protected:
     Engine::Analytics* analytics = nullptr;
     void SetUp() override { analytics = runtime.Find<Engine::Analytics>(); }
-    std::size_t Events() const { return analytics->Events().size(); }
+    std::size_t Events() const { return analytics->Events().Count(); }
 };
 
 TEST_F(AnalyticsTest, TrackedStatesSendOneEventEachWithTheToken) {
@@ -37,8 +37,8 @@ TEST_F(AnalyticsTest, TrackedStatesSendOneEventEachWithTheToken) {
         controller->ChangeState(c.state);
         ASSERT_EQ(Events(), before + (c.tracked ? 1 : 0));
         if (!c.tracked) continue;
-        EXPECT_EQ(analytics->Events().back().token, "sk7r0l");
-        EXPECT_EQ(analytics->Events().back().state, c.name);
+        EXPECT_EQ(analytics->Events().Back().token, "sk7r0l");
+        EXPECT_EQ(analytics->Events().Back().state, c.name);
     }
 }
 
@@ -57,8 +57,8 @@ TEST_F(AnalyticsTest, NoTrackerOrADormantOneSendsNothing) {
     tracker->gameObject->SetActive(true);
     controller->ChangeState(State::LOSE);
     ASSERT_EQ(Events(), 1u);
-    EXPECT_EQ(analytics->Events().back().token, "abc123");
-    EXPECT_EQ(analytics->Events().back().state, "") << "a tracker without a controller names no state";
+    EXPECT_EQ(analytics->Events().Back().token, "abc123");
+    EXPECT_EQ(analytics->Events().Back().state, "") << "a tracker without a controller names no state";
 }
 }  // namespace
 }  // namespace GameTest

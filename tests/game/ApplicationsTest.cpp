@@ -92,9 +92,9 @@ TEST_F(ApplicationsTest, EveryFinishScreenShowsAnApplicationAndATapOpensItsPage)
     ASSERT_TRUE(display->states.create);
     EXPECT_EQ(display->name, "ONLY");
     Press(display);
-    EXPECT_EQ(runtime.Find<Engine::Links>()->Opened().back(),
+    EXPECT_EQ(runtime.Find<Engine::Links>()->Opened().Back(),
               ControllerApplications::GetLink(list->structure.applications.front()));
-    EXPECT_NE(runtime.Find<Engine::Links>()->Opened().back().find("com.maker.only"), std::string::npos);
+    EXPECT_NE(runtime.Find<Engine::Links>()->Opened().Back().find("com.maker.only"), std::string::npos);
 
     // Out and in again: the second finish screen has its display too.
     finish->OnMenu();

@@ -93,7 +93,7 @@ TEST_F(RewardsTest, EachCompletedVideoPaysOnceAndTheChoiceStays) {
     EXPECT_EQ(Files::Storage::GetInt("values.currency"), gems + 100) << "and it is saved";
     Video(AdOutcome::Complete);
     EXPECT_EQ(Gems(), gems + 200) << "a later video without a new choice pays the same again";
-    EXPECT_EQ(service->Shown(), (std::vector<std::string>{"Android_Rewarded", "Android_Rewarded"}));
+    EXPECT_EQ(service->Shown().Kept(), (std::vector<std::string>{"Android_Rewarded", "Android_Rewarded"}));
 }
 
 TEST_F(RewardsTest, TheReviveRewardContinuesTheRunOnlyForACompletedVideo) {

@@ -160,7 +160,7 @@ TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceThroughTheGemPopupEvenWhenP
     ASSERT_NE(facebook, nullptr);
     ASSERT_TRUE(facebook->background->states.create);
     Engine::Links* links = runtime.Find<Engine::Links>();
-    const std::size_t opened = links->Opened().size();
+    const std::size_t opened = links->Opened().Count();
     const std::int32_t before = counter->values.currency;
 
     Press(facebook);
@@ -173,8 +173,8 @@ TEST_F(SettingsTest, TheFirstSocialPressPaysFiftyOnceThroughTheGemPopupEvenWhenP
     Seconds(4.0f);
     EXPECT_EQ(counter->values.currency, before + Social::kReward);
     EXPECT_FALSE(facebook->background->states.create);
-    EXPECT_EQ(links->Opened().size(), opened + 2) << "every press opens the page";
-    EXPECT_EQ(links->Opened().back(), facebook->link);
+    EXPECT_EQ(links->Opened().Count(), opened + 2) << "every press opens the page";
+    EXPECT_EQ(links->Opened().Back(), facebook->link);
 
     Press(facebook);
     Seconds(3.0f);

@@ -74,7 +74,7 @@ TEST_F(AdsFixture, AVideoShownFromAReportIsReportedAFrameLater) {
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::Completed});
     ads.Update();
     EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Completed, AdResult::Skipped}));
-    EXPECT_EQ(ads.Shown(), (std::vector<std::string>{"interstitial", "rewardedVideo"}));
+    EXPECT_EQ(ads.Shown().Kept(), (std::vector<std::string>{"interstitial", "rewardedVideo"}));
 }
 
 TEST_F(AdsFixture, AVideoWithALengthStaysOnScreenThatManyFramesAndKeepsItsOrder) {

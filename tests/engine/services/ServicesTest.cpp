@@ -71,8 +71,8 @@ TEST_F(AnalyticsFile, EachEventAppendsOneJsonLine) {
         EXPECT_EQ(r.value.Get("token").AsString(), expected[i].token) << lines[i];
         EXPECT_EQ(r.value.Get("state").AsString(), expected[i].state) << lines[i];
     }
-    ASSERT_EQ(reopened.Events().size(), 1u);
-    EXPECT_EQ(reopened.Events()[0].token, "zz99zz");
+    ASSERT_EQ(reopened.Events().Count(), 1u);
+    EXPECT_EQ(reopened.Events().Kept()[0].token, "zz99zz");
 }
 
 TEST_F(AnalyticsFile, AnUnwritableFileKeepsEventsInMemory) {
@@ -81,9 +81,9 @@ TEST_F(AnalyticsFile, AnUnwritableFileKeepsEventsInMemory) {
     a.TrackEvent("ab12cd", "MENU");
     a.TrackEvent("ab12cd", "STORE");
     SetLogEnabled(true);
-    ASSERT_EQ(a.Events().size(), 2u);
-    EXPECT_EQ(a.Events()[1].state, "STORE");
-    EXPECT_EQ(a.Events()[1].time, 1700000000);
+    ASSERT_EQ(a.Events().Count(), 2u);
+    EXPECT_EQ(a.Events().Kept()[1].state, "STORE");
+    EXPECT_EQ(a.Events().Kept()[1].time, 1700000000);
 }
 
 TEST(Services, RestoresLinksAndQuitAreRecordedForTheDriver) {
@@ -114,7 +114,8 @@ TEST(Services, RestoresLinksAndQuitAreRecordedForTheDriver) {
     app->Log("Exit");
     SetLogEnabled(true);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/b"});
-    EXPECT_EQ(links->Opened(), (std::vector<std::string>{"https://example.com/a", "https://example.com/b"}));
+    EXPECT_EQ(links->Opened().Kept(),
+              (std::vector<std::string>{"https://example.com/a", "https://example.com/b"}));
 
     EXPECT_EQ(app->Identifier(), "com.skyroll.game");
     EXPECT_FALSE(app->QuitRequested());
