@@ -1,5 +1,8 @@
 // The OpenGL renderer's uploads: textures, mesh buffers and render targets, made on first use
 // and refreshed when their source changes.
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/render/GlRendererImpl.h"
 
 namespace Engine {
@@ -156,25 +159,40 @@ GlMeshBuffers* GlRenderer::Impl::Buffers(Mesh& mesh) {
         res = made.get();
         mesh.gpu.resource = std::move(made);
     }
-    std::vector<MeshVertex> vertices(mesh.positions.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        MeshVertex& v = vertices[i];
+    // Vertices that match in every attribute are sent once: faces built one by one repeat
+    // theirs (a tower's caps repeat each vertex a dozen times), and software GL shades every
+    // distinct index of every instance. The triangles and their order stay as they are.
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(mesh.positions.size());
+    std::vector<std::uint32_t> remap(mesh.positions.size());
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    std::vector<MeshVertex> all(mesh.positions.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        MeshVertex& v = all[i];
         const Vec3& p = mesh.positions[i];
         const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
         const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
         v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}};
+        const std::string_view key(reinterpret_cast<const char*>(&v), sizeof(MeshVertex));
+        const auto [it, fresh] = seen.emplace(key, static_cast<std::uint32_t>(vertices.size()));
+        if (fresh) vertices.push_back(v);
+        remap[i] = it->second;
     }
     // Indices past the vertices would read outside the buffer: draw none rather than crash.
     const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
                                    [&](std::uint32_t i) { return i < mesh.positions.size(); });
+    std::vector<std::uint32_t> indices;
+    if (valid) {
+        indices.reserve(mesh.indices.size());
+        for (std::uint32_t i : mesh.indices) indices.push_back(remap[i]);
+    }
     glBindVertexArray(res->vao);
     glBindBuffer(GL_ARRAY_BUFFER, res->vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     res->indexCount = valid ? static_cast<GLsizei>(mesh.indices.size() / 3 * 3) : 0;
     if (!valid) Log("render: mesh '" + mesh.name + "' has indices past its vertices; not drawn");
     mesh.gpu.version = mesh.version;
