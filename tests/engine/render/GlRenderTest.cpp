@@ -308,6 +308,28 @@ TEST_F(GlRender, OutsideFacesAreLitAndFogReachesItsColour) {
     EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
 }
 
+TEST_F(GlRender, VerticesAtOnePlaceKeepTheirOwnColours) {
+    Camera* camera = s.AddCamera({0, 0, -5});
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    // A square of two triangles whose shared corners are given twice: red on the left
+    // triangle, green on the right one.
+    MeshRenderer* r = s.AddMesh("Quad", {0, 0, 0}, Color::White(), ShaderKind::Unlit, {4, 4, 1});
+    auto mesh = std::make_shared<Mesh>();
+    const Vec3 a(-0.5f, -0.5f, 0), b(0.5f, -0.5f, 0), c(0.5f, 0.5f, 0), d(-0.5f, 0.5f, 0);
+    mesh->positions = {a, c, d, a, b, c};
+    mesh->normals.assign(6, Vec3(0, 0, -1));
+    mesh->colors = {Color(1, 0, 0), Color(1, 0, 0), Color(1, 0, 0),
+                    Color(0, 1, 0), Color(0, 1, 0), Color(0, 1, 0)};
+    mesh->indices = {0, 1, 2, 3, 4, 5};
+    mesh->MarkChanged();
+    r->mesh = mesh;
+    const Image frame = Frame();
+    // Just below and right of the diagonal, and just above and left of it.
+    EXPECT_EQ(At(frame, kWidth / 2 + 6, kHeight / 2 + 4), Color(0, 1, 0, 1));
+    EXPECT_EQ(At(frame, kWidth / 2 - 6, kHeight / 2 - 4), Color(1, 0, 0, 1));
+}
+
 TEST_F(GlRender, ManyMeshesShareOneInstancedDraw) {
     Camera* camera = s.AddCamera({0, 10, -30}, {15, 0, 0});
     camera->clearFlags = CameraClearFlags::SolidColor;
