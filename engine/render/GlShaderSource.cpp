@@ -69,7 +69,9 @@ void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
     vDepth = (uView * world).z;
-    gl_ClipDistance[0] = uClipDepth - vDepth;
+#ifndef GL_ES
+    gl_ClipDistance[0] = uClipDepth - vDepth;  // GLES 3.0 has no clip distances: it draws all
+#endif
     vec3 light = vec3(1.0);
     if (uLit == 1) {
         vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
@@ -100,7 +102,9 @@ void main() {
     vec4 world = vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
     vDepth = (uView * world).z;
-    gl_ClipDistance[0] = uClipDepth - vDepth;
+#ifndef GL_ES
+    gl_ClipDistance[0] = uClipDepth - vDepth;  // GLES 3.0 has no clip distances: it draws all
+#endif
     vColor = aColor;
     vEmission = vec3(0.0);
     vUv = aUv;
