@@ -341,9 +341,10 @@ bool Autopilot::AnswerOverlay(Engine::Runtime& runtime, GameController& gc, Engi
 // True when the store's pilot or the rewards' pilot took the frame.
 bool Autopilot::AnswerPilots(Engine::Runtime& runtime, GameController& gc, Engine::Input& input,
                              Engine::Vec2 drawable, float touchY) {
-    const TapButtonIn tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
+    const auto tapInLambda = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
         return TapIn(input, root, names, drawable);
     };
+    const TapButtonIn tapIn = tapInLambda;
     // The store and the unlock popups have a pilot of their own.
     bool storeBusy = false;
     if (Engine::GameObject* target =
@@ -369,7 +370,7 @@ bool Autopilot::AnswerPilots(Engine::Runtime& runtime, GameController& gc, Engin
 // In a run: hold a finger on the play area and slide it so the ball glides toward the centre
 // line of the plate it is about to land on.
 void Autopilot::SteerRun(GameController& gc, Engine::Input& input, Engine::Vec2 drawable, float touchY,
-                         const TapButton& tap) {
+                         TapButton tap) {
     const float w = drawable.x;
     Files::App::UIComponentControl* control = gc.control;
     if (!control || !gc.character || !gc.character->states.create) return;
@@ -410,10 +411,14 @@ void Autopilot::PlayState(Engine::Runtime& runtime, GameController& gc, Engine::
                           Engine::Vec2 drawable, float touchY) {
     const float w = drawable.x;
     Engine::GameObject* canvas = runtime.GetScene().Find("Canvas");
-    const TapButtonIn tapIn = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
+    const auto tapInLambda = [&](Engine::GameObject* root, std::initializer_list<const char*> names) {
         return TapIn(input, root, names, drawable);
     };
-    const TapButton tap = [&](std::initializer_list<const char*> names) { return tapIn(canvas, names); };
+    const TapButtonIn tapIn = tapInLambda;
+    const auto tapLambda = [&](std::initializer_list<const char*> names) {
+        return tapInLambda(canvas, names);
+    };
+    const TapButton tap = tapLambda;
     switch (gc.state) {
         case State::MENU:
             Release(input, touchY);

@@ -97,7 +97,7 @@ class Autopilot {
     void PlayState(Engine::Runtime& runtime, Files::App::GameController& gc, Engine::Input& input,
                    Engine::Vec2 drawable, float touchY);
     void SteerRun(Files::App::GameController& gc, Engine::Input& input, Engine::Vec2 drawable, float touchY,
-                  const TapButton& tap);
+                  TapButton tap);
     // The finger: held on the play area at `touchY`, lifted, or a tap on a named button.
     void Press(Engine::Input& input, float x, float touchY);
     void Release(Engine::Input& input, float touchY);

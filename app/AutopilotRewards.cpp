@@ -30,7 +30,7 @@ bool Takes(Files::Entities::Button* button) {
 }
 }  // namespace
 
-bool AutopilotRewards::Overlay(GameController& c, int holdFrames, const TapButtonIn& tap) {
+bool AutopilotRewards::Overlay(GameController& c, int holdFrames, TapButtonIn tap) {
     Files::App::Popups::CurrencyPresent* present = c.popups.currency.present;
     if (!Live(present)) {
         presentUp = false;
@@ -52,7 +52,7 @@ bool AutopilotRewards::Overlay(GameController& c, int holdFrames, const TapButto
     return Live(c.popups.currency.promotion);
 }
 
-bool AutopilotRewards::FromFinish(GameController& c, const TapButtonIn& tap) {
+bool AutopilotRewards::FromFinish(GameController& c, TapButtonIn tap) {
     Files::App::Screens::ScreenFinish* finish = c.screens.finish;
     if (!Live(finish)) return false;
     auto* present = dynamic_cast<Files::App::Misc::Buttons::Present*>(finish->buttons.present);
@@ -67,7 +67,7 @@ bool AutopilotRewards::FromFinish(GameController& c, const TapButtonIn& tap) {
     return false;
 }
 
-bool AutopilotRewards::OnWheel(GameController& c, int holdFrames, const TapButtonIn& tap) {
+bool AutopilotRewards::OnWheel(GameController& c, int holdFrames, TapButtonIn tap) {
     if (c.state != State::WHEEL) return false;
     Files::App::Screens::ScreenWheel* screen = c.screens.wheel;
     if (!Live(screen)) return holdFrames < kGiveUp;

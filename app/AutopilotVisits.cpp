@@ -16,7 +16,7 @@ constexpr int kWheelWait = 90;
 constexpr int kPromotionWait = 90;
 }  // namespace
 
-bool VisitFromFinish(int& visits, const TapButton& tap) {
+bool VisitFromFinish(int& visits, TapButton tap) {
     ++visits;
     if (visits % 7 == 0) return tap({"More"});
     if (visits % 3 == 0) return tap({"Share1", "Share"});
@@ -25,7 +25,7 @@ bool VisitFromFinish(int& visits, const TapButton& tap) {
     return false;
 }
 
-bool VisitScreen(Files::App::GameController& controller, int holdFrames, const TapButton& tap) {
+bool VisitScreen(Files::App::GameController& controller, int holdFrames, TapButton tap) {
     if (controller.state == State::MORE) {
         if (holdFrames >= kSettingsWait) tap({"Close"});
         return true;

@@ -32,15 +32,18 @@ struct Game {
     Engine::HeadlessApp app;
     Files::App::GameController* controller = nullptr;
 
-    // `upgradeLevel` is stored for every power-up before the scene is built.
-    explicit Game(int upgradeLevel = 0) {
+    // `upgradeLevel` is stored for every power-up before the scene is built, and `level`, when
+    // given, as the level the player has reached.
+    explicit Game(int upgradeLevel = 0, int level = 0) {
         Engine::SetLogEnabled(false);
         Engine::PlatformOptions options;
         options.seed = 7;
-        app.Start(options, [upgradeLevel](Engine::Runtime& rt) {
-            if (Engine::Prefs* prefs = rt.Find<Engine::Prefs>())
+        app.Start(options, [upgradeLevel, level](Engine::Runtime& rt) {
+            if (Engine::Prefs* prefs = rt.Find<Engine::Prefs>()) {
                 for (int slot = 0; slot < 4; ++slot)
                     prefs->SetInt("power" + std::to_string(slot), upgradeLevel);
+                if (level > 0) prefs->SetInt("levelno", level);
+            }
             Content::BuildGame(rt);
         });
         Engine::Runtime& rt = app.GetRuntime();
@@ -127,6 +130,23 @@ BENCHMARK(BM_GameFrame)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The same frames from level 1 and from level 10 on: longer levels keep more pieces live, and
+// neither may allocate once warmed up.
+void BM_GameFrameAtLevel(benchmark::State& state) {
+    Game game(0, static_cast<int>(state.range(0)));
+    Game::Sample frame;
+    for (auto _ : state) frame = game.MeasureFrames(3000);
+    state.counters["frame_us_median"] = frame.medianMicros;
+    state.counters["mallocs_per_frame"] = frame.allocationsPerFrame;
+    state.SetLabel("goal: mallocs 0");
+}
+BENCHMARK(BM_GameFrameAtLevel)
+    ->Arg(1)
+    ->Arg(10)
+    ->ArgName("level")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_LongSession(benchmark::State& state) {
     Game::Sample early, late;

@@ -377,9 +377,14 @@ Image PaintRoundedRect(int width, int height, int radius) {
 }
 
 bool Register(Engine::Resources& res) {
-    if (res.Has<Engine::Texture>("Balls/0")) return false;
-    ArtCache::Begin(res.CacheFolder());
+    const bool first = RegisterFirstScreen(res);
+    const bool later = RegisterLater(res);
+    return first || later;
+}
 
+bool RegisterLater(Engine::Resources& res) {
+    if (res.Has<Engine::Texture>("Balls/0")) return false;
+    ArtCache::Begin(res.CacheFolder(), ArtCache::LaterFile);
     for (int i : BallSkinIndices()) {
         const std::string path = "Balls/" + std::to_string(i);
         auto skin =
@@ -397,6 +402,21 @@ bool Register(Engine::Resources& res) {
         res.Add<Engine::Sprite>(path, WholeSprite(path, skin.get()));
         res.Add<Engine::Texture>(path, skin);
     }
+    for (int i = 0; i <= 6; ++i) {  // the reward popups draw "present.1" to "present.6"
+        const std::string path = "present." + std::to_string(i);
+        auto tex =
+            MakeTexture(path, Kept("PaintPresent/" + std::to_string(i), [i] { return PaintPresent(i); }));
+        res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));
+        res.Add<Engine::Texture>(path, tex);
+    }
+    RegisterMusic(res);
+    ArtCache::End();
+    return true;
+}
+
+bool RegisterFirstScreen(Engine::Resources& res) {
+    if (res.Has<Engine::Mesh>("Meshes/Plate")) return false;
+    ArtCache::Begin(res.CacheFolder(), ArtCache::FirstFile);
     const char* styles[3] = {"Cylinder", "Prism", "Cube"};
     for (int s = 0; s < 3; ++s)
         for (int v = 0; v < 3; ++v) {
@@ -411,13 +431,6 @@ bool Register(Engine::Resources& res) {
     // The UI's faces and icons come from its kit, which also serves scenes built without the
     // rest of the art.
     Ui::Register(res);
-    for (int i = 0; i <= 6; ++i) {  // the reward popups draw "present.1" to "present.6"
-        const std::string path = "present." + std::to_string(i);
-        auto tex =
-            MakeTexture(path, Kept("PaintPresent/" + std::to_string(i), [i] { return PaintPresent(i); }));
-        res.Add<Engine::Sprite>(path, WholeSprite(path, tex.get()));
-        res.Add<Engine::Texture>(path, tex);
-    }
     res.Add<Engine::Texture>(
         "FX/Glow", MakeTexture("FX/Glow", Kept("PaintGlow/64/0", [] { return PaintGlow(64, false); })));
     res.Add<Engine::Texture>(
@@ -460,7 +473,7 @@ bool Register(Engine::Resources& res) {
                   {"Meshes/PowerMagnet", PowerMagnet},
                   {"Meshes/PowerClock", PowerClock}};
     for (const auto& m : meshes) res.Add<Engine::Mesh>(m.path, std::make_shared<Engine::Mesh>(m.make()));
-    RegisterSounds(res);
+    RegisterEffects(res);
     ArtCache::End();
     return true;
 }

@@ -24,8 +24,15 @@ namespace Content::Art {
 std::vector<int> BallSkinIndices();
 std::vector<int> PlateSkinIndices();
 
-// Fills `resources` when it does not hold the art yet; true when it did the work.
+// Fills `resources` when it does not hold the art yet; true when it did the work. It is the
+// two parts below, the first screen's and the rest.
 bool Register(Engine::Resources& resources);
+// What the first screen (the splash) shows: the UI kit, the effects, the meshes, the
+// buildings' faces and the effect sounds.
+bool RegisterFirstScreen(Engine::Resources& resources);
+// What waits until the first screen is up: the store's pictures (ball and plate skins and
+// icons), the presents and the music. Each part keeps its own cache file.
+bool RegisterLater(Engine::Resources& resources);
 
 // Paintings, exposed for tests and for the store's pictures.
 Engine::Image PaintBall(int index);
@@ -57,7 +64,9 @@ Engine::Mesh PowerTimesTwo();  // "x2" facing down the track
 Engine::Mesh PowerMagnet();
 Engine::Mesh PowerClock();  // slow motion
 
-// Renders the sounds once per registry (Register does it too).
+// Renders the sounds once per registry (Register does it too): the effects, the music, or both.
+void RegisterEffects(Engine::Resources& resources);
+void RegisterMusic(Engine::Resources& resources);
 void RegisterSounds(Engine::Resources& resources);
 // Sound effects and music by name: "gem", "plate", "boost", "springboard", "trampoline",
 // "streak", "streak.start", "streak.loop", "click", "music.menu", "music.game".

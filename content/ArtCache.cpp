@@ -28,6 +28,7 @@ struct State {
     bool open = false;
     bool changed = false;
     std::string folder;
+    std::string file;
     std::map<std::string, Entry> loaded;  // from the file
     std::map<std::string, Entry> made;    // this launch, what End writes
 };
@@ -165,17 +166,18 @@ std::vector<std::uint8_t> Serialise(const std::map<std::string, Entry>& entries)
 }
 }  // namespace
 
-std::string PathIn(const std::string& folder) {
-    return (std::filesystem::path(folder) / "art.cache").string();
+std::string PathIn(const std::string& folder, const std::string& file) {
+    return (std::filesystem::path(folder) / file).string();
 }
 
-void Begin(const std::string& folder) {
+void Begin(const std::string& folder, const std::string& file) {
     State& s = Current();
     s = State{};
     s.open = true;
     s.folder = folder;
+    s.file = file;
     if (folder.empty()) return;
-    std::ifstream in(PathIn(folder), std::ios::binary | std::ios::ate);
+    std::ifstream in(PathIn(folder, file), std::ios::binary | std::ios::ate);
     if (!in) return;
     const std::streamoff size = in.tellg();
     if (size <= 0 || static_cast<std::uint64_t>(size) > 4 * MaxPayload) return;
@@ -219,9 +221,11 @@ Engine::AudioClip Sound(const std::string& key, const std::function<Engine::Audi
 
 void End() {
     State& s = Current();
-    if (s.open && s.changed && !s.folder.empty()) {
+    // A file holding entries nobody asked for (art that moved to the other file, or that is no
+    // longer made) is written again without them, so it is not read in vain at every launch.
+    if (s.open && (s.changed || !s.loaded.empty()) && !s.folder.empty()) {
         const std::vector<std::uint8_t> data = Serialise(s.made);
-        const std::string path = PathIn(s.folder);
+        const std::string path = PathIn(s.folder, s.file);
         const std::string scratch = path + "." + std::to_string(getpid()) + ".tmp";
         bool written = false;
         {

@@ -15,9 +15,14 @@ namespace Content::ArtCache {
 // Raised whenever a painter or a sound changes what it makes for the same key.
 inline constexpr std::uint32_t ContentVersion = 2;  // 2: the heart icon is drawn from true distances
 
-// Opens a cache for the art made until End; `folder` empty makes everything afresh and keeps
-// nothing.
-void Begin(const std::string& folder);
+// The file of the art the first screen shows, and that of the art made after its first frame
+// (music, store pictures): each stands or falls alone, so the first screen reads only its own.
+inline constexpr const char* FirstFile = "art.cache";
+inline constexpr const char* LaterFile = "art.later.cache";
+
+// Opens a cache for the art made until End, kept in `file` of `folder`; `folder` empty makes
+// everything afresh and keeps nothing. One cache is open at a time.
+void Begin(const std::string& folder, const std::string& file = FirstFile);
 // The kept picture or sound under `key`, else the one `make` makes now (and keeps at End).
 Engine::Image Picture(const std::string& key, const std::function<Engine::Image()>& make);
 Engine::AudioClip Sound(const std::string& key, const std::function<Engine::AudioClip()>& make);
@@ -25,5 +30,5 @@ Engine::AudioClip Sound(const std::string& key, const std::function<Engine::Audi
 void End();
 
 // The cache file in `folder`.
-std::string PathIn(const std::string& folder);
+std::string PathIn(const std::string& folder, const std::string& file = FirstFile);
 }  // namespace Content::ArtCache

@@ -139,17 +139,29 @@ void Put(Engine::Resources& res, Engine::AudioClip clip) {
 }
 }  // namespace
 
-void RegisterSounds(Engine::Resources& res) {
+void RegisterEffects(Engine::Resources& res) {
     if (res.Has<Engine::AudioClip>("Sounds/click")) return;
     for (const char* name : {"gem", "plate", "boost", "springboard", "trampoline", "streak", "streak.start",
                              "streak.loop", "click"})
         Put(res, Kept(std::string("Effect/") + name, [name] { return Effect(name); }));
+}
+
+void RegisterMusic(Engine::Resources& res) {
+    if (res.Has<Engine::AudioClip>("Sounds/music.menu")) return;
     Put(res, Kept("MenuMusic", [] { return MenuMusic(); }));
     Put(res, Kept("GameMusic", [] { return GameMusic(); }));
 }
 
+void RegisterSounds(Engine::Resources& res) {
+    RegisterEffects(res);
+    RegisterMusic(res);
+}
+
 Engine::AudioClip* Clip(Engine::Resources& res, const std::string& name) {
-    RegisterSounds(res);
+    if (name.rfind("music.", 0) == 0)
+        RegisterMusic(res);
+    else
+        RegisterEffects(res);
     return res.Get<Engine::AudioClip>("Sounds/" + name);
 }
 }  // namespace Content::Art

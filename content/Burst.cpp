@@ -8,7 +8,8 @@
 namespace Content {
 void Burst::OnEnable() {
     age = 0;
-    if (auto* emitter = gameObject->GetComponent<Engine::ParticleEmitter>()) emitter->Emit(count);
+    // Once per burst of a pooled piece: nothing worth remembering a lookup for.
+    if (auto* emitter = gameObject->GetComponentUnremembered<Engine::ParticleEmitter>()) emitter->Emit(count);
 }
 
 void Burst::Update() {

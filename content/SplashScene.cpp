@@ -10,6 +10,7 @@
 #include "content/Tuning.h"
 #include "content/Wobble.h"
 #include "content/ui/Widgets.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -33,6 +34,22 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vec3;
+
+// The art the splash does not show (the store's pictures, the presents, the music) is made or
+// read once the first frame is out, so that frame waits only for its own. The game scene's
+// Register finds it done, or does it then when the splash was left before.
+class LaterArt : public Engine::Behaviour {
+  public:
+    void Update() override {
+        if (++frames < 2) return;
+        if (auto* resources = Engine::Runtime::Current().Find<Engine::Resources>())
+            Art::RegisterLater(*resources);
+        SetEnabled(false);
+    }
+
+  private:
+    int frames = 0;
+};
 
 std::shared_ptr<Engine::Material> Lit(Library& lib, const std::string& name, Color color) {
     return lib.Material(name, [color] {
@@ -76,13 +93,14 @@ void Skyline(Engine::Scene& scene, Library& lib, Engine::Camera* camera) {
 void BuildSplash(Engine::Runtime& runtime) {
     Engine::Resources* resources = runtime.Find<Engine::Resources>();
     if (!resources) resources = runtime.Provide(std::make_unique<Engine::Resources>());
-    Art::Register(*resources);
+    Art::RegisterFirstScreen(*resources);
     // A library of the splash's own: the game's goes with the game scene, and with it the
     // controller that the pilot and the scripts look for.
     Library* lib = runtime.Provide(std::make_unique<Library>(*resources));
     Engine::Scene& scene = runtime.GetScene();
     Ui::EnsureKit();
 
+    scene.CreateObject("LaterArt")->AddComponent<LaterArt>();
     GameObject* eye = scene.CreateObject("SplashCamera");
     eye->GetTransform()->SetLocalEulerAngles(Vec3(-12, 0, 0));
     auto* camera = eye->AddComponent<Engine::Camera>();

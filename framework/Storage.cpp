@@ -2,6 +2,7 @@
 #include "framework/Storage.h"
 
 #include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -17,31 +18,34 @@ Engine::Prefs* Store() {
 
 // One line per key for the whole process: a damaged value is read every frame by some
 // displays, and the log should say so once, not sixty times a second.
-void ReportOutOfRange(const std::string& index, std::int32_t value, std::int32_t used) {
-    static std::set<std::string> reported;
-    if (!reported.insert(index).second) return;
-    Engine::Log("storage: \"" + index + "\" holds " + std::to_string(value) +
+void ReportOutOfRange(std::string_view index, std::int32_t value, std::int32_t used) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.find(index) != reported.end()) return;
+    reported.emplace(index);
+    Engine::Log("storage: \"" + std::string(index) + "\" holds " + std::to_string(value) +
                 ", outside its range; reading it as " + std::to_string(used));
 }
 }  // namespace
 
-std::int32_t Storage::GetInt(const std::string& index) {
+std::int32_t Storage::GetInt(std::string_view index) {
     Engine::Prefs* store = Store();
     return store ? store->GetInt(index, 0) : 0;
 }
 
 namespace {
 // A text where a number belongs reads as an absent key (0), and says so once.
-void ReportText(const std::string& index) {
+void ReportText(std::string_view index) {
     Engine::Prefs* store = Store();
     if (!store || !store->IsString(index)) return;
-    static std::set<std::string> reported;
-    if (!reported.insert(index).second) return;
-    Engine::Log("storage: \"" + index + "\" holds a text where a number belongs; reading it as absent");
+    static std::set<std::string, std::less<>> reported;
+    if (reported.find(index) != reported.end()) return;
+    reported.emplace(index);
+    Engine::Log("storage: \"" + std::string(index) +
+                "\" holds a text where a number belongs; reading it as absent");
 }
 }  // namespace
 
-std::int32_t Storage::GetIntIn(const std::string& index, std::int32_t min, std::int32_t max,
+std::int32_t Storage::GetIntIn(std::string_view index, std::int32_t min, std::int32_t max,
                                std::int32_t fallback) {
     ReportText(index);
     const std::int32_t value = GetInt(index);
@@ -50,7 +54,7 @@ std::int32_t Storage::GetIntIn(const std::string& index, std::int32_t min, std::
     return fallback;
 }
 
-std::int32_t Storage::GetIntClamped(const std::string& index, std::int32_t min, std::int32_t max) {
+std::int32_t Storage::GetIntClamped(std::string_view index, std::int32_t min, std::int32_t max) {
     ReportText(index);
     const std::int32_t value = GetInt(index);
     if (value >= min && value <= max) return value;
@@ -59,23 +63,23 @@ std::int32_t Storage::GetIntClamped(const std::string& index, std::int32_t min, 
     return nearer;
 }
 
-void Storage::SetInt(const std::string& index, std::int32_t value) {
+void Storage::SetInt(std::string_view index, std::int32_t value) {
     if (Engine::Prefs* store = Store()) store->SetInt(index, value);
 }
 
-bool Storage::GetBool(const std::string& index) {
+bool Storage::GetBool(std::string_view index) {
     return GetInt(index) == 1;
 }
 
-void Storage::SetBool(const std::string& index, bool value) {
+void Storage::SetBool(std::string_view index, bool value) {
     SetInt(index, value ? 1 : 0);
 }
 
-void Storage::IncreaseInt(const std::string& index, std::int32_t value) {
+void Storage::IncreaseInt(std::string_view index, std::int32_t value) {
     SetInt(index, Saturating::Add(GetInt(index), value));
 }
 
-void Storage::DecreaseInt(const std::string& index, std::int32_t value) {
+void Storage::DecreaseInt(std::string_view index, std::int32_t value) {
     SetInt(index, Saturating::Subtract(GetInt(index), value));
 }
 

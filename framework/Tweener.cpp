@@ -7,7 +7,7 @@
 
 namespace Files {
 namespace {
-const std::string kButtonAnimation = "button.animation";
+constexpr std::string_view kButtonAnimation = "button.animation";
 }
 
 Tweener::~Tweener() {
@@ -94,7 +94,7 @@ void Tweener::ResumeTweens() {
     for (std::size_t i = sequences.size(); i-- > 0;) ResumeSequence(sequences[i]);
 }
 
-void Tweener::StopTween(const std::string& name) {
+void Tweener::StopTween(std::string_view name) {
     for (std::size_t i = sequences.size(); i-- > 0;) {
         if (i >= sequences.size()) continue;
         const SequencePtr seq = sequences[i];
@@ -106,7 +106,7 @@ std::vector<SequencePtr>& Tweener::GetTweens() {
     return sequences;
 }
 
-SequencePtr Tweener::GetTween(const std::string& name) {
+SequencePtr Tweener::GetTween(std::string_view name) {
     for (std::size_t i = sequences.size(); i-- > 0;) {
         const SequencePtr& seq = sequences[i];
         if (seq && seq->Id() == name && seq->IsPlaying()) return seq;

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Base.h"
@@ -60,11 +61,11 @@ class Tweener : public Base {
     virtual void PauseTweens();
     virtual void ResumeTweens();
     // Destroys every listed sequence named `name`, newest first.
-    virtual void StopTween(const std::string& name);
+    virtual void StopTween(std::string_view name);
     virtual std::vector<SequencePtr>& GetTweens();
     // The newest listed sequence named `name` that is playing: paused or finished ones are
     // not found.
-    virtual SequencePtr GetTween(const std::string& name);
+    virtual SequencePtr GetTween(std::string_view name);
 
     // What the platform knows this node by as a tween target.
     const void* TweenTarget() const { return static_cast<const void*>(this); }

@@ -59,6 +59,19 @@ class GameObject {
         for (void* p : Lookup<T>()) out.push_back(static_cast<T*>(p));
     }
 
+    // As GetComponent(s), but remembering nothing: for objects asked once in a long while (a
+    // pooled piece taken down, the thing a contact reports), where a remembered lookup would
+    // only cost a heap block per object the first time each is asked.
+    template <typename T>
+    T* GetComponentUnremembered() const {
+        return FindUnremembered<T>();
+    }
+    template <typename T>
+    void GetComponentsUnremembered(std::vector<T*>& out) const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+
     // Calls f(T*) for every component of type T, in the order they were added.
     template <typename T, typename F>
     void ForEachComponent(F&& f) const {

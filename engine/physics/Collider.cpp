@@ -35,8 +35,10 @@ void Collider::OnDestroy() {
 
 RigidBody* Collider::AttachedRigidBody() const {
     if (registered && proxy) return proxy->ownerBody;
+    // Reached for colliders out of the world (a piece taken down while its contacts are
+    // reported): not worth a remembered lookup on each object up the chain.
     for (const GameObject* o = gameObject; o; o = o->Parent()) {
-        RigidBody* b = o->GetComponent<RigidBody>();
+        RigidBody* b = o->GetComponentUnremembered<RigidBody>();
         if (b && b->IsEnabled()) return b;
     }
     return nullptr;

@@ -27,6 +27,8 @@ inline constexpr float kSleepLinear = 0.1f;
 inline constexpr float kSleepAngular = 0.1f;
 inline constexpr float kRayInfinity = 1e5f;
 inline constexpr float kEpsilon = 1e-5f;
+// Where the boxes of switched-off colliders wait in the broadphase: beyond any ray's reach.
+inline constexpr float kParkDepth = -1e6f;
 
 inline btVector3 ToBt(const Vec3& v) {
     return {v.x, v.y, v.z};

@@ -46,9 +46,13 @@ struct PhysicsProxy {
     bool inWorld = false;
     bool shapeDirty = false;  // members changed: rebuild the body's shape at the next sync
     bool doomed = false;      // leaves the world at the next sync
-    bool empty = false;       // body with no solid collider: meets nothing
-    Vec3 offset{0};           // a single collider's scaled centre on the body's own object
-    Vec3 stepVelocity{0};     // linear velocity through the last step, for contact reports
+    // The collider is switched off: its object keeps its place in Bullet's broadphase, but out
+    // of the world's object lists and filtered out of every pair and ray, so a pooled piece
+    // that comes back costs no new proxy (see Sleep and Wake).
+    bool dormant = false;
+    bool empty = false;    // body with no solid collider: meets nothing
+    Vec3 offset{0};        // a single collider's scaled centre on the body's own object
+    Vec3 stepVelocity{0};  // linear velocity through the last step, for contact reports
 
     Collider* MemberAt(int childIndex) const {
         if (!compound) return members.empty() ? nullptr : members[0].collider;

@@ -46,4 +46,8 @@ void PhysicsWorld::Adopt(Scene& scene) {
 std::size_t PhysicsWorld::BodyCount() const {
     return impl->BodyCount();
 }
+
+std::size_t PhysicsWorld::DormantCount() const {
+    return impl->DormantCount();
+}
 }  // namespace Engine

@@ -54,6 +54,9 @@ class PhysicsWorld {
 
     // Bullet objects in the world once pending joins and leaves are applied.
     std::size_t BodyCount() const;
+    // Of the colliders switched off, those whose Bullet object waits in the broadphase for
+    // them to come back (not counted by BodyCount).
+    std::size_t DormantCount() const;
 
   private:
     friend class Collider;

@@ -45,6 +45,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& w)
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
     for (auto& p : proxies) RemoveFromWorld(*p);
+    for (auto& p : dormantProxies) RemoveFromWorld(*p);
     for (Collider* c : colliders) {
         c->world = nullptr;
         c->proxy = nullptr;
@@ -105,6 +106,7 @@ void PhysicsWorldImpl::Forget(Collider& c) {
         if (involves(events[i].contact)) events[i].cancelled = true;
     if (c.proxy) {
         PhysicsProxy& p = *c.proxy;
+        if (p.dormant) Revive(p);  // to be dropped with the live ones
         p.members[c.memberIndex].collider = nullptr;
         if (p.isBody)
             p.shapeDirty = true;
@@ -148,6 +150,8 @@ void PhysicsWorldImpl::Forget(RigidBody& b) {
         for (ProxyMember& m : p->members)
             if (m.collider && m.collider->registered) QueueCollider(*m.collider);
     }
+    for (auto& p : dormantProxies)
+        if (p->ownerBody == &b) p->ownerBody = nullptr;
     b.proxy = nullptr;
     b.world = nullptr;
     structureDirty = true;
@@ -203,8 +207,10 @@ void PhysicsWorldImpl::ReportExits(Collider& c) {
 // ---- structure -------------------------------------------------------------------------
 
 RigidBody* PhysicsWorldImpl::ResolveBody(const Collider& c) const {
+    // Asked when a collider joins, which pooled pieces do all the time: a remembered lookup on
+    // every object up the chain would cost heap blocks for each new piece.
     for (const GameObject* o = c.gameObject; o; o = o->Parent()) {
-        RigidBody* b = o->GetComponent<RigidBody>();
+        RigidBody* b = o->GetComponentUnremembered<RigidBody>();
         if (b && b->registered && b->proxy && b->world == &owner) return b;
     }
     return nullptr;
@@ -250,6 +256,13 @@ void PhysicsWorldImpl::Sync() {
     for (std::size_t i = 0; i < dirtyColliders.size(); ++i) {
         Collider& c = *dirtyColliders[i];
         c.syncQueued = false;
+        if (c.proxy && c.proxy->dormant) {
+            if (!c.registered || Wake(c)) continue;
+            Revive(*c.proxy);  // built afresh: Detach drops it with the live ones
+        } else if (!c.registered && c.proxy && !c.proxy->isBody && c.proxy->inWorld && !c.proxy->doomed) {
+            Sleep(c);
+            continue;
+        }
         Detach(c);
         if (c.registered) Attach(c);
     }
@@ -275,6 +288,8 @@ void PhysicsWorldImpl::Sync() {
     if (reinsertAll) {
         reinsertAll = false;
         for (auto& p : proxies) {
+            // A dormant proxy has no pairs; waking looks for them under the matrix of then.
+            if (p->dormant) continue;
             RemoveFromWorld(*p);
             AddToWorld(*p);
         }
@@ -349,7 +364,8 @@ void PhysicsWorldImpl::ConvertBody(RigidBody& b) {
     }
     AddToWorld(p);
     for (auto& q : proxies) {
-        if (q.get() == &p || q->ownerBody != &b) continue;
+        // A dormant one keeps its old kind, so that waking sees the change and builds it afresh.
+        if (q.get() == &p || q->ownerBody != &b || q->dormant) continue;
         q->kind = p.kind;
         RemoveFromWorld(*q);
         AddToWorld(*q);
@@ -436,6 +452,124 @@ void PhysicsWorldImpl::Attach(Collider& c) {
     c.memberIndex = 0;
     AddToWorld(*p);
     proxies.push_back(std::move(p));
+}
+
+// What removing the object from the world would do, except that its broadphase proxy stays
+// where it is: pooled pieces go and come back all the time, and a proxy made and unmade each
+// time costs Bullet a tree insertion and its memory.
+void PhysicsWorldImpl::Sleep(Collider& c) {
+    PhysicsProxy& p = *c.proxy;
+    btRigidBody& o = *p.object;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getBody0() != &o && m->getBody1() != &o) continue;
+        const btCollisionObject* other = m->getBody0() == &o ? m->getBody1() : m->getBody0();
+        if (!other->isStaticOrKinematicObject()) const_cast<btCollisionObject*>(other)->activate(true);
+    }
+    // Its pairs go as they would with the proxy; the filter keeps new ones from forming.
+    p.dormant = true;
+    btBroadphaseProxy* handle = o.getBroadphaseHandle();
+    btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+    pairs->cleanProxyFromPairs(handle, &dispatcher);
+    pairs->removeOverlappingPairsContainingProxy(handle, &dispatcher);
+    broadphase.m_needcleanup = true;
+    // Parked far below the world, each on a place of its own: the part of the tree that live
+    // pieces search stays as small as without it, and parked boxes never overlap each other.
+    const float x = static_cast<float>(c.serial % 1024u) * 4.0f;
+    const float z = static_cast<float>(c.serial / 1024u) * 4.0f;
+    broadphase.setAabb(handle, btVector3(x, kParkDepth, z), btVector3(x + 1, kParkDepth + 1, z + 1),
+                       &dispatcher);
+    Unlist(o);
+    auto at = std::find_if(proxies.begin(), proxies.end(), [&p](const auto& q) { return q.get() == &p; });
+    if (at == proxies.end()) return;
+    std::rotate(at, at + 1, proxies.end());
+    dormantProxies.push_back(std::move(proxies.back()));
+    proxies.pop_back();
+}
+
+void PhysicsWorldImpl::Revive(PhysicsProxy& p) {
+    auto at = std::find_if(dormantProxies.begin(), dormantProxies.end(),
+                           [&p](const auto& q) { return q.get() == &p; });
+    if (at == dormantProxies.end()) return;
+    proxies.push_back(std::move(*at));
+    *at = std::move(dormantProxies.back());
+    dormantProxies.pop_back();
+}
+
+bool PhysicsWorldImpl::Wake(Collider& c) {
+    PhysicsProxy& p = *c.proxy;
+    RigidBody* body = ResolveBody(c);
+    if (body && !c.isTrigger) return false;  // it now joins the body's own shape
+    const ProxyKind kind = body ? body->proxy->kind : ProxyKind::Static;
+    if (p.ownerBody != body || p.kind != kind || p.trigger != c.isTrigger) return false;
+
+    // As Attach sets up a proxy, on the object it already has.
+    c.seenParent = c.gameObject->Parent();
+    c.appliedTrigger = c.isTrigger;
+    c.appliedMaterial = c.material;
+    p.dormant = false;
+    p.layer = c.gameObject->layer;
+    ProxyMember& m = p.members[0];
+    m.dims = ScaledDims(c);
+    Resize(*m.shape, c.Type(), m.dims);
+    m.sourceCenter = c.center;
+    m.sourceSize = SourceSize(c);
+    m.version = c.GetTransform()->Version();
+    btRigidBody& o = *p.object;
+    // Nothing of its last life carries over: what a fresh object would start with.
+    o.setLinearVelocity(btVector3(0, 0, 0));
+    o.setAngularVelocity(btVector3(0, 0, 0));
+    o.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    o.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    o.setHitFraction(1);
+    o.setDeactivationTime(0);
+    o.forceActivationState(p.kind == ProxyKind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    ApplyMaterial(p);
+    const btTransform pose = PoseOf(p);
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    p.anchorVersion = p.anchor->Version();
+    Relist(o);
+    // A proxy made now would have the newest id, which orders its pairs; it has no pairs to
+    // be found by the old one. Then it takes its box and looks for what it overlaps, as a
+    // proxy just made does.
+    btBroadphaseProxy* handle = o.getBroadphaseHandle();
+    handle->m_uniqueId = ++broadphase.m_gid;
+    btVector3 low, high;
+    o.getCollisionShape()->getAabb(pose, low, high);
+    broadphase.setAabbForceUpdate(handle, low, high, &dispatcher);
+    // Last in the walk over proxies, where one attached now would be.
+    Revive(p);
+    return true;
+}
+
+void PhysicsWorldImpl::Unlist(btRigidBody& o) {
+    world.getNonStaticRigidBodies().remove(&o);
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    const int index = o.getWorldArrayIndex();
+    if (index >= 0 && index < objects.size() && objects[index] == &o) {
+        objects.swap(index, objects.size() - 1);
+        objects.pop_back();
+        if (index < objects.size()) objects[index]->setWorldArrayIndex(index);
+    } else {
+        objects.remove(&o);
+    }
+    o.setWorldArrayIndex(-1);
+}
+
+void PhysicsWorldImpl::Relist(btRigidBody& o) {
+    if (!o.isStaticObject())
+        world.getNonStaticRigidBodies().push_back(&o);
+    else
+        o.setActivationState(ISLAND_SLEEPING);
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    o.setWorldArrayIndex(objects.size());
+    objects.push_back(&o);
+}
+
+std::size_t PhysicsWorldImpl::DormantCount() {
+    Sync();
+    return dormantProxies.size();
 }
 
 std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,

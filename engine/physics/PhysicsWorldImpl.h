@@ -48,6 +48,7 @@ class PhysicsWorldImpl {
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,
                  bool hitTriggers);
     std::size_t BodyCount();
+    std::size_t DormantCount();
 
     Vec3 Gravity() const { return gravity; }
     void SetGravity(Vec3 g);
@@ -82,6 +83,16 @@ class PhysicsWorldImpl {
     void ConvertBody(RigidBody& b);
     void Detach(Collider& c);
     void Attach(Collider& c);
+    // A switched-off collider's own proxy stays in the broadphase, filtered out; Wake brings it
+    // back as Attach would have built it, or says no when it must be built afresh (it now
+    // rides on another body, or changed between solid and trigger).
+    void Sleep(Collider& c);
+    bool Wake(Collider& c);
+    // Bullet's lists of objects it steps, which a dormant object is taken out of.
+    void Unlist(btRigidBody& object);
+    void Relist(btRigidBody& object);
+    // Moves a dormant proxy back among the live ones, last in their walk.
+    void Revive(PhysicsProxy& p);
     void RebuildBodyShape(PhysicsProxy& p);
     void ApplyBodySettings(PhysicsProxy& p);
     void ApplyMaterial(PhysicsProxy& p);
@@ -122,6 +133,9 @@ class PhysicsWorldImpl {
     // Single-collider proxies that left the world: pooled pieces leave and come back all the
     // time, and keeping their Bullet objects spares the heap a rebuild each time.
     std::vector<std::unique_ptr<PhysicsProxy>> spareProxies;
+    // Proxies of switched-off colliders, kept apart so that the walks of every step pass over
+    // the live ones only (pools leave hundreds of them switched off).
+    std::vector<std::unique_ptr<PhysicsProxy>> dormantProxies;
     std::vector<Collider*> dirtyColliders;
     std::vector<RigidBody*> dirtyBodies;
     std::vector<Collider*> scratchColliders;

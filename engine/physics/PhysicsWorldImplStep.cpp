@@ -70,6 +70,11 @@ void PhysicsWorldImpl::Place(PhysicsProxy& p) {
     btRigidBody& o = *p.object;
     switch (p.kind) {
         case ProxyKind::Static:
+            // Its transform was written but ended where it was (a tween holding a piece still):
+            // nothing to place, and no box for the broadphase to take in again.
+            if (o.getWorldTransform().getOrigin() == pose.getOrigin() &&
+                o.getWorldTransform().getBasis() == pose.getBasis())
+                break;
             o.setWorldTransform(pose);
             o.setInterpolationWorldTransform(pose);
             if (p.inWorld) world.updateSingleAabb(&o);
@@ -87,6 +92,8 @@ void PhysicsWorldImpl::Place(PhysicsProxy& p) {
 }
 
 void PhysicsWorldImpl::Follow(PhysicsProxy& p) {
+    // Placed when it wakes; until then it is where nothing looks.
+    if (p.dormant) return;
     if (p.layerObject && p.layerObject->layer != p.layer) {
         p.layer = p.layerObject->layer;
         RemoveFromWorld(p);
@@ -386,7 +393,7 @@ void PhysicsWorldImpl::Deliver(const Event& e) {
 // ---- queries and settings --------------------------------------------------------------
 
 bool PhysicsWorldImpl::ShouldMeet(const PhysicsProxy& a, const PhysicsProxy& b) const {
-    if (a.empty || b.empty || a.doomed || b.doomed) return false;
+    if (a.empty || b.empty || a.doomed || b.doomed || a.dormant || b.dormant) return false;
     if (a.ownerBody && a.ownerBody == b.ownerBody) return false;
     if (!LayersCollide(a.layer, b.layer)) return false;
     // Triggers notice anything that moves; solid contacts need something Bullet pushes.
@@ -439,7 +446,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* bp) const override {
         const PhysicsProxy* p = ProxyOf(static_cast<btCollisionObject*>(bp->m_clientObject));
-        return p && !p->doomed && !p->empty && (hitTriggers || !p->trigger);
+        return p && !p->doomed && !p->dormant && !p->empty && (hitTriggers || !p->trigger);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const PhysicsProxy* p = ProxyOf(r.m_collisionObject);

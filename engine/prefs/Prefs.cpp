@@ -125,7 +125,9 @@ Prefs* Prefs::Current() {
 void Prefs::Close() {
     sqlite3_finalize(upsert);
     sqlite3_finalize(erase);
-    upsert = erase = nullptr;
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
+    upsert = erase = begin = commit = nullptr;
     if (db) sqlite3_close(db);
     db = nullptr;
 }
@@ -152,11 +154,12 @@ bool Prefs::Reopen() {
     if (lastTry != 0 && now - lastTry < kRetryIntervalSeconds) return false;
     lastTry = now;
     // What this session did stays as it is; the file fills in every key it left alone.
-    std::map<std::string, Value> session = std::move(values);
+    Values session = std::move(values);
     values.clear();
     locked = false;
     if (!Open(kRetryWaitMilliseconds) || !db) {
         values = std::move(session);
+        RelistDirty();
         // Still locked: the next Save tries again. Anything else has been logged by Open and
         // leaves the store in memory for good, as at start.
         return false;
@@ -165,14 +168,11 @@ bool Prefs::Reopen() {
     if (clearAll) {
         values = std::move(session);
     } else {
-        for (const std::string& key : dirty) {
-            auto it = session.find(key);
-            if (it == session.end())
-                values.erase(key);
-            else
-                values[key] = std::move(it->second);
-        }
+        for (const std::string& key : deleted) values.erase(key);
+        for (auto& [key, value] : session)
+            if (value.dirty) values[key] = std::move(value);
     }
+    RelistDirty();
     Engine::Log("prefs: " + path + " is free again; writing the changes kept in memory");
     return true;
 }
@@ -291,7 +291,9 @@ bool Prefs::Load() {
 
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &upsert,
                            nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) != SQLITE_OK) {
         Engine::Log("prefs: cannot prepare " + path + " (" + sqlite3_errmsg(db) +
                     "); preferences are kept in memory only");
         Close();
@@ -360,53 +362,75 @@ void Prefs::MoveAside(const std::string& reason) {
     Open(kOpenWaitMilliseconds);
 }
 
-void Prefs::MarkDirty(const std::string& key) {
-    dirty.insert(key);
+Prefs::Entry& Prefs::EntryOf(std::string_view key) {
+    auto it = values.find(key);
+    if (it == values.end()) it = values.emplace(std::string(key), Value{}).first;
+    return *it;
 }
 
-int Prefs::GetInt(const std::string& key, int def) const {
+void Prefs::MarkDirty(Entry& entry) {
+    if (!deleted.empty()) deleted.erase(entry.first);
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty.push_back(&entry);
+}
+
+void Prefs::RelistDirty() {
+    dirty.clear();
+    for (Entry& entry : values)
+        if (entry.second.dirty) dirty.push_back(&entry);
+}
+
+int Prefs::GetInt(std::string_view key, int def) const {
     auto it = values.find(key);
     return it == values.end() || it->second.isString ? def : it->second.number;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-    Value& v = values[key];
+void Prefs::SetInt(std::string_view key, int value) {
+    Entry& entry = EntryOf(key);
+    Value& v = entry.second;
     v.isString = false;
     v.number = value;
     v.text.clear();
-    MarkDirty(key);
+    MarkDirty(entry);
 }
 
-std::string Prefs::GetString(const std::string& key, const std::string& def) const {
+std::string Prefs::GetString(std::string_view key, const std::string& def) const {
     auto it = values.find(key);
     return it == values.end() || !it->second.isString ? def : it->second.text;
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    Value& v = values[key];
+void Prefs::SetString(std::string_view key, const std::string& value) {
+    Entry& entry = EntryOf(key);
+    Value& v = entry.second;
     v.isString = true;
     v.number = 0;
     v.text = value;
-    MarkDirty(key);
+    MarkDirty(entry);
 }
 
-bool Prefs::HasKey(const std::string& key) const {
-    return values.count(key) != 0;
+bool Prefs::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
 }
 
-bool Prefs::IsString(const std::string& key) const {
+bool Prefs::IsString(std::string_view key) const {
     auto it = values.find(key);
     return it != values.end() && it->second.isString;
 }
 
-void Prefs::DeleteKey(const std::string& key) {
+void Prefs::DeleteKey(std::string_view key) {
     // Everything on disk is also in memory, so a key we do not hold has nothing to delete.
-    if (values.erase(key) != 0) MarkDirty(key);
+    auto it = values.find(key);
+    if (it == values.end()) return;
+    if (it->second.dirty) std::erase(dirty, &*it);
+    deleted.emplace(key);
+    values.erase(it);
 }
 
 void Prefs::DeleteAll() {
     values.clear();
     dirty.clear();
+    deleted.clear();
     clearAll = true;
 }
 
@@ -420,29 +444,41 @@ bool Prefs::Save() {
         Engine::Log("prefs: cannot save " + path + " (" + what + "); the changes stay in memory");
         return false;
     };
+    // Runs one of the transaction's statements; its error text when it fails.
+    auto once = [this, &error](sqlite3_stmt* s) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+        sqlite3_reset(s);
+        return rc == SQLITE_DONE;
+    };
     // IMMEDIATE takes the write lock up front, so the transaction cannot fail half-way for
     // want of it.
-    if (!Exec(db, "BEGIN IMMEDIATE", &error)) return fail(error);
+    if (!once(begin)) return fail(error);
     if (clearAll && !Exec(db, "DELETE FROM prefs", &error)) return fail(error);
-    for (const std::string& key : dirty) {
-        auto it = values.find(key);
-        sqlite3_stmt* s = it == values.end() ? erase : upsert;
+    auto run = [this](sqlite3_stmt* s, const std::string& key, const Value* value) {
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (it != values.end()) {
-            if (it->second.isString)
-                sqlite3_bind_text(s, 2, it->second.text.data(), static_cast<int>(it->second.text.size()),
+        if (value) {
+            if (value->isString)
+                sqlite3_bind_text(s, 2, value->text.data(), static_cast<int>(value->text.size()),
                                   SQLITE_STATIC);
             else
-                sqlite3_bind_int(s, 2, it->second.number);
+                sqlite3_bind_int(s, 2, value->number);
         }
-        int rc = sqlite3_step(s);
+        const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
-    }
-    if (!Exec(db, "COMMIT", &error)) return fail(error);
+        return rc == SQLITE_DONE;
+    };
+    // A key is never both deleted and listed as changed, so the order of the two is free.
+    for (const std::string& key : deleted)
+        if (!run(erase, key, nullptr)) return fail(sqlite3_errmsg(db));
+    for (const Entry* entry : dirty)
+        if (!run(upsert, entry->first, &entry->second)) return fail(sqlite3_errmsg(db));
+    if (!once(commit)) return fail(error);
+    for (Entry* entry : dirty) entry->second.dirty = false;
     dirty.clear();
+    deleted.clear();
     clearAll = false;
     return true;
 }

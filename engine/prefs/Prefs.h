@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -27,13 +28,15 @@ class Prefs {
 
     static Prefs* Current();
 
-    int GetInt(const std::string& key, int def = 0) const;
-    void SetInt(const std::string& key, int value);
-    std::string GetString(const std::string& key, const std::string& def = "") const;
-    void SetString(const std::string& key, const std::string& value);
-    bool HasKey(const std::string& key) const;
-    bool IsString(const std::string& key) const;
-    void DeleteKey(const std::string& key);
+    // Keys are views: the game asks by literal names, and a name longer than a string keeps
+    // inline must not cost a heap block at each read or write of a key already stored.
+    int GetInt(std::string_view key, int def = 0) const;
+    void SetInt(std::string_view key, int value);
+    std::string GetString(std::string_view key, const std::string& def = "") const;
+    void SetString(std::string_view key, const std::string& value);
+    bool HasKey(std::string_view key) const;
+    bool IsString(std::string_view key) const;
+    void DeleteKey(std::string_view key);
     void DeleteAll();
     // Commits every key changed or deleted since the last save; false when nothing could be
     // written (the changes stay pending and the next Save tries again).
@@ -46,7 +49,7 @@ class Prefs {
     bool IsPersistent() const { return db != nullptr; }
     // True while the file is held locked by another program (Save keeps trying).
     bool IsLocked() const { return locked; }
-    bool HasUnsavedChanges() const { return clearAll || !dirty.empty(); }
+    bool HasUnsavedChanges() const { return clearAll || !dirty.empty() || !deleted.empty(); }
 
     // SDL's per-user preference folder plus "prefs.sqlite3", or "./prefs.sqlite3".
     static std::string DefaultPath();
@@ -56,9 +59,12 @@ class Prefs {
   private:
     struct Value {
         bool isString = false;
+        bool dirty = false;  // listed in `dirty`
         int number = 0;
         std::string text;
     };
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Entry = Values::value_type;
     bool Open(int busyMilliseconds);
     bool Load();
     // Reads every row into `values`; SQLite's last code, SQLITE_DONE when all were read.
@@ -69,17 +75,28 @@ class Prefs {
     bool HoldOff();
     void Close();
     void MoveAside(const std::string& reason);
-    void MarkDirty(const std::string& key);
+    void MarkDirty(Entry& entry);
+    // The entry of `key`, made empty when there is none.
+    Entry& EntryOf(std::string_view key);
+    // Lists every value marked dirty again, after `values` was rebuilt.
+    void RelistDirty();
 
     std::string path;
-    std::map<std::string, Value> values;
-    std::set<std::string> dirty;  // changed or deleted since the last save
-    bool clearAll = false;        // DeleteAll since the last save
-    bool locked = false;          // the file was locked by another program when last tried
-    bool lockReported = false;    // the log has said so
-    double lastTry = 0;           // when Save last tried a locked file (steady seconds)
+    Values values;
+    // Changed since the last save. The map's entries stay where they are, so pointers to them
+    // are kept, and marking a key the game saves over and over costs no heap block.
+    std::vector<Entry*> dirty;
+    std::set<std::string, std::less<>> deleted;  // deleted since the last save (rare: kept by name)
+    bool clearAll = false;                       // DeleteAll since the last save
+    bool locked = false;                         // the file was locked by another program when last tried
+    bool lockReported = false;                   // the log has said so
+    double lastTry = 0;                          // when Save last tried a locked file (steady seconds)
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    // The transaction's own statements, made once: parsed at each save, they would cost
+    // SQLite a parser's worth of heap every time.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* erase = nullptr;
 };
 }  // namespace Engine

@@ -71,6 +71,16 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> call) {
     return *this;
 }
 
+Sequence& Sequence::AddCallback(bool atTime, float at, TweenPtr step) {
+    if (!started && !killed) {
+        if (atTime)
+            Add(Placement::At, Clean(at), std::move(step));
+        else
+            Add(Placement::AtEnd, 0, std::move(step));
+    }
+    return *this;
+}
+
 double Sequence::CycleDuration() const {
     if (!started) Layout();
     return length;

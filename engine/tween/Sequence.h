@@ -2,8 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/tween/Callback.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenMemory.h"
 
@@ -23,6 +26,17 @@ class Sequence : public Tween {
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> call);
     Sequence& InsertCallback(float at, std::function<void()> call);
+    // The same for a call of any other type, kept as it is (see CallbackOf).
+    template <typename Call>
+    requires(!std::is_same_v<std::decay_t<Call>, std::function<void()>>) &&
+        std::is_invocable_v<std::decay_t<Call>&> Sequence& AppendCallback(Call&& call) {
+        return AddCallback(false, 0, MakeTween<CallbackOf<std::decay_t<Call>>>(std::forward<Call>(call)));
+    }
+    template <typename Call>
+    requires(!std::is_same_v<std::decay_t<Call>, std::function<void()>>) &&
+        std::is_invocable_v<std::decay_t<Call>&> Sequence& InsertCallback(float at, Call&& call) {
+        return AddCallback(true, at, MakeTween<CallbackOf<std::decay_t<Call>>>(std::forward<Call>(call)));
+    }
 
     std::size_t StepCount() const { return steps.size(); }
 
@@ -48,6 +62,7 @@ class Sequence : public Tween {
         mutable double length = 0;
     };
     bool Accepts(const TweenPtr& step) const;
+    Sequence& AddCallback(bool atTime, float at, TweenPtr step);
     void Add(Placement placement, double at, TweenPtr step);
     void Layout() const;
     void MovePlayhead(double to, bool silent);

@@ -39,8 +39,8 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetId(std::string value) {
-    id = std::move(value);
+Tween& Tween::SetId(std::string_view value) {
+    id.assign(value.data(), value.size());
     return *this;
 }
 

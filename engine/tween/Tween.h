@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Scheduler.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenMemory.h"
 
 namespace Engine {
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -32,8 +34,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween& SetEase(Ease e, float amplitude, float period);
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);  // -1 repeats forever
-    Tween& SetId(std::string value);
-    const std::string& Id() const { return id; }
+    Tween& SetId(std::string_view value);
+    std::string_view Id() const { return id; }
     Tween& SetTarget(const void* value);
     const void* Target() const { return target; }
     Tween& SetRelative(bool value = true);
@@ -141,6 +143,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   private:
     std::unique_ptr<Hooks, HooksRelease> hooks;
     const void* target = nullptr;
-    std::string id;
+    // In the tweens' recycled memory: names such as "button.animation" are longer than a
+    // string keeps inline, and a button press or a landing must not reach the heap for them.
+    std::basic_string<char, std::char_traits<char>, TweenAllocator<char>> id;
 };
 }  // namespace Engine

@@ -107,8 +107,8 @@ int TweenManager::KillByTargets(const std::unordered_set<const void*>& targets, 
                    [complete](Tween& t) { t.Kill(complete); });
 }
 
-int TweenManager::KillById(const std::string& id, bool complete) {
-    return ForEach([&id](const Tween& t) { return t.id == id; }, [complete](Tween& t) { t.Kill(complete); });
+int TweenManager::KillById(std::string_view id, bool complete) {
+    return ForEach([id](const Tween& t) { return t.Id() == id; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
 int TweenManager::PauseByTarget(const void* target) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
@@ -41,7 +42,7 @@ class TweenManager {
     // These act on top-level tweens that are still active; they return how many matched.
     int KillByTarget(const void* target, bool complete = false);
     int KillByTargets(const std::unordered_set<const void*>& targets, bool complete = false);
-    int KillById(const std::string& id, bool complete = false);
+    int KillById(std::string_view id, bool complete = false);
     int PauseByTarget(const void* target);
     int PlayByTarget(const void* target);
     void KillAll(bool complete = false);

@@ -26,12 +26,14 @@ void AudioSwitch::Store() {
     Storage::Save();
 }
 
-void FadeVolume(Engine::AudioSource* source, double time, double finish, std::function<void()> done,
-                bool atEndTime) {
+namespace {
+// The fade itself; `call` (any callable, kept in the sequence as it is) runs at its end.
+template <typename Call>
+void Fade(Engine::AudioSource* source, double time, double finish, Call call, bool atEndTime) {
     Engine::TweenManager* tweens = Engine::TweenManager::Current();
     if (!tweens) {
         source->volume = static_cast<float>(finish);
-        if (done) done();
+        call();
         return;
     }
     auto fade =
@@ -41,12 +43,30 @@ void FadeVolume(Engine::AudioSource* source, double time, double finish, std::fu
     std::shared_ptr<Engine::Sequence> sequence = tweens->NewSequence();
     sequence->SetTarget(source);
     sequence->Append(fade);
-    auto call = [done = std::move(done)] {
-        if (done) done();
-    };
     if (atEndTime)
         sequence->InsertCallback(static_cast<float>(time), std::move(call));
     else
         sequence->AppendCallback(std::move(call));
+}
+}  // namespace
+
+void FadeVolume(Engine::AudioSource* source, double time, double finish, std::function<void()> done,
+                bool atEndTime) {
+    Fade(
+        source, time, finish,
+        [done = std::move(done)] {
+            if (done) done();
+        },
+        atEndTime);
+}
+
+void FadeVolumeThen(Engine::AudioSource* source, double time, double finish,
+                    std::function<void(Engine::AudioSource*)> action, bool atEndTime) {
+    Fade(
+        source, time, finish,
+        [source, action = std::move(action)] {
+            if (action) action(source);
+        },
+        atEndTime);
 }
 }  // namespace Files::Audio

@@ -37,4 +37,8 @@ class AudioSwitch {
 // runtime) the volume lands on `finish` at once.
 void FadeVolume(Engine::AudioSource* source, double time, double finish, std::function<void()> done,
                 bool atEndTime);
+// The same, with `action` called on the source at the end: the fades of Sound and Music hand
+// theirs on this way, so that a fade costs no heap block for the call.
+void FadeVolumeThen(Engine::AudioSource* source, double time, double finish,
+                    std::function<void(Engine::AudioSource*)> action, bool atEndTime);
 }  // namespace Files::Audio

@@ -46,12 +46,7 @@ void Music::Fade(Engine::AudioSource* source, double time, double start, double 
     if (IsOff()) return;
     if (!source->IsPlaying()) Play(source, 1.0, 1.0);
     source->volume = static_cast<float>(start);
-    FadeVolume(
-        source, time, finish,
-        [source, action = std::move(action)] {
-            if (action) action(source);
-        },
-        true);
+    FadeVolumeThen(source, time, finish, std::move(action), true);
 }
 
 // Music off silences everything, effects included, and music on brings it all back: the

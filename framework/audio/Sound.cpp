@@ -45,12 +45,7 @@ void Sound::Fade(Engine::AudioSource* source, double time, double start, double 
     if (IsOff()) return;
     if (!source->IsPlaying()) Play(source, -1, -1);
     source->volume = static_cast<float>(start);
-    FadeVolume(
-        source, time, finish,
-        [source, action = std::move(action)] {
-            if (action) action(source);
-        },
-        false);
+    FadeVolumeThen(source, time, finish, std::move(action), false);
 }
 
 void Sound::Enable() {

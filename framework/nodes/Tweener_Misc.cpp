@@ -30,7 +30,7 @@ TweenPtr Tweener_Misc::Loops(CompnentNode* node, Engine::LoopType type) {
     return Loops(node, -1, type);
 }
 
-TweenPtr Tweener_Misc::Name(CompnentNode* node, const std::string& name) {
+TweenPtr Tweener_Misc::Name(CompnentNode* node, std::string_view name) {
     if (SequencePtr sequence = node->GetSequence()) sequence->SetId(name);
     return nullptr;
 }

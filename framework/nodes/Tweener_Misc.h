@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/tween/Tween.h"
 #include "framework/Tweener.h"
@@ -23,6 +24,6 @@ class Tweener_Misc {
     static TweenPtr Loops(CompnentNode* node, int count, Engine::LoopType type);
     static TweenPtr Loops(CompnentNode* node, Engine::LoopType type);
     // The sequence's id, which is its name in the node's registry.
-    static TweenPtr Name(CompnentNode* node, const std::string& name);
+    static TweenPtr Name(CompnentNode* node, std::string_view name);
 };
 }  // namespace Files

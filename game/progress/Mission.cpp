@@ -3,6 +3,7 @@
 #include "game/progress/Mission.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "framework/Math.h"
@@ -180,16 +181,32 @@ void Mission::Load() {
 }
 
 void Mission::Save() {
-    Storage::SetInt(Key(index), 1);
-    Storage::SetInt(Key(index, ".behaviour"), static_cast<std::int32_t>(behaviour));
-    Storage::SetInt(Key(index, ".state"), static_cast<std::int32_t>(state));
-    Storage::SetInt(Key(index, ".type"), static_cast<std::int32_t>(type));
-    Storage::SetInt(Key(index, ".values.complete"), values.complete);
-    Storage::SetInt(Key(index, ".values.start"), values.start);
-    Storage::SetInt(Key(index, ".values.games"), values.games);
-    Storage::SetInt(Key(index, ".values.plays"), values.plays);
-    Storage::SetInt(Key(index, ".values.attempts"), values.attempts);
-    Storage::SetInt(Key(index, ".values.currency"), values.currency);
+    static constexpr const char* kSuffixes[] = {"",
+                                                ".behaviour",
+                                                ".state",
+                                                ".type",
+                                                ".values.complete",
+                                                ".values.start",
+                                                ".values.games",
+                                                ".values.plays",
+                                                ".values.attempts",
+                                                ".values.currency"};
+    static_assert(std::size(kSuffixes) == std::tuple_size_v<decltype(savedKeys)>);
+    if (savedKeys[0].empty() || savedKeysIndex != index) {
+        for (std::size_t i = 0; i < savedKeys.size(); ++i) savedKeys[i] = Key(index, kSuffixes[i]);
+        savedKeysIndex = index;
+    }
+    const std::int32_t stored[] = {1,
+                                   static_cast<std::int32_t>(behaviour),
+                                   static_cast<std::int32_t>(state),
+                                   static_cast<std::int32_t>(type),
+                                   values.complete,
+                                   values.start,
+                                   values.games,
+                                   values.plays,
+                                   values.attempts,
+                                   values.currency};
+    for (std::size_t i = 0; i < savedKeys.size(); ++i) Storage::SetInt(savedKeys[i], stored[i]);
     Storage::Save();
 }
 

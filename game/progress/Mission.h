@@ -1,6 +1,7 @@
 // One mission: a task generated at random the first time its number is reached, its progress
 // through the games, its description and its record in the preferences store.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,5 +80,11 @@ class Mission : public std::enable_shared_from_this<Mission> {
 
     // "missions.{index}" followed by `suffix`.
     static std::string Key(std::int32_t index, const std::string& suffix = "");
+
+  private:
+    // The keys Save writes, made once per mission number: a mission saves at every boost
+    // taken, and its keys are too long to be built without the heap.
+    std::array<std::string, 10> savedKeys;
+    std::int32_t savedKeysIndex = 0;
 };
 }  // namespace Files::App::Misc

@@ -100,8 +100,10 @@ void Present::UpdateNormal() {
     // The text changes once a second; filling it only then keeps the frames free of allocations.
     if (!text1 || left == shown) return;
     shown = left;
-    text1->SetData(std::vector<std::string>{Times::Decorate(static_cast<std::int32_t>(left % 3600 / 60)),
-                                            Times::Decorate(static_cast<std::int32_t>(left % 60))});
+    countdown.resize(2);
+    countdown[0] = Times::Decorate(static_cast<std::int32_t>(left % 3600 / 60));
+    countdown[1] = Times::Decorate(static_cast<std::int32_t>(left % 60));
+    text1->SetData(countdown);
 }
 
 void Present::OnNormal() {

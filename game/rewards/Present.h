@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/entities/Button.h"
 
@@ -61,6 +62,7 @@ class Present : public Files::Entities::Button {
     void OnPointerClickAudio() override;
 
   private:
-    std::int64_t shown = -1;  // the seconds left that the countdown shows
+    std::int64_t shown = -1;             // the seconds left that the countdown shows
+    std::vector<std::string> countdown;  // its minutes and seconds, kept to be refilled in place
 };
 }  // namespace Files::App::Misc::Buttons

@@ -1,8 +1,10 @@
 // The in-game display and the level-complete sequence.
 #include "game/screens/ScreenGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -33,11 +35,15 @@
 
 namespace Files::App::Screens {
 namespace {
-// Whole numbers without decimals, others with up to seven significant digits.
-std::string General(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    return buffer;
+// "distance / length", each whole without decimals, else with up to seven significant digits.
+// Made in place: the HUD shows it anew every frame, and the whole is often longer than a
+// string keeps without the heap.
+void ShowDistance(Engine::Text& text, float distance, float length) {
+    char buffer[72];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.7g / %.7g", static_cast<double>(distance),
+                                static_cast<double>(length));
+    text.SetText(
+        std::string_view(buffer, static_cast<std::size_t>(std::clamp(n, 0, int{sizeof buffer} - 1))));
 }
 
 Engine::AudioSource* GameMusic(const GameController* controller) {
@@ -108,7 +114,7 @@ void ScreenGame::ResetStats() {
     // The counter's first refresh comes a frame later: the HUD's first frame shows the new
     // level's distance, not the one the text last held.
     if (distancetext && progressBar)
-        distancetext->SetText(General(progressBar->Value()) + " / " + General(progressBar->MaxValue()));
+        ShowDistance(*distancetext, progressBar->Value(), progressBar->MaxValue());
 }
 
 void ScreenGame::UpdateData() {
@@ -118,8 +124,7 @@ void ScreenGame::UpdateData() {
         // Measured straight from the origin: sideways and vertical offsets count as well.
         distnace = glm::length(startingPos - _character->GetTransform()->Position());
         progressBar->SetValue(distnace);
-        if (distancetext)
-            distancetext->SetText(General(progressBar->Value()) + " / " + General(progressBar->MaxValue()));
+        if (distancetext) ShowDistance(*distancetext, progressBar->Value(), progressBar->MaxValue());
         if (!levelCompleted && progressBar->Value() >= progressBar->MaxValue()) {
             OnClicked.Invoke();
             _character->levelCompleted = true;

@@ -128,8 +128,11 @@ std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state) {
 }
 
 std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state, std::int32_t price) {
-    std::vector<std::int32_t> owned;
-    std::vector<std::int32_t> buyable;
+    // Kept between draws (a draw never nests), so the menu's draws stay off the heap.
+    static std::vector<std::int32_t> owned;
+    static std::vector<std::int32_t> buyable;
+    owned.clear();
+    buyable.clear();
     ForEachItem([&](Item& item) {
         if (item.type != type || item.action == Item::Action::RANDOM) return;
         if (item.IsOwned())
@@ -143,8 +146,10 @@ std::int32_t ControllerStore::GetRandomIndex(Item::Type type, bool state, std::i
 }
 
 std::int32_t ControllerStore::GetRandomIndex(Item::Category category, bool state) {
-    std::vector<std::int32_t> normal{0};
-    std::vector<std::int32_t> locked;
+    static std::vector<std::int32_t> normal;
+    static std::vector<std::int32_t> locked;
+    normal.assign(1, 0);
+    locked.clear();
     ForEachItem([&](Item& item) {
         if (item.category != category || item.action == Item::Action::RANDOM) return;
         if (item.state == Item::State::NORMAL)

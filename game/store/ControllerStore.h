@@ -70,12 +70,16 @@ class ControllerStore : public Files::App::Entries::Entity {
     virtual std::int32_t GetRandomIndex(Item::Type type, bool state, std::int32_t price);
     virtual std::int32_t GetRandomIndex(Item::Category category, bool state);
 
-    // Calls `visit(item)` in walk order: types, then lists, then items.
+    // Calls `visit(item)` in walk order: types, then lists, then items. The lists are those of
+    // GetTypes, in its order, named here so a walk builds no lists of lists on the heap (the
+    // menu and the finish screen walk the catalogue at every visit).
     template <typename Visit>
     void ForEachItem(Visit&& visit) {
-        for (Categories& lists : GetTypes())
-            for (List* list : lists)
-                for (Item& item : *list) visit(item);
+        List* const lists[] = {&structure.balls.social,  &structure.balls.currency,
+                               &structure.balls.flag,    &structure.balls.video,
+                               &structure.balls.mission, &structure.plates.currency};
+        for (List* list : lists)
+            for (Item& item : *list) visit(item);
     }
 };
 

@@ -22,7 +22,9 @@ namespace Files::App::Entries {
 namespace {
 template <typename T>
 T* Typed(Engine::GameObject* object) {
-    return object ? object->GetComponent<T>() : nullptr;
+    // Asked once per contact of whatever the ball met: a remembered lookup on each of those
+    // objects would cost a heap block the first time each is met.
+    return object ? object->GetComponentUnremembered<T>() : nullptr;
 }
 
 const std::string& TagOf(Engine::GameObject* object) {
@@ -50,11 +52,15 @@ void Element::UpdateRemoval() {
     if (!ball || !ball->gameObject) return;
     const float ballZ = ball->GetTransform()->Position().z;
     if (GetTransform()->Position().z >= ballZ - RemoveDistance) return;
-    // Copied: taking a child down must not disturb the walk over the children.
+    // Copied: taking a child down must not disturb the walk over the children. One pair of
+    // lists serves every element (removal is never nested), so once the largest element has
+    // gone down, a removal allocates nothing, however many clones the pools hold.
+    static std::vector<Engine::GameObject*> removalChildren;
+    static std::vector<Files::CompnentNode*> removalNodes;
     removalChildren.assign(gameObject->Children().begin(), gameObject->Children().end());
     for (Engine::GameObject* child : removalChildren) {
         removalNodes.clear();
-        child->GetComponents<Files::CompnentNode>(removalNodes);
+        child->GetComponentsUnremembered<Files::CompnentNode>(removalNodes);
         for (Files::CompnentNode* node : removalNodes) node->Destroy(true);
     }
     Destroy(true);

@@ -81,11 +81,5 @@ class Element : public Entity {
   protected:
     // The removal rule alone, so pieces with a per-frame hook of their own can still share it.
     void UpdateRemoval();
-
-  private:
-    // The removal's walk over the children; kept with the pooled element, so that taking an
-    // element down allocates nothing once it has been down before.
-    std::vector<Engine::GameObject*> removalChildren;
-    std::vector<Files::CompnentNode*> removalNodes;
 };
 }  // namespace Files::App::Entries

@@ -10,7 +10,8 @@ namespace Files::App::Entries {
 void Magnet::OnTriggerEnter(Engine::Collider& collider) {
     Engine::GameObject* other = collider.gameObject;
     if (!other || !other->CompareTag("COIN")) return;
-    Coin* coin = other->GetComponent<Coin>();
+    // Every coin the magnet sweeps is asked once: not worth a remembered lookup on each.
+    Coin* coin = other->GetComponentUnremembered<Coin>();
     if (!coin) return;
     coin->_magnet = this;
     coin->magnateactivated = true;

@@ -30,7 +30,7 @@ class TweenRegistry : public Fixture {
     }
     std::vector<std::string> Names() {
         std::vector<std::string> out;
-        for (const auto& s : node->GetTweens()) out.push_back(s->Id());
+        for (const auto& s : node->GetTweens()) out.emplace_back(s->Id());
         return out;
     }
 };

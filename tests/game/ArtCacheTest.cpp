@@ -113,4 +113,30 @@ TEST_F(ArtCacheTest, ADamagedOrStaleFileIsNotTrustedAndIsWrittenAfresh) {
         EXPECT_EQ(after.painted + after.rendered, 0);
     }
 }
+
+// Art that moved to the other file (or is no longer made) leaves its old file at the next
+// launch, so the first screen does not read it in vain; the other file keeps its own apart.
+TEST_F(ArtCacheTest, EntriesNobodyAsksForAreDroppedAndEachFileKeepsItsOwn) {
+    Start(folder);
+    const auto full = fs::file_size(file);
+    int painted = 0;
+    auto paint = [&painted] {
+        ++painted;
+        Engine::Image img;
+        img.Resize(2, 2);
+        return img;
+    };
+    for (int launch = 0; launch < 2; ++launch) {
+        Content::ArtCache::Begin(folder);
+        Picture("PaintTest/3", paint);  // the sound is no longer asked for
+        Content::ArtCache::End();
+        Content::ArtCache::Begin(folder, Content::ArtCache::LaterFile);
+        Picture("PaintLater", paint);
+        Content::ArtCache::End();
+    }
+    EXPECT_EQ(painted, 1) << "each picture is made once, the later one into its own file";
+    EXPECT_LT(fs::file_size(file), full);
+    EXPECT_TRUE(fs::exists(Content::ArtCache::PathIn(folder, Content::ArtCache::LaterFile)));
+    EXPECT_EQ(Start(folder).rendered, 1) << "the dropped sound is made afresh when asked again";
+}
 }  // namespace

@@ -231,6 +231,13 @@ TEST_F(CounterFixture, ShippedCatalogueHasWhatTheGameNeeds) {
             EXPECT_EQ(item.price, 200) << item.index;
         }
     }
+    // The store's own walks visit exactly these lists, in this order.
+    std::vector<const Item*> walked, listed;
+    store->ForEachItem([&](Item& item) { walked.push_back(&item); });
+    for (const auto& lists : types)
+        for (const auto* list : lists)
+            for (const Item& item : *list) listed.push_back(&item);
+    EXPECT_EQ(walked, listed);
 }
 }  // namespace
 }  // namespace GameTest

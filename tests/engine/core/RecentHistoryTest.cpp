@@ -28,7 +28,9 @@ TEST(RecentHistory, KeepsTheNewestInOrderAndCountsEveryEntry) {
         EXPECT_EQ(Filled(c.added, history), c.kept) << c.added << " into " << c.keep;
         EXPECT_EQ(history.Count(), static_cast<std::uint64_t>(c.added));
         EXPECT_EQ(history.Empty(), c.added == 0);
-        if (c.added > 0) EXPECT_EQ(history.Back(), c.added);
+        if (c.added > 0) {
+            EXPECT_EQ(history.Back(), c.added);
+        }
     }
 }
 

@@ -135,9 +135,21 @@ TEST_F(PrefsFile, DeletionsAreCommittedBySave) {
         p.SetInt("a", 9);  // set again after the erase
         ASSERT_TRUE(p.Save());
     }
+    {
+        // Between two saves: a key set and then deleted is never stored, one deleted and then
+        // set again is stored with its last value.
+        Prefs p(path);
+        p.SetInt("e", 1);
+        p.DeleteKey("e");
+        p.DeleteKey("d");
+        p.SetInt("d", 6);
+        ASSERT_TRUE(p.Save());
+        EXPECT_FALSE(p.HasUnsavedChanges());
+    }
     Prefs p(path);
     EXPECT_EQ(p.Keys(), (std::vector<std::string>{"a", "d"}));
     EXPECT_EQ(p.GetInt("a"), 9);
+    EXPECT_EQ(p.GetInt("d"), 6);
 }
 
 TEST_F(PrefsFile, KeysAndValuesWithQuotesAndSqlAreStoredVerbatim) {
