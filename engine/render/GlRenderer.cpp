@@ -29,10 +29,12 @@ bool GlRenderer::Impl::BuildPrograms() {
     meshU = {glGetUniformLocation(m, "uViewProj"), glGetUniformLocation(m, "uView"),
              glGetUniformLocation(m, "uLightDir"), glGetUniformLocation(m, "uLightColor"),
              glGetUniformLocation(m, "uAmbient"),  glGetUniformLocation(m, "uLit"),
-             glGetUniformLocation(m, "uFog"),      glGetUniformLocation(m, "uFogColor")};
+             glGetUniformLocation(m, "uFog"),      glGetUniformLocation(m, "uFogColor"),
+             glGetUniformLocation(m, "uClipDepth")};
     const GLuint d = dynamicProgram.Id();
     dynU = {glGetUniformLocation(d, "uViewProj"), glGetUniformLocation(d, "uView"),
-            glGetUniformLocation(d, "uFog"), glGetUniformLocation(d, "uFogColor")};
+            glGetUniformLocation(d, "uFog"), glGetUniformLocation(d, "uFogColor"),
+            glGetUniformLocation(d, "uClipDepth")};
     const GLuint s = skyProgram.Id();
     skyU = {glGetUniformLocation(s, "uRight"),   glGetUniformLocation(s, "uUp"),
             glGetUniformLocation(s, "uForward"), glGetUniformLocation(s, "uHorizon"),

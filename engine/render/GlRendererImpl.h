@@ -102,10 +102,10 @@ struct GlRenderer::Impl {
     GlProgram meshProgram, dynamicProgram, skyProgram, uiProgram;
     GlProgram copyProgram, grayProgram, blurProgram, brightProgram, bloomBlurProgram, combineProgram;
     struct {
-        GLint viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor;
+        GLint viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor, clipDepth;
     } meshU{};
     struct {
-        GLint viewProj, view, fog, fogColor;
+        GLint viewProj, view, fog, fogColor, clipDepth;
     } dynU{};
     struct {
         GLint right, up, forward, horizon, top, exponent;
@@ -140,6 +140,7 @@ struct GlRenderer::Impl {
         ShaderKind kind;
         std::size_t firstInstance;
         std::size_t count;
+        float nearest;  // depth of the batch's nearest instance
     };
     struct DynamicItem {
         RendererComponent* renderer;
@@ -160,6 +161,8 @@ struct GlRenderer::Impl {
     std::vector<DynamicVertex> dynamicVertexData;
     std::vector<std::uint32_t> dynamicIndexData;
     std::vector<Camera*> order;
+    std::vector<UiVertex> sentUiVertices;  // what the UI buffers hold
+    std::vector<std::uint32_t> sentUiIndices;
     std::array<std::unique_ptr<RenderTexture>, 3> chain;
 
     // Where Blit with no destination draws while an effect chain runs.
@@ -200,6 +203,8 @@ struct GlRenderer::Impl {
     void Pass(const Material* material, int pass, RenderTexture& src, RenderTexture* dst, const Viewport& vp,
               bool flip);
     void SetFog(GLint fog, GLint fogColor, bool additive) const;
+    static float FogClipDepth(const Camera& camera);
+    float clipDepth = 0;  // the drawing camera's, see FogClipDepth
     RenderTexture& ChainTexture(int index, int width, int height);
 };
 

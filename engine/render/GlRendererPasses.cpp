@@ -14,6 +14,28 @@ void GlRenderer::Impl::SetFog(GLint fog, GLint fogColor, bool additive) const {
     }
 }
 
+// How far the camera's meshes and sprites need drawing. Past the fog's end every surface is the
+// fog colour (and additive ones add nothing); when the camera clears to that very colour such
+// a surface looks exactly like the empty background, so it is clipped away instead of being
+// rasterised - the tower feet under the track go deep into the fog. Depth values stay as they
+// are, unlike a nearer far plane, so what hides what does not change.
+float GlRenderer::Impl::FogClipDepth(const Camera& camera) {
+    constexpr float kNoClip = 3.0e38f;
+    const RenderSettings* settings = RenderSettings::Current();
+    if (!settings || !settings->fog || camera.clearFlags != CameraClearFlags::SolidColor) return kNoClip;
+    const Color& bg = camera.backgroundColor;
+    const Color& fog = settings->fogColor;
+    if (To8(bg.r) != To8(fog.r) || To8(bg.g) != To8(fog.g) || To8(bg.b) != To8(fog.b)) return kNoClip;
+    return settings->fogEnd;
+}
+
+namespace {
+// The smallest view depth of a box: nothing inside it is nearer the camera along `forward`.
+float NearestDepth(const Aabb& box, const Vec3& eye, const Vec3& forward) {
+    return glm::dot(box.Center() - eye, forward) - glm::dot(box.Extents(), glm::abs(forward));
+}
+}  // namespace
+
 void GlRenderer::Impl::RenderCamera(Camera& camera) {
     RenderTexture* target = camera.targetTexture;
     const int tw = camera.TargetWidth(), th = camera.TargetHeight();
@@ -92,8 +114,11 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, RenderTexture* target, const V
     const Mat4 view = camera.ViewMatrix();
     const Mat4 viewProj = projection * view;
     glFrontFace(flipped ? GL_CW : GL_CCW);
+    clipDepth = FogClipDepth(camera);
+    glEnable(GL_CLIP_DISTANCE0);
     DrawMeshes(viewProj, view, camera);
     DrawDynamic(viewProj, view, camera);
+    glDisable(GL_CLIP_DISTANCE0);
     glFrontFace(GL_CCW);
 }
 
@@ -149,6 +174,7 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
     glUniform3f(meshU.lightColor, lightColor.r * intensity, lightColor.g * intensity,
                 lightColor.b * intensity);
     SetFog(meshU.fog, meshU.fogColor, false);
+    glUniform1f(meshU.clipDepth, clipDepth);
 
     DrawMeshBatches(firstTransparentBatch);
 }
@@ -167,7 +193,8 @@ void GlRenderer::Impl::CollectMeshes(RenderWorld& world, const Camera& camera) {
         auto* mr = static_cast<MeshRenderer*>(r);
         if (!mr->mesh || mr->mesh->indices.empty() || !camera.IsLayerVisible(mr->gameObject->layer)) continue;
         const Aabb bounds = mr->WorldBounds();
-        if (!frustum.Intersects(bounds)) continue;
+        // Wholly past the clip depth: every vertex would be clipped, so none is shaded.
+        if (!frustum.Intersects(bounds) || NearestDepth(bounds, eye, forward) >= clipDepth) continue;
         const Material* m = mr->SharedMaterial();
         const ShaderKind kind = m ? m->shader : ShaderKind::Lit;
         MeshItem item{mr,
@@ -185,12 +212,16 @@ void GlRenderer::Impl::CollectMeshes(RenderWorld& world, const Camera& camera) {
 }
 
 // Opaque meshes by state, blended ones back to front, as instances in batches of one mesh and
-// texture. Returns the first blended batch.
+// texture. Returns the first blended batch. Software GL shades every fragment that passes the
+// depth test, so opaque instances go nearest first inside each batch and the batches go by
+// their nearest instance: the towers behind the track then cost little more than the pixels
+// that show.
 std::size_t GlRenderer::Impl::BatchMeshes() {
     std::sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) {
         if (a.lit != b.lit) return a.lit < b.lit;
         if (a.texture != b.texture) return a.texture < b.texture;
-        return a.mesh < b.mesh;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.depth < b.depth;
     });
     std::sort(transparent.begin(), transparent.end(),
               [](const MeshItem& a, const MeshItem& b) { return a.depth > b.depth; });
@@ -222,11 +253,16 @@ std::size_t GlRenderer::Impl::BatchMeshes() {
                 return;
             }
         }
-        meshBatches.push_back({item.mesh, item.texture, item.lit, item.kind, instances.size(), 1});
+        meshBatches.push_back(
+            {item.mesh, item.texture, item.lit, item.kind, instances.size(), 1, item.depth});
         instances.push_back(in);
     };
     for (const MeshItem& item : opaque) add(item);
     const std::size_t firstTransparentBatch = meshBatches.size();
+    // Insertion sort: a few dozen batches, and no buffer each frame.
+    for (std::size_t i = 1; i < firstTransparentBatch; ++i)
+        for (std::size_t j = i; j > 0 && meshBatches[j].nearest < meshBatches[j - 1].nearest; --j)
+            std::swap(meshBatches[j], meshBatches[j - 1]);
     for (const MeshItem& item : transparent) add(item);
 
     return firstTransparentBatch;
@@ -409,7 +445,7 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
         if (kind == RendererComponent::Kind::Mesh || !r->IsActiveAndEnabled()) continue;
         if (!camera.IsLayerVisible(r->gameObject->layer)) continue;
         const Aabb bounds = r->WorldBounds();
-        if (!frustum.Intersects(bounds)) continue;
+        if (!frustum.Intersects(bounds) || NearestDepth(bounds, eye, forward) >= clipDepth) continue;
         const int group = kind == RendererComponent::Kind::Sprite  ? 0
                           : kind == RendererComponent::Kind::Trail ? 1
                                                                    : 2;
@@ -451,6 +487,7 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     dynamicProgram.Use();
     glUniformMatrix4fv(dynU.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(dynU.view, 1, GL_FALSE, glm::value_ptr(view));
+    glUniform1f(dynU.clipDepth, clipDepth);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -488,10 +525,21 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& ui) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
-                 ui.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
-                 ui.indices.data(), GL_STREAM_DRAW);
+    // A canvas at rest hands over the very same list frame after frame: the buffers sent
+    // last time still hold it.
+    const bool same =
+        ui.vertices.size() == sentUiVertices.size() && ui.indices.size() == sentUiIndices.size() &&
+        std::memcmp(ui.vertices.data(), sentUiVertices.data(), ui.vertices.size() * sizeof(UiVertex)) == 0 &&
+        std::memcmp(ui.indices.data(), sentUiIndices.data(), ui.indices.size() * sizeof(std::uint32_t)) == 0;
+    if (!same) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
+                     ui.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)), ui.indices.data(),
+                     GL_STREAM_DRAW);
+        sentUiVertices.assign(ui.vertices.begin(), ui.vertices.end());
+        sentUiIndices.assign(ui.indices.begin(), ui.indices.end());
+    }
     uiProgram.Use();
     glUniform2f(uiScreen, static_cast<float>(w), static_cast<float>(h));
     glActiveTexture(GL_TEXTURE0);

@@ -1,8 +1,66 @@
 // The OpenGL renderer's uploads: textures, mesh buffers and render targets, made on first use
 // and refreshed when their source changes.
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/render/GlRendererImpl.h"
 
 namespace Engine {
+namespace {
+bool PowerOfTwo(int v) {
+    return v > 0 && (v & (v - 1)) == 0;
+}
+
+// Rows [top, bottom) of the next mip level down: each texel the mean of the 2 x 2 above it
+// (of the 2 x 1 once one side is a single texel), the box glGenerateMipmap makes.
+void Downsample(const std::uint8_t* src, int sw, int sh, std::uint8_t* dst, int dw, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        const int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
+        for (int x = 0; x < dw; ++x) {
+            const int x0 = std::min(2 * x, sw - 1), x1 = std::min(2 * x + 1, sw - 1);
+            const std::uint8_t* a = src + (static_cast<std::size_t>(y0) * sw + x0) * 4;
+            const std::uint8_t* b = src + (static_cast<std::size_t>(y0) * sw + x1) * 4;
+            const std::uint8_t* c = src + (static_cast<std::size_t>(y1) * sw + x0) * 4;
+            const std::uint8_t* d = src + (static_cast<std::size_t>(y1) * sw + x1) * 4;
+            std::uint8_t* out = dst + (static_cast<std::size_t>(y) * dw + x) * 4;
+            for (int k = 0; k < 4; ++k)
+                out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+}
+
+// Sends rows [top, bottom) of the image (all of it when `whole`) and carries them down the
+// CPU-kept mip chain, sending the rows of each level they touch.
+void SendRowsAndLevels(const Image& image, GlTexture& res, bool whole, int top, int bottom) {
+    if (whole) {
+        res.levels.clear();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data() + static_cast<std::size_t>(top) * image.width * 4);
+    }
+    const std::uint8_t* src = image.pixels.data();
+    int sw = image.width, sh = image.height;
+    for (int level = 1; sw > 1 || sh > 1; ++level) {
+        const int dw = std::max(1, sw / 2), dh = std::max(1, sh / 2);
+        if (whole) res.levels.emplace_back(static_cast<std::size_t>(dw) * dh * 4);
+        std::vector<std::uint8_t>& dst = res.levels[static_cast<std::size_t>(level - 1)];
+        top = std::min(top / 2, dh);
+        bottom = std::min((bottom + 1) / 2, dh);
+        Downsample(src, sw, sh, dst.data(), dw, top, bottom);
+        if (whole)
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, dw, dh, 0, GL_RGBA, GL_UNSIGNED_BYTE, dst.data());
+        else if (bottom > top)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, dw, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                            dst.data() + static_cast<std::size_t>(top) * dw * 4);
+        src = dst.data();
+        sw = dw;
+        sh = dh;
+    }
+}
+}  // namespace
+
 GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
     if (!texture) return TextureName(&white);
     auto* res = dynamic_cast<GlTexture*>(texture->gpu.resource.get());
@@ -21,14 +79,38 @@ GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
     }
     glBindTexture(GL_TEXTURE_2D, res->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (empty) {
+    const bool mipmaps = texture->linearFilter && !res->renderTarget && !forTarget && !empty;
+    const bool sameSize = res->width == image.width && res->height == image.height;
+    // A texture that reports its changed rows keeps its mip chain on the CPU (sides that are
+    // powers of two only, where the 2 x 2 box is exactly what GL makes).
+    const bool byRows = texture->reportsChangedRows && !empty && !res->renderTarget && !forTarget &&
+                        PowerOfTwo(image.width) && PowerOfTwo(image.height);
+    if (byRows) {
+        const bool known =
+            sameSize && texture->changedBottom > texture->changedTop && (!mipmaps || !res->levels.empty());
+        const int top = known ? std::clamp(texture->changedTop, 0, image.height) : 0;
+        const int bottom = known ? std::clamp(texture->changedBottom, 0, image.height) : image.height;
+        if (mipmaps) {
+            SendRowsAndLevels(image, *res, !known, top, bottom);
+        } else if (!known) {
+            res->levels.clear();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+        } else if (bottom > top) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data() + static_cast<std::size_t>(top) * image.width * 4);
+        }
+        res->width = image.width;
+        res->height = image.height;
+        texture->changedTop = texture->changedBottom = 0;
+    } else if (empty) {
         // Nothing drawn or painted yet: transparent black, sized later if it becomes a target.
         if (!forTarget && !res->renderTarget) {
             const std::uint8_t clear[4] = {0, 0, 0, 0};
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
             res->width = res->height = 1;
         }
-    } else if (res->width == image.width && res->height == image.height) {
+    } else if (sameSize) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     } else {
@@ -37,8 +119,7 @@ GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
         res->width = image.width;
         res->height = image.height;
     }
-    const bool mipmaps = texture->linearFilter && !res->renderTarget && !forTarget && !empty;
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps && !byRows) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps                 ? GL_LINEAR_MIPMAP_LINEAR
                     : texture->linearFilter ? GL_LINEAR
@@ -78,25 +159,40 @@ GlMeshBuffers* GlRenderer::Impl::Buffers(Mesh& mesh) {
         res = made.get();
         mesh.gpu.resource = std::move(made);
     }
-    std::vector<MeshVertex> vertices(mesh.positions.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        MeshVertex& v = vertices[i];
+    // Vertices that match in every attribute are sent once: faces built one by one repeat
+    // theirs (a tower's caps repeat each vertex a dozen times), and software GL shades every
+    // distinct index of every instance. The triangles and their order stay as they are.
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(mesh.positions.size());
+    std::vector<std::uint32_t> remap(mesh.positions.size());
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    std::vector<MeshVertex> all(mesh.positions.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        MeshVertex& v = all[i];
         const Vec3& p = mesh.positions[i];
         const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
         const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
         v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}};
+        const std::string_view key(reinterpret_cast<const char*>(&v), sizeof(MeshVertex));
+        const auto [it, fresh] = seen.emplace(key, static_cast<std::uint32_t>(vertices.size()));
+        if (fresh) vertices.push_back(v);
+        remap[i] = it->second;
     }
     // Indices past the vertices would read outside the buffer: draw none rather than crash.
     const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
                                    [&](std::uint32_t i) { return i < mesh.positions.size(); });
+    std::vector<std::uint32_t> indices;
+    if (valid) {
+        indices.reserve(mesh.indices.size());
+        for (std::uint32_t i : mesh.indices) indices.push_back(remap[i]);
+    }
     glBindVertexArray(res->vao);
     glBindBuffer(GL_ARRAY_BUFFER, res->vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     res->indexCount = valid ? static_cast<GLsizei>(mesh.indices.size() / 3 * 3) : 0;
     if (!valid) Log("render: mesh '" + mesh.name + "' has indices past its vertices; not drawn");
     mesh.gpu.version = mesh.version;

@@ -60,6 +60,7 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uLit;
+uniform float uClipDepth;
 out vec4 vColor;
 out vec3 vEmission;
 out vec2 vUv;
@@ -68,6 +69,9 @@ void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
     vDepth = (uView * world).z;
+#ifndef GL_ES
+    gl_ClipDistance[0] = uClipDepth - vDepth;  // GLES 3.0 has no clip distances: it draws all
+#endif
     vec3 light = vec3(1.0);
     if (uLit == 1) {
         vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
@@ -89,6 +93,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform mat4 uView;
+uniform float uClipDepth;
 out vec4 vColor;
 out vec3 vEmission;
 out vec2 vUv;
@@ -97,6 +102,9 @@ void main() {
     vec4 world = vec4(aPosition, 1.0);
     gl_Position = uViewProj * world;
     vDepth = (uView * world).z;
+#ifndef GL_ES
+    gl_ClipDistance[0] = uClipDepth - vDepth;  // GLES 3.0 has no clip distances: it draws all
+#endif
     vColor = aColor;
     vEmission = vec3(0.0);
     vUv = aUv;

@@ -1,5 +1,6 @@
 // The GL renderer's shader sources, written to the GLES 3.0 subset: a phone port swaps only
-// the version line (GlShaderSource::Header).
+// the version line (GlShaderSource::Header). The one desktop extra, the fog clip distance,
+// sits behind GL_ES.
 #pragma once
 #include <string>
 

@@ -92,6 +92,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
 
     font->atlas.name = "ui.font." + path;
     font->atlas.linearFilter = true;
+    font->atlas.reportsChangedRows = true;
     font->atlas.image.Resize(kAtlasWidth, kAtlasStartHeight);
     ClearTexels(font->atlas.image.pixels, 0);
     return font;
@@ -186,7 +187,7 @@ const Font::Glyph* Font::GetGlyph(char32_t codepoint, int bucket) {
             px[3] = scratch[static_cast<std::size_t>(row) * w + col];
         }
     }
-    ++atlas.version;
+    atlas.MarkRowsChanged(ay, ay + h + 2 * kPadding);
     glyph.atlasMin = {static_cast<float>(ax + kPadding), static_cast<float>(ay + kPadding)};
     glyph.atlasMax = glyph.atlasMin + Vec2(static_cast<float>(w), static_cast<float>(h));
     glyph.offset = {static_cast<float>(x0), static_cast<float>(y0)};
@@ -199,6 +200,6 @@ void Font::Reset() {
     ClearTexels(atlas.image.pixels, 0);
     shelfX = shelfY = shelfHeight = 0;
     overflowed = false;
-    ++atlas.version;
+    atlas.MarkRowsChanged(0, atlas.image.height);
 }
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Graphics.h"
@@ -226,6 +227,54 @@ TEST_F(GlRender, PicturesAreTheRightWayUpOnScreenAndInTextures) {
     EXPECT_EQ(At(shown, kWidth / 2 + 20, kHeight * 3 / 4), Color(0, 1, 0, 1));
 }
 
+TEST_F(GlRender, ATextureSentByItsChangedRowsLooksLikeOneSentWhole) {
+    Camera* camera = s.AddCamera({0, 0, -5});
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    Texture rows = Checker(64, Color(1, 1, 1), Color(0.2f, 0.2f, 0.8f));
+    rows.linearFilter = true;
+    rows.reportsChangedRows = true;
+    // Once at its own size and once shrunk four times, where the mip levels show.
+    const auto draw = [&](Texture* t) {
+        ui.Clear();
+        AddUiQuad(t, 0, 0, 64, 64, Color::White());
+        AddUiQuad(t, 100, 0, 116, 16, Color::White());
+        return Frame();
+    };
+    draw(&rows);
+    // Two separate changes before the next frame: both must arrive, down every level.
+    for (const auto& [top, bottom, c] :
+         {std::tuple{20, 29, Color(0, 1, 0)}, std::tuple{40, 42, Color(1, 0, 0)}}) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 64; ++x) {
+                std::uint8_t* p = rows.image.At(x, y);
+                p[0] = static_cast<std::uint8_t>(c.r * 255), p[1] = static_cast<std::uint8_t>(c.g * 255);
+                p[2] = static_cast<std::uint8_t>(c.b * 255);
+            }
+        rows.MarkRowsChanged(top, bottom);
+    }
+    const Image sent = draw(&rows);
+
+    Texture whole;
+    whole.image = rows.image;
+    const Image reference = draw(&whole);
+    int worst = 0;
+    for (std::size_t i = 0; i < sent.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(sent.pixels[i]) - int(reference.pixels[i])));
+    // The box filter may round a level apart from the driver's by a step.
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(At(sent, 10, 24), Color(0, 1, 0, 1));
+}
+
+TEST_F(GlRender, AUiListThatChangesOnlyItsColoursIsDrawnAnew) {
+    AddUiQuad(nullptr, 0, 0, kWidth, kHeight, Color(1, 0, 0, 1));
+    EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), Color(1, 0, 0, 1));
+    ui.Clear();
+    AddUiQuad(nullptr, 0, 0, kWidth, kHeight, Color(0, 1, 0, 1));
+    EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
+    EXPECT_EQ(At(Frame(), kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
+}
+
 TEST_F(GlRender, OutsideFacesAreLitAndFogReachesItsColour) {
     s.settings->ambientLight = Color(0.2f, 0.2f, 0.2f);
     AddSun({0, 0, 0}, 1.0f);  // shining along +z, into the faces that look at the camera
@@ -248,6 +297,37 @@ TEST_F(GlRender, OutsideFacesAreLitAndFogReachesItsColour) {
     const Color partly = At(frame, kWidth / 2, kHeight / 2);
     EXPECT_GT(partly.r, 0.5f);
     EXPECT_GT(partly.g, partly.r);
+
+    // Clearing to the fog's colour lets the renderer skip what lies past the fog's end; what
+    // lies short of it must look just as before, and what lies past it still like the fog.
+    camera->backgroundColor = s.settings->fogColor;
+    frame = Frame();
+    EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), partly);
+    s.settings->fogEnd = 3;
+    frame = Frame();
+    EXPECT_EQ(At(frame, kWidth / 2, kHeight / 2), Color(0, 1, 0, 1));
+}
+
+TEST_F(GlRender, VerticesAtOnePlaceKeepTheirOwnColours) {
+    Camera* camera = s.AddCamera({0, 0, -5});
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    // A square of two triangles whose shared corners are given twice: red on the left
+    // triangle, green on the right one.
+    MeshRenderer* r = s.AddMesh("Quad", {0, 0, 0}, Color::White(), ShaderKind::Unlit, {4, 4, 1});
+    auto mesh = std::make_shared<Mesh>();
+    const Vec3 a(-0.5f, -0.5f, 0), b(0.5f, -0.5f, 0), c(0.5f, 0.5f, 0), d(-0.5f, 0.5f, 0);
+    mesh->positions = {a, c, d, a, b, c};
+    mesh->normals.assign(6, Vec3(0, 0, -1));
+    mesh->colors = {Color(1, 0, 0), Color(1, 0, 0), Color(1, 0, 0),
+                    Color(0, 1, 0), Color(0, 1, 0), Color(0, 1, 0)};
+    mesh->indices = {0, 1, 2, 3, 4, 5};
+    mesh->MarkChanged();
+    r->mesh = mesh;
+    const Image frame = Frame();
+    // Just below and right of the diagonal, and just above and left of it.
+    EXPECT_EQ(At(frame, kWidth / 2 + 6, kHeight / 2 + 4), Color(0, 1, 0, 1));
+    EXPECT_EQ(At(frame, kWidth / 2 - 6, kHeight / 2 - 4), Color(1, 0, 0, 1));
 }
 
 TEST_F(GlRender, ManyMeshesShareOneInstancedDraw) {
