@@ -97,6 +97,18 @@ class ContentScene : public ::testing::Test {
         Pointer(270, true);
         ASSERT_TRUE(FramesUntil([&] { return gc->state == State::GAME; }, 60));
     }
+    // The game scene made anew on the same store, as a restart does, and played to its menu.
+    void RebuildGame() {
+        runtime.ResetScene();
+        Engine::ResetSceneSubsystems(runtime, {});
+        loop.Reset();
+        Content::BuildGame(runtime);
+        runtime.GetScene().FlushAwake();
+        gc = Content::FindController(runtime);
+        ASSERT_NE(gc, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
+        Frames(2);
+    }
     std::vector<Plate*> LivePlates() {
         std::vector<Plate*> out;
         Files::Pool* pool = gc->elements->plate;
@@ -339,15 +351,7 @@ TEST_F(ContentScene, TheCameraHeldOverAPlateTiltsDownToKeepTheBallInThePicture) 
 TEST_F(ContentScene, ARebuildStartsFromACleanScene) {
     StartRun();
     Frames(30);
-    runtime.ResetScene();
-    Engine::ResetSceneSubsystems(runtime, {});
-    loop.Reset();
-    Content::BuildGame(runtime);
-    runtime.GetScene().FlushAwake();
-    gc = Content::FindController(runtime);
-    ASSERT_NE(gc, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(RebuildGame());
     EXPECT_FALSE(gc->character->states.create);
     EXPECT_GT(LivePlates().size(), 10u);
 }
@@ -419,15 +423,7 @@ TEST_F(ContentScene, TheFirstLevelsPlatesStepSidewaysHalfAsFar) {
     EXPECT_GE(gentle, 1.5f);
 
     Files::Storage::SetInt("levelno", 2);
-    runtime.ResetScene();
-    Engine::ResetSceneSubsystems(runtime, {});
-    loop.Reset();
-    Content::BuildGame(runtime);
-    runtime.GetScene().FlushAwake();
-    gc = Content::FindController(runtime);
-    ASSERT_NE(gc, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return gc->state == State::MENU; }, 30));
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(RebuildGame());
     EXPECT_GT(widestStep(), 3.0f + 1e-3f);
 }
 // The pause popup covers the power-up bar with its backdrop (the bar is drawn before the HUD
