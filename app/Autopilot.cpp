@@ -229,14 +229,7 @@ bool Autopilot::TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, 
     // A small generator of its own, so restless taps leave the game's random stream alone.
     restlessState = restlessState * 1103515245u + 12345u;
     Engine::GameObject* button = live[(restlessState >> 8) % live.size()];
-    if (pointerHeld) {
-        input.SetPointer(Engine::Vec2(pointerX, drawable.y * 0.65f), false);
-        pointerHeld = false;
-    }
-    tapAt = ButtonCentre(*button, drawable);
-    input.SetPointer(tapAt, true);
-    tapPending = true;
-    holdFrames = 0;
+    TapAt(input, *button, drawable);
     ++tally.randomTaps;
     // Named in the log, so a soak that goes wrong shows which tap led there.
     Engine::Log(fmt::format("autopilot: random tap on {} in state {}", button->Path(), lastState));
@@ -284,17 +277,23 @@ void Autopilot::Press(Engine::Input& input, float x, float touchY) {
     pointerHeld = true;
 }
 
+// A tap on `button`: the finger on the play area is lifted, then pressed on the button's centre
+// this frame and released on the next.
+void Autopilot::TapAt(Engine::Input& input, Engine::GameObject& button, Engine::Vec2 drawable) {
+    Release(input, drawable.y * TouchHeight);
+    tapAt = ButtonCentre(button, drawable);
+    input.SetPointer(tapAt, true);
+    tapPending = true;
+    holdFrames = 0;
+}
+
 // Taps the first of the named buttons shown under `root`; false when there is none.
 bool Autopilot::TapIn(Engine::Input& input, Engine::GameObject* root,
                       std::initializer_list<const char*> names, Engine::Vec2 drawable) {
     for (const char* name : names) {
         Engine::GameObject* button = FindButton(root, name);
         if (!button) continue;
-        Release(input, drawable.y * TouchHeight);
-        tapAt = ButtonCentre(*button, drawable);
-        input.SetPointer(tapAt, true);
-        tapPending = true;
-        holdFrames = 0;
+        TapAt(input, *button, drawable);
         return true;
     }
     return false;
@@ -349,11 +348,7 @@ bool Autopilot::AnswerPilots(Engine::Runtime& runtime, GameController& gc, Engin
     bool storeBusy = false;
     if (Engine::GameObject* target =
             storePilot.Step(gc, runtime.GetScene(), holdFrames, tally.entered, storeBusy)) {
-        Release(input, touchY);
-        tapAt = ButtonCentre(*target, drawable);
-        input.SetPointer(tapAt, true);
-        tapPending = true;
-        holdFrames = 0;
+        TapAt(input, *target, drawable);
         return true;
     }
     if (storeBusy) {

@@ -101,6 +101,7 @@ class Autopilot {
     // The finger: held on the play area at `touchY`, lifted, or a tap on a named button.
     void Press(Engine::Input& input, float x, float touchY);
     void Release(Engine::Input& input, float touchY);
+    void TapAt(Engine::Input& input, Engine::GameObject& button, Engine::Vec2 drawable);
     bool TapIn(Engine::Input& input, Engine::GameObject* root, std::initializer_list<const char*> names,
                Engine::Vec2 drawable);
     bool TapRandomButton(Engine::Runtime& runtime, Engine::Input& input, Engine::Vec2 drawable);

@@ -37,12 +37,13 @@ Quat OnSurface(Vec3 normal) {
 // A flight that misses every plate still shows where it comes down to the track: the shadow
 // waits in the air beside the plate at the height of its surface, so a player sees how far to
 // steer to bring it onto the plate (a shadow that is simply gone says only that it misses).
-bool LandingMarker::BesideTrack(const std::vector<Vec3>& path, Engine::RaycastHit& at) const {
+bool LandingMarker::BesideTrack(Engine::RaycastHit& at) const {
     Files::Pool* plates = controller && controller->elements ? controller->elements->plate : nullptr;
     if (!plates) return false;
     const auto& list = plates->GetElements();
-    // A piece runs 12 along z and 10 down from where it is laid.
-    constexpr float length = 12.0f, drop = 10.0f;
+    // A piece runs 12 of its depths along z and 10 of its heights down from where it is laid,
+    // as the track's generator lays them.
+    constexpr float length = 12.0f * Tuning::PlateSize.z, drop = 10.0f * Tuning::PlateSize.y;
     const Vec3 up = glm::normalize(Vec3(0, length, drop));
     for (const Vec3& p : path)
         for (std::int32_t i = 0; i <= plates->parameters.index && i < static_cast<std::int32_t>(list.size());
@@ -93,7 +94,7 @@ void LandingMarker::LateUpdate() {
     bool found = false;
     Vec3 from = start, point = start;
     float since = 0;
-    std::vector<Vec3> path;
+    path.clear();
     for (float t = 0; t < lookAhead && !found; t += frame) {
         // A run in GAME sets the velocity each frame; the prepare screen's drop is gravity alone.
         if (c->state == State::GAME) v = ball->FlightFrame(flight, v);
@@ -111,7 +112,7 @@ void LandingMarker::LateUpdate() {
         from = point;
     }
     physics->SetQueriesHitTriggers(triggers);
-    if (!found && BesideTrack(path, hit)) found = true;
+    if (!found && BesideTrack(hit)) found = true;
     if (!found || hit.normal.y < 0.3f) {
         Hide();
         return;

@@ -1,6 +1,7 @@
 // The ball's soft shadow, cast where the ball will come down: on the ground it lies under the
-// ball, in a flight it waits on the plate the ball is falling toward (or is gone over a gap),
-// so a player can steer a long springboard jump onto a plate while it is still far below.
+// ball, in a flight it waits on the plate the ball is falling toward (or, for a flight that
+// misses, beside the plate at its height), so a player can steer a long springboard jump onto a
+// plate while it is still far below.
 #pragma once
 #include <vector>
 
@@ -28,6 +29,7 @@ class LandingMarker : public Engine::Behaviour {
   private:
     void Hide();
     // Where a flight along `path` that hits no plate reaches the track's height beside one.
-    bool BesideTrack(const std::vector<Engine::Vec3>& path, Engine::RaycastHit& at) const;
+    bool BesideTrack(Engine::RaycastHit& at) const;
+    std::vector<Engine::Vec3> path;  // the flight's tested points, kept between frames for its room
 };
 }  // namespace Content

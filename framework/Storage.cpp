@@ -17,13 +17,29 @@ Engine::Prefs* Store() {
 }
 
 // One line per key for the whole process: a damaged value is read every frame by some
-// displays, and the log should say so once, not sixty times a second.
+// displays, and the log should say so once, not sixty times a second. Looked up before it is
+// added, so a key already reported costs no string.
+bool FirstReport(std::set<std::string, std::less<>>& reported, std::string_view index) {
+    if (reported.find(index) != reported.end()) return false;
+    reported.emplace(index);
+    return true;
+}
+
 void ReportOutOfRange(std::string_view index, std::int32_t value, std::int32_t used) {
     static std::set<std::string, std::less<>> reported;
-    if (reported.find(index) != reported.end()) return;
-    reported.emplace(index);
+    if (!FirstReport(reported, index)) return;
     Engine::Log("storage: \"" + std::string(index) + "\" holds " + std::to_string(value) +
                 ", outside its range; reading it as " + std::to_string(used));
+}
+
+// A text where a number belongs reads as an absent key (0), and says so once.
+void ReportText(std::string_view index) {
+    Engine::Prefs* store = Store();
+    if (!store || !store->IsString(index)) return;
+    static std::set<std::string, std::less<>> reported;
+    if (!FirstReport(reported, index)) return;
+    Engine::Log("storage: \"" + std::string(index) +
+                "\" holds a text where a number belongs; reading it as absent");
 }
 }  // namespace
 
@@ -31,19 +47,6 @@ std::int32_t Storage::GetInt(std::string_view index) {
     Engine::Prefs* store = Store();
     return store ? store->GetInt(index, 0) : 0;
 }
-
-namespace {
-// A text where a number belongs reads as an absent key (0), and says so once.
-void ReportText(std::string_view index) {
-    Engine::Prefs* store = Store();
-    if (!store || !store->IsString(index)) return;
-    static std::set<std::string, std::less<>> reported;
-    if (reported.find(index) != reported.end()) return;
-    reported.emplace(index);
-    Engine::Log("storage: \"" + std::string(index) +
-                "\" holds a text where a number belongs; reading it as absent");
-}
-}  // namespace
 
 std::int32_t Storage::GetIntIn(std::string_view index, std::int32_t min, std::int32_t max,
                                std::int32_t fallback) {

@@ -352,10 +352,7 @@ void PhysicsWorldImpl::ConvertBody(RigidBody& b) {
     RemoveFromWorld(p);
     p.kind = b.settings.isKinematic ? ProxyKind::Kinematic : ProxyKind::Dynamic;
     ApplyBodySettings(p);
-    const btTransform pose = PoseOf(p);
-    p.object->setWorldTransform(pose);
-    p.object->setInterpolationWorldTransform(pose);
-    p.anchorVersion = p.anchor->Version();
+    PlaceAtAnchor(p);
     if (p.kind == ProxyKind::Dynamic) {
         p.object->setLinearVelocity(ToBt(b.storedVelocity));
         p.object->setAngularVelocity(ToBt(b.storedAngularVelocity));
@@ -400,10 +397,23 @@ ProxyMember PhysicsWorldImpl::MakeMember(Collider& c, std::unique_ptr<btConvexIn
     return m;
 }
 
-void PhysicsWorldImpl::Attach(Collider& c) {
+// What the collider looked like when its proxy was set up, to see later what has changed.
+void PhysicsWorldImpl::NoteApplied(Collider& c) {
     c.seenParent = c.gameObject->Parent();
     c.appliedTrigger = c.isTrigger;
     c.appliedMaterial = c.material;
+}
+
+btTransform PhysicsWorldImpl::PlaceAtAnchor(PhysicsProxy& p) {
+    const btTransform pose = PoseOf(p);
+    p.object->setWorldTransform(pose);
+    p.object->setInterpolationWorldTransform(pose);
+    p.anchorVersion = p.anchor->Version();
+    return pose;
+}
+
+void PhysicsWorldImpl::Attach(Collider& c) {
+    NoteApplied(c);
     RigidBody* body = ResolveBody(c);
     if (body && !c.isTrigger) {
         PhysicsProxy& p = *body->proxy;
@@ -444,10 +454,7 @@ void PhysicsWorldImpl::Attach(Collider& c) {
     if (p->trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     p->object->setCollisionFlags(flags);
     ApplyMaterial(*p);
-    const btTransform pose = PoseOf(*p);
-    p->object->setWorldTransform(pose);
-    p->object->setInterpolationWorldTransform(pose);
-    p->anchorVersion = p->anchor->Version();
+    PlaceAtAnchor(*p);
     c.proxy = p.get();
     c.memberIndex = 0;
     AddToWorld(*p);
@@ -504,9 +511,7 @@ bool PhysicsWorldImpl::Wake(Collider& c) {
     if (p.ownerBody != body || p.kind != kind || p.trigger != c.isTrigger) return false;
 
     // As Attach sets up a proxy, on the object it already has.
-    c.seenParent = c.gameObject->Parent();
-    c.appliedTrigger = c.isTrigger;
-    c.appliedMaterial = c.material;
+    NoteApplied(c);
     p.dormant = false;
     p.layer = c.gameObject->layer;
     ProxyMember& m = p.members[0];
@@ -525,10 +530,7 @@ bool PhysicsWorldImpl::Wake(Collider& c) {
     o.setDeactivationTime(0);
     o.forceActivationState(p.kind == ProxyKind::Static ? ACTIVE_TAG : DISABLE_DEACTIVATION);
     ApplyMaterial(p);
-    const btTransform pose = PoseOf(p);
-    o.setWorldTransform(pose);
-    o.setInterpolationWorldTransform(pose);
-    p.anchorVersion = p.anchor->Version();
+    const btTransform pose = PlaceAtAnchor(p);
     Relist(o);
     // A proxy made now would have the newest id, which orders its pairs; it has no pairs to
     // be found by the old one. Then it takes its box and looks for what it overlaps, as a
@@ -612,10 +614,7 @@ void PhysicsWorldImpl::RebuildBodyShape(PhysicsProxy& p) {
     p.object->setCollisionShape(shape);
     ApplyBodySettings(p);
     ApplyMaterial(p);
-    const btTransform pose = PoseOf(p);
-    p.object->setWorldTransform(pose);
-    p.object->setInterpolationWorldTransform(pose);
-    p.anchorVersion = p.anchor->Version();
+    PlaceAtAnchor(p);
     for (ProxyMember& m : p.members) m.version = m.collider->GetTransform()->Version();
     AddToWorld(p);
 }

@@ -104,6 +104,9 @@ class PhysicsWorldImpl {
                                             std::unique_ptr<btConvexInternalShape>& shape);
     bool RefreshMember(PhysicsProxy& p, ProxyMember& m);
     btTransform PoseOf(const PhysicsProxy& p) const;
+    // The object set at its anchor's pose, both ends of the step's interpolation; the pose.
+    btTransform PlaceAtAnchor(PhysicsProxy& p);
+    static void NoteApplied(Collider& c);
     void Place(PhysicsProxy& p);
     void Follow(PhysicsProxy& p);
     void AddToWorld(PhysicsProxy& p);

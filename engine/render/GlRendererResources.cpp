@@ -29,17 +29,18 @@ void Downsample(const std::uint8_t* src, int sw, int sh, std::uint8_t* dst, int 
     }
 }
 
-// Sends rows [top, bottom) of the image (all of it when `whole`) and carries them down the
-// CPU-kept mip chain, sending the rows of each level they touch.
-void SendRowsAndLevels(const Image& image, GlTexture& res, bool whole, int top, int bottom) {
+// Sends rows [top, bottom) of the image (all of it when `whole`) and, with `mipmaps`, carries
+// them down the CPU-kept mip chain, sending the rows of each level they touch.
+void SendRows(const Image& image, GlTexture& res, bool whole, int top, int bottom, bool mipmaps) {
     if (whole) {
         res.levels.clear();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
-    } else {
+    } else if (bottom > top) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data() + static_cast<std::size_t>(top) * image.width * 4);
     }
+    if (!mipmaps) return;
     const std::uint8_t* src = image.pixels.data();
     int sw = image.width, sh = image.height;
     for (int level = 1; sw > 1 || sh > 1; ++level) {
@@ -90,16 +91,7 @@ GLuint GlRenderer::Impl::TextureName(Texture* texture, bool forTarget) {
             sameSize && texture->changedBottom > texture->changedTop && (!mipmaps || !res->levels.empty());
         const int top = known ? std::clamp(texture->changedTop, 0, image.height) : 0;
         const int bottom = known ? std::clamp(texture->changedBottom, 0, image.height) : image.height;
-        if (mipmaps) {
-            SendRowsAndLevels(image, *res, !known, top, bottom);
-        } else if (!known) {
-            res->levels.clear();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.pixels.data());
-        } else if (bottom > top) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                            image.pixels.data() + static_cast<std::size_t>(top) * image.width * 4);
-        }
+        SendRows(image, *res, !known, top, bottom, mipmaps);
         res->width = image.width;
         res->height = image.height;
         texture->changedTop = texture->changedBottom = 0;

@@ -7,21 +7,9 @@
 #include "engine/tween/Tween.h"
 
 namespace Engine {
-class Callback : public Tween {
-  public:
-    explicit Callback(std::function<void()> call);
-
-  protected:
-    double CycleDuration() const override { return 0; }
-    void Render(bool silent) override;
-
-  private:
-    std::function<void()> call;
-};
-
-// A callback step that keeps its call as it was written, inside the step's own recycled block:
-// std::function keeps only two pointers in place, so a call holding more (another function,
-// a source and its action) would cost it a heap block at every fade.
+// The call is kept as it was written, inside the step's own recycled block: std::function
+// keeps only two pointers in place, so a call holding more (another function, a source and its
+// action) would cost it a heap block at every fade.
 template <typename Call>
 class CallbackOf : public Tween {
   public:
@@ -40,4 +28,7 @@ class CallbackOf : public Tween {
   private:
     Call call;
 };
+
+// Each time the playhead reaches it, the call runs.
+using Callback = CallbackOf<std::function<void()>>;
 }  // namespace Engine

@@ -62,13 +62,11 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> call) {
-    if (!started && !killed) Add(Placement::AtEnd, 0, MakeTween<Callback>(std::move(call)));
-    return *this;
+    return AddCallback(false, 0, MakeTween<Callback>(std::move(call)));
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> call) {
-    if (!started && !killed) Add(Placement::At, Clean(at), MakeTween<Callback>(std::move(call)));
-    return *this;
+    return AddCallback(true, at, MakeTween<Callback>(std::move(call)));
 }
 
 Sequence& Sequence::AddCallback(bool atTime, float at, TweenPtr step) {
