@@ -40,6 +40,18 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(fov, aspect, nearPlane, farPlane);
 }
 
+const Frustum& Camera::CullingFrustum() const {
+    const Transform* t = GetTransform();
+    FrustumKey key{t ? t->Version() : 0u, fieldOfView,   orthographicSize, nearClipPlane, farClipPlane,
+                   PixelWidth(),          PixelHeight(), orthographic,     cullingMatrix};
+    if (!frustumValid || !(key == frustumKey)) {
+        frustum = Frustum::FromMatrix(CullingMatrix());
+        frustumKey = std::move(key);
+        frustumValid = true;
+    }
+    return frustum;
+}
+
 int Camera::TargetWidth() const {
     if (targetTexture) return targetTexture->Width();
     const RenderWorld* w = world ? world : RenderWorld::Current();

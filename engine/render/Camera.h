@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Types.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Ray.h"
 
 namespace Engine {
@@ -42,6 +43,9 @@ class Camera : public Behaviour {
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
     Mat4 CullingMatrix() const { return cullingMatrix ? *cullingMatrix : ViewProjection(); }
+    // The planes of CullingMatrix(), made again only when the camera's transform or an input
+    // of its projection changed: the visibility pass and each draw of this camera share them.
+    const Frustum& CullingFrustum() const;
 
     // Size of the target (texture or screen) and of the viewport in pixels.
     int TargetWidth() const;
@@ -70,6 +74,22 @@ class Camera : public Behaviour {
     void OnDestroy() override;
 
   private:
+    // Everything CullingMatrix() is made from.
+    struct FrustumKey {
+        unsigned transformVersion = 0;
+        float fieldOfView = 0;
+        float orthographicSize = 0;
+        float nearClipPlane = 0;
+        float farClipPlane = 0;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        bool orthographic = false;
+        std::optional<Mat4> cullingMatrix;
+        bool operator==(const FrustumKey&) const = default;
+    };
+    mutable FrustumKey frustumKey;
+    mutable Frustum frustum;
+    mutable bool frustumValid = false;
     std::vector<ImageEffect*> effects;
     RenderWorld* world = nullptr;
 };

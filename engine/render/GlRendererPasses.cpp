@@ -181,7 +181,7 @@ void GlRenderer::Impl::DrawMeshes(const Mat4& viewProj, const Mat4& view, const 
 
 // The camera's visible meshes, opaque ones apart from the blended ones.
 void GlRenderer::Impl::CollectMeshes(RenderWorld& world, const Camera& camera) {
-    const Frustum frustum = Frustum::FromMatrix(camera.CullingMatrix());
+    const Frustum& frustum = camera.CullingFrustum();
     const Transform* ct = camera.GetTransform();
     const Vec3 eye = ct ? ct->Position() : Vec3(0);
     const Vec3 forward = ct ? glm::normalize(ct->Forward()) : Vec3(0, 0, 1);
@@ -433,7 +433,7 @@ void GlRenderer::Impl::AppendParticles(ParticleEmitter& emitter, const Vec3& rig
 void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const Camera& camera) {
     RenderWorld* world = RenderWorld::Current();
     if (!world) return;
-    const Frustum frustum = Frustum::FromMatrix(camera.CullingMatrix());
+    const Frustum& frustum = camera.CullingFrustum();
     const Transform* ct = camera.GetTransform();
     const Vec3 eye = ct ? ct->Position() : Vec3(0);
     const Quat q = ct ? glm::normalize(ct->Rotation()) : Quat(1, 0, 0, 0);

@@ -6,6 +6,8 @@
 namespace Engine {
 Aabb MeshRenderer::WorldBounds() const {
     if (!mesh || !gameObject) return {};
-    return mesh->bounds.Transformed(gameObject->GetTransform()->LocalToWorld());
+    const Transform* t = gameObject->GetTransform();
+    const Aabb& local = mesh->bounds;
+    return bounds.Get(t->Version(), local, [&] { return local.Transformed(t->LocalToWorld()); });
 }
 }  // namespace Engine

@@ -17,5 +17,9 @@ class MeshRenderer : public RendererComponent {
     std::shared_ptr<Mesh> mesh;
 
     Aabb WorldBounds() const override;
+
+  private:
+    // Keyed by the mesh's own box, so another mesh or an edited one is seen without a version.
+    mutable CachedBounds<Aabb> bounds;
 };
 }  // namespace Engine

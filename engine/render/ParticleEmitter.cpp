@@ -32,6 +32,7 @@ void ParticleEmitter::Stop(bool clear) {
 
 void ParticleEmitter::Clear() {
     particles.clear();
+    ++revision;
 }
 
 void ParticleEmitter::Emit(int n) {
@@ -82,10 +83,12 @@ void ParticleEmitter::Spawn() {
     p.lifetime = std::max(Sample(startLifetime), 1e-3f);
     p.size = Sample(startSize);
     particles.push_back(p);
+    ++revision;
 }
 
 void ParticleEmitter::Simulate(float dt) {
     if (dt < 0) dt = 0;
+    if (!particles.empty()) ++revision;
     const Vec3 pull(0, -kGravity * gravity, 0);
     for (std::size_t i = 0; i < particles.size();) {
         Particle& p = particles[i];
@@ -130,15 +133,19 @@ float ParticleEmitter::SizeAt(const Particle& p) const {
 }
 
 Aabb ParticleEmitter::WorldBounds() const {
-    Aabb box;
-    if (gameObject) box.Encapsulate(gameObject->GetTransform()->Position());
-    float largest = 0;
-    for (const Particle& p : particles) {
-        box.Encapsulate(p.position);
-        largest = std::max(largest, p.size * std::max(1.0f, endSizeScale));
-    }
-    box.min -= Vec3(largest * 0.5f);
-    box.max += Vec3(largest * 0.5f);
-    return box;
+    auto make = [this] {
+        Aabb box;
+        if (gameObject) box.Encapsulate(gameObject->GetTransform()->Position());
+        float largest = 0;
+        for (const Particle& p : particles) {
+            box.Encapsulate(p.position);
+            largest = std::max(largest, p.size * std::max(1.0f, endSizeScale));
+        }
+        box.min -= Vec3(largest * 0.5f);
+        box.max += Vec3(largest * 0.5f);
+        return box;
+    };
+    if (!gameObject) return make();
+    return bounds.Get(gameObject->GetTransform()->Version(), {revision, endSizeScale}, make);
 }
 }  // namespace Engine

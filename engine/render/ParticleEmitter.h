@@ -79,7 +79,14 @@ class ParticleEmitter : public RendererComponent {
   private:
     float Sample(const MinMaxFloat& v);
     void Spawn();
+    struct BoundsKey {
+        unsigned revision = 0;  // bumped whenever a particle is added, moved or dropped
+        float endSizeScale = 0;
+        bool operator==(const BoundsKey&) const = default;
+    };
     std::vector<Particle> particles;
+    unsigned revision = 0;
+    mutable CachedBounds<BoundsKey> bounds;
     std::minstd_rand rng{12345u};
     bool playing = false;
     float playTime = 0;

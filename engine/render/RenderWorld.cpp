@@ -86,8 +86,7 @@ void RenderWorld::UpdateVisibility() {
         if (!r->gameObject || !r->gameObject->WatchesVisibility()) continue;
         if (!volumesReady) {
             for (const Camera* c : cameras)
-                if (c->IsActiveAndEnabled())
-                    volumes.push_back({Frustum::FromMatrix(c->CullingMatrix()), c->cullingMask});
+                if (c->IsActiveAndEnabled()) volumes.push_back({&c->CullingFrustum(), c->cullingMask});
             volumesReady = true;
         }
         bool visible = false;
@@ -96,7 +95,7 @@ void RenderWorld::UpdateVisibility() {
         if (bit != 0 && !volumes.empty()) {
             const Aabb bounds = r->WorldBounds();
             for (const Volume& v : volumes) {
-                if ((v.mask & bit) && v.frustum.Intersects(bounds)) {
+                if ((v.mask & bit) && v.frustum->Intersects(bounds)) {
                     visible = true;
                     break;
                 }

@@ -58,7 +58,7 @@ class RenderWorld {
         bool visible;
     };
     struct Volume {
-        Frustum frustum;
+        const Frustum* frustum;
         std::uint32_t mask;
     };
     std::vector<Camera*> cameras;

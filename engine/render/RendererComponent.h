@@ -32,6 +32,9 @@ class RendererComponent : public Behaviour {
     bool castShadows = true;  // stored only: nothing casts shadows
     int sortingOrder = 0;     // among sprites, trails and particles: higher draws later
 
+    // The world-space box, remembered until the transform (or an ancestor) or what the box is
+    // made from changes: the visibility pass and every camera's culling ask for it each frame,
+    // and most renderers stand still.
     virtual Aabb WorldBounds() const = 0;
 
     void OnEnable() override;
@@ -39,6 +42,29 @@ class RendererComponent : public Behaviour {
     void OnDestroy() override;
 
   protected:
+    // A world box with what it was made from: the transform's version and `Key`, the
+    // renderer's own inputs (compared by value, so a swapped or edited source counts).
+    template <class Key>
+    class CachedBounds {
+      public:
+        template <class Make>
+        const Aabb& Get(unsigned transformVersion, const Key& key, Make&& make) {
+            if (!valid || transformVersion != version || !(key == madeFrom)) {
+                box = make();
+                version = transformVersion;
+                madeFrom = key;
+                valid = true;
+            }
+            return box;
+        }
+
+      private:
+        Aabb box;
+        Key madeFrom{};
+        unsigned version = 0;
+        bool valid = false;
+    };
+
     // The material kind a renderer without one is drawn with.
     virtual ShaderKind DefaultShader() const { return ShaderKind::Lit; }
 

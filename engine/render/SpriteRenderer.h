@@ -23,5 +23,10 @@ class SpriteRenderer : public RendererComponent {
 
   protected:
     ShaderKind DefaultShader() const override { return ShaderKind::Transparent; }
+
+  private:
+    // The quad in local units: x, y of its bottom-left corner, width and height.
+    bool LocalQuad(Vec4& out) const;
+    mutable CachedBounds<Vec4> bounds;
 };
 }  // namespace Engine

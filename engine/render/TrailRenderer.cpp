@@ -9,6 +9,7 @@ namespace Engine {
 void TrailRenderer::Clear() {
     head = 0;
     count = 0;
+    ++revision;
 }
 
 void TrailRenderer::Push(const Vec3& p) {
@@ -33,6 +34,7 @@ void TrailRenderer::PopOldest() {
 
 void TrailRenderer::Simulate(float dt) {
     if (!gameObject) return;
+    if (count > 0 || emitting) ++revision;
     for (std::size_t i = 0; i < count; ++i) ring[(head + i) % ring.size()].age += dt;
     const float life = std::max(time, 0.0f);
     // The newest point is kept while emitting: it is where the ribbon meets the object.
@@ -65,14 +67,18 @@ Color TrailRenderer::ColorAt(float age) const {
 }
 
 Aabb TrailRenderer::WorldBounds() const {
-    Aabb box;
-    if (gameObject) box.Encapsulate(gameObject->GetTransform()->Position());
-    for (std::size_t i = 0; i < count; ++i) box.Encapsulate(GetPoint(i).position);
-    const float pad = std::max(startWidth, endWidth) * 0.5f;
-    if (!box.IsEmpty()) {
-        box.min -= Vec3(pad);
-        box.max += Vec3(pad);
-    }
-    return box;
+    auto make = [this] {
+        Aabb box;
+        if (gameObject) box.Encapsulate(gameObject->GetTransform()->Position());
+        for (std::size_t i = 0; i < count; ++i) box.Encapsulate(GetPoint(i).position);
+        const float pad = std::max(startWidth, endWidth) * 0.5f;
+        if (!box.IsEmpty()) {
+            box.min -= Vec3(pad);
+            box.max += Vec3(pad);
+        }
+        return box;
+    };
+    if (!gameObject) return make();
+    return bounds.Get(gameObject->GetTransform()->Version(), {revision, startWidth, endWidth}, make);
 }
 }  // namespace Engine

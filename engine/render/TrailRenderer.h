@@ -46,8 +46,16 @@ class TrailRenderer : public RendererComponent {
     void Push(const Vec3& p);
     void PopOldest();
     Point& Newest() { return ring[(head + count - 1) % ring.size()]; }
+    struct BoundsKey {
+        unsigned revision = 0;  // bumped whenever the points may have changed
+        float startWidth = 0;
+        float endWidth = 0;
+        bool operator==(const BoundsKey&) const = default;
+    };
     std::vector<Point> ring;  // grows, never shrinks, so a steady trail allocates nothing
     std::size_t head = 0;
     std::size_t count = 0;
+    unsigned revision = 0;
+    mutable CachedBounds<BoundsKey> bounds;
 };
 }  // namespace Engine
