@@ -258,6 +258,7 @@ void GlRenderer::Render(Scene&, const UiDrawList& ui) {
         world->renderer = this;
         world->SetScreenSize(w, h);
     }
+    const std::size_t cover = ui.LastCover(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -279,9 +280,12 @@ void GlRenderer::Render(Scene&, const UiDrawList& ui) {
         for (std::size_t i = 1; i < r.order.size(); ++i)
             for (std::size_t j = i; j > 0 && before(r.order[j], r.order[j - 1]); --j)
                 std::swap(r.order[j], r.order[j - 1]);
-        for (Camera* c : r.order) r.RenderCamera(*c);
+        // Under an opaque UI cover (a popup's backdrop) the screen's cameras draw nothing that
+        // shows, and software GL pays for every pixel; cameras drawing into textures still run.
+        for (Camera* c : r.order)
+            if (cover == UiDrawList::NoCover || c->targetTexture) r.RenderCamera(*c);
     }
-    r.DrawUi(ui);
+    r.DrawUi(ui, cover == UiDrawList::NoCover ? 0 : cover);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ++r.framesRendered;
 }

@@ -199,7 +199,8 @@ struct GlRenderer::Impl {
     void AppendTrail(TrailRenderer& trail, const Vec3& eye);
     void AppendParticles(ParticleEmitter& emitter, const Vec3& right, const Vec3& up);
     void AddDynamicBatch(GLuint texture, bool additive, std::size_t firstIndex);
-    void DrawUi(const UiDrawList& ui);
+    // Draws the list from index `from` on (what comes before it is hidden).
+    void DrawUi(const UiDrawList& ui, std::size_t from);
     void Pass(const Material* material, int pass, RenderTexture& src, RenderTexture* dst, const Viewport& vp,
               bool flip);
     void SetFog(GLint fog, GLint fogColor, bool additive) const;

@@ -515,7 +515,7 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     glBindVertexArray(0);
 }
 
-void GlRenderer::Impl::DrawUi(const UiDrawList& ui) {
+void GlRenderer::Impl::DrawUi(const UiDrawList& ui, std::size_t from) {
     if (ui.commands.empty() || ui.vertices.empty()) return;
     const int w = DrawableWidth(), h = DrawableHeight();
     BindTarget(nullptr, {0, 0, w, h});
@@ -545,12 +545,13 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& ui) {
     glActiveTexture(GL_TEXTURE0);
     const std::size_t total = ui.indices.size();
     for (const UiDrawCommand& c : ui.commands) {
-        if (c.indexCount == 0 || c.firstIndex >= total) continue;
-        const std::size_t count = std::min<std::size_t>(c.indexCount, total - c.firstIndex);
+        const std::size_t first = std::max<std::size_t>(c.firstIndex, from);
+        const std::size_t end = std::min<std::size_t>(std::size_t{c.firstIndex} + c.indexCount, total);
+        if (first >= end) continue;
+        const std::size_t count = end - first;
         glBindTexture(GL_TEXTURE_2D, TextureName(c.texture));
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<std::size_t>(c.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     glDisable(GL_BLEND);

@@ -428,5 +428,72 @@ TEST_F(GlRender, CameraEffectsRunInOrderBetweenTheSceneAndTheScreen) {
     frame = Frame();
     EXPECT_EQ(At(frame, 10, 10), Color(1, 0, 0, 1));
 }
+
+TEST(UiDrawList, OnlyAPlainOpaqueQuadOverTheWholeDrawableCovers) {
+    struct Case {
+        const char* what;
+        Texture* texture;
+        Vec2 topLeft, bottomRight;
+        float alpha;
+        bool covers;
+    };
+    Texture picture;
+    const Case cases[] = {
+        {"exactly the drawable", nullptr, {0, 0}, {100, 200}, 1, true},
+        {"past every edge", nullptr, {-5, -5}, {105, 205}, 1, true},
+        {"one pixel short", nullptr, {0, 0}, {100, 199}, 1, false},
+        {"not quite opaque", nullptr, {0, 0}, {100, 200}, 0.99f, false},
+        {"a picture", &picture, {0, 0}, {100, 200}, 1, false},
+        {"mirrored", nullptr, {100, 0}, {0, 200}, 1, false},
+    };
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        UiDrawList list;
+        const Vec2 small[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        list.AddQuad(nullptr, small, uv, Color::White());
+        const Vec2 p[4] = {
+            k.topLeft, {k.bottomRight.x, k.topLeft.y}, k.bottomRight, {k.topLeft.x, k.bottomRight.y}};
+        list.AddQuad(k.texture, p, uv, Color(0.1f, 0.2f, 0.3f, k.alpha));
+        list.AddQuad(nullptr, small, uv, Color(1, 1, 1, 0.5f));
+        EXPECT_EQ(list.LastCover(100, 200), k.covers ? 6u : UiDrawList::NoCover);
+    }
+    // A second cover hides the first.
+    UiDrawList two;
+    const Vec2 full[4] = {{0, 0}, {100, 0}, {100, 200}, {0, 200}};
+    two.AddQuad(nullptr, full, uv, Color::White());
+    two.AddQuad(nullptr, full, uv, Color::Black());
+    EXPECT_EQ(two.LastCover(100, 200), 6u);
+}
+
+// A popup's opaque backdrop hides the world: the screen's cameras are not drawn under it,
+// while a camera drawing into a texture (shown in the popup, say) still is.
+TEST_F(GlRender, UnderAnOpaqueCoverOnlyTextureCamerasDraw) {
+    Camera* screen = s.AddCamera({0, 0, -10});
+    screen->clearFlags = CameraClearFlags::SolidColor;
+    s.AddMesh("Cube", {0, 0, 0}, Color(1, 0, 0), ShaderKind::Unlit, Vec3(4));
+    RenderTexture rt(32, 32);
+    Camera* inset = s.AddCamera({0, 0, -10}, Vec3(0), "Untagged");
+    inset->clearFlags = CameraClearFlags::SolidColor;
+    inset->backgroundColor = Color::Black();
+    inset->targetTexture = &rt;
+
+    AddUiQuad(nullptr, 0, 0, 20, 20, Color(0, 0, 1, 1));
+    AddUiQuad(nullptr, 0, 0, kWidth, kHeight, Color(0.2f, 0.2f, 0.2f, 0.5f));
+    Frame();
+    const int uncovered = gl->LastDrawCalls();
+
+    AddUiQuad(nullptr, 0, 0, kWidth, kHeight, Color(0.2f, 0.4f, 0.6f, 1));
+    AddUiQuad(nullptr, 100, 100, 120, 120, Color(0, 1, 0, 1));
+    rt.ClearCpu(Color::White());
+    const Image frame = Frame();
+    EXPECT_EQ(gl->LastDrawCalls(), uncovered - 1);  // the screen camera's cube, and no more
+    EXPECT_EQ(At(frame, 5, 5), At(frame, kWidth / 2, kHeight / 2));
+    EXPECT_NEAR(At(frame, kWidth / 2, kHeight / 2).b, 0.6f, 0.01f);
+    EXPECT_EQ(At(frame, 110, 110), Color(0, 1, 0, 1));
+    Image inside;
+    ASSERT_TRUE(rt.ReadPixels(inside));
+    EXPECT_EQ(At(inside, 16, 16), Color(1, 0, 0, 1));
+}
 }  // namespace
 }  // namespace Engine
