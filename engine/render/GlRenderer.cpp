@@ -1,6 +1,11 @@
 // The OpenGL renderer: context set-up and tear-down, the frame, read-back and the swap.
 // Uploads live in GlRendererResources.cpp, the per-camera passes in GlRendererPasses.cpp.
+#include <cstdlib>
+
 #include "engine/render/GlRendererImpl.h"
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace Engine {
 bool GlRenderer::Impl::Init() {
@@ -159,7 +164,27 @@ GlRenderer::~GlRenderer() {
     if (impl->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// Mesa's software rasteriser (llvmpipe) runs one thread per core the process may use. With
+// one or two cores the main thread's own work, and an X server's, then holds up one of them
+// for part of nearly every other frame, and that frame takes twice as long; twice as many
+// threads split the work into pieces that even out. Other drivers ignore the setting, and a
+// count the user set is kept. It must be set before the driver loads, with the first window.
+void SpreadSoftwareRasterThreads() {
+#ifdef __linux__
+    if (std::getenv("LP_NUM_THREADS")) return;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return;
+    const int count = CPU_COUNT(&cores);
+    if (count < 1 || count > 2) return;
+    setenv("LP_NUM_THREADS", std::to_string(count * 2).c_str(), 0);
+#endif
+}
+}  // namespace
+
 void GlRenderer::PrepareWindowAttributes() {
+    SpreadSoftwareRasterThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
