@@ -1,10 +1,12 @@
 // Cost of one offscreen GL frame (llvmpipe) with 300 lit meshes and 200 UI quads, against the
-// same frame with the meshes alone and the visibility pass alone; and what the share replay's
-// recorder adds when it draws the same view once more into one of its small textures.
+// same frame with the meshes alone and the visibility pass alone (with and without objects
+// that listen for it); the same frame under a popup's opaque backdrop; and what the share
+// replay's recorder adds when it draws the same view once more into one of its small textures.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -18,6 +20,11 @@
 namespace {
 using namespace Engine;
 
+// Makes its object one the visibility pass tests.
+struct Listener : Behaviour {
+    void OnBecameVisible() override {}
+};
+
 struct BenchScene {
     Runtime runtime;
     RenderWorld* world = runtime.Provide(std::make_unique<RenderWorld>());
@@ -25,7 +32,7 @@ struct BenchScene {
     std::unique_ptr<GlRenderer> gl = GlRenderer::CreateOffscreen(540, 960);
     UiDrawList ui;
 
-    BenchScene(int meshes, int quads) {
+    BenchScene(int meshes, int quads, bool listen = false) {
         Scene& scene = runtime.GetScene();
         settings->fog = true;
         settings->fogEnd = 80;
@@ -48,6 +55,7 @@ struct BenchScene {
             o->GetTransform()->SetLocalPosition(
                 {static_cast<float>(i % 15 - 7) * 1.6f, 0, static_cast<float>(i / 15) * 2.5f});
             o->AddComponent<MeshRenderer>(Mesh::Builtin(shapes[i % 4]), materials[i % 6]);
+            if (listen) o->AddComponent<Listener>();
         }
         scene.FlushAwake();
         for (int i = 0; i < quads; ++i) {
@@ -111,12 +119,37 @@ void BM_RecordedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The frame of BM_Frame/300/200 with a full-screen opaque quad over it, as a popup's backdrop.
+void BM_CoveredFrame(benchmark::State& state) {
+    BenchScene s(300, 200);
+    if (!s.gl) {
+        state.SkipWithError("no GL context (set SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    const Vec2 p[4] = {{0, 0}, {540, 0}, {540, 960}, {0, 960}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    s.ui.AddQuad(nullptr, p, uv, Color(0.12f, 0.12f, 0.12f, 1));
+    for (auto _ : state) {
+        s.world->UpdateVisibility();
+        s.gl->Render(s.runtime.GetScene(), s.ui);
+        s.gl->Finish();
+    }
+}
+BENCHMARK(BM_CoveredFrame)->Unit(benchmark::kMillisecond);
+
+// Meshes standing still, with the second argument 1 when each object listens for the
+// visibility hooks (only then is it tested).
 void BM_Visibility(benchmark::State& state) {
-    BenchScene s(static_cast<int>(state.range(0)), 0);
+    BenchScene s(static_cast<int>(state.range(0)), 0, state.range(1) != 0);
     for (auto _ : state) s.world->UpdateVisibility();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Visibility)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Visibility)
+    ->Args({300, 0})
+    ->Args({3000, 0})
+    ->Args({300, 1})
+    ->Args({3000, 1})
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
