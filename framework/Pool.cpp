@@ -1,8 +1,11 @@
 // Pool hand-out and release in constant time, live nodes packed at the front of the list.
 #include "framework/Pool.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/CompnentNode.h"
 #include "framework/nodes/Node_Pause.h"
@@ -16,14 +19,33 @@ CompnentNode* Pool::Create() {
         --parameters.count;
         return nullptr;
     }
+    if (parameters.count > parameters.most) parameters.most = parameters.count;
     CompnentNode* node = elements[static_cast<std::size_t>(parameters.index)];
     node->Create(true);
     return node;
 }
 
+void Pool::Reserve(std::int32_t capacity) {
+    if (parameters.capacity >= capacity) return;
+    Engine::Random& source = Engine::Runtime::Current().random;
+    const Engine::Random before = source;
+    while (parameters.capacity < capacity)
+        if (!Clone(false)) break;
+    source = before;
+}
+
+void Pool::ReserveHeadroom() {
+    const std::int32_t most = parameters.most;
+    if (most > 0) Reserve(most + std::max<std::int32_t>(4, most / 4));
+}
+
 CompnentNode* Pool::CreateElement() {
+    return Clone(true);
+}
+
+CompnentNode* Pool::Clone(bool active) {
     if (!reference) return nullptr;
-    Engine::GameObject* clone = reference->GetScene()->Clone(*reference, reference->Parent());
+    Engine::GameObject* clone = reference->GetScene()->Clone(*reference, reference->Parent(), active);
     CompnentNode* node = clone ? clone->GetComponent<CompnentNode>() : nullptr;
     if (!node) {
         Engine::Log("pool: '" + reference->Path() + "' cannot be cloned into a node");
