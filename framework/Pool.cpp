@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/CompnentNode.h"
 #include "framework/nodes/Node_Pause.h"
 
@@ -29,8 +31,15 @@ void Pool::Reserve(std::int32_t capacity) {
     if (parameters.capacity >= capacity) return;
     Engine::Random& source = Engine::Runtime::Current().random;
     const Engine::Random before = source;
-    while (parameters.capacity < capacity)
-        if (!Clone(false)) break;
+    std::vector<Engine::Collider*> colliders;
+    while (parameters.capacity < capacity) {
+        CompnentNode* node = Clone(false);
+        if (!node) break;
+        node->gameObject->GetComponentsInChildren<Engine::Collider>(colliders, true);
+    }
+    // Their physics objects wait with the world: the first switch-on finds them made.
+    if (Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current(); world && !colliders.empty())
+        world->ReserveSpares(colliders.size());
     source = before;
 }
 
