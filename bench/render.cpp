@@ -1,9 +1,11 @@
 // Cost of one offscreen GL frame (llvmpipe) with 300 lit meshes and 200 UI quads, against the
 // same frame with the meshes alone and the visibility pass alone (with and without objects
-// that listen for it); the same frame under a popup's opaque backdrop; and what the share
-// replay's recorder adds when it draws the same view once more into one of its small textures.
+// that listen for it); the same frame under a popup's opaque backdrop; UI quads changing
+// texture; and what the share replay's recorder adds when it draws the same view once more
+// into one of its small textures.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +18,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
 
 namespace {
 using namespace Engine;
@@ -136,6 +139,36 @@ void BM_CoveredFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoveredFrame)->Unit(benchmark::kMillisecond);
+
+// 200 small UI quads: of one texture (0), of two textures taking turns (1), and of one texture
+// but one command each (2). Software GL pays for each change of texture far more than for a
+// draw, which is why the renderer groups quads that do not overlap.
+void BM_UiSwitches(benchmark::State& state) {
+    BenchScene s(0, 0);
+    if (!s.gl) {
+        state.SkipWithError("no GL context (set SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    Texture a, b;
+    a.image.Resize(4, 4);
+    b.image.Resize(4, 4);
+    for (int i = 0; i < 200; ++i) {
+        const float x = static_cast<float>(i % 20) * 27, y = static_cast<float>(i / 20) * 96;
+        const Vec2 p[4] = {{x, y}, {x + 4, y}, {x + 4, y + 4}, {x, y + 4}};
+        const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        s.ui.AddQuad(state.range(0) ? ((i % 2) ? &a : &b) : &a, p, uv, Color(1, 1, 1, 0.5f));
+    }
+    if (state.range(0) == 2) {
+        s.ui.commands.clear();
+        for (std::uint32_t i = 0; i < 200; ++i) s.ui.commands.push_back({&a, i * 6, 6});
+    }
+    for (auto _ : state) {
+        s.gl->Render(s.runtime.GetScene(), s.ui);
+        s.gl->Finish();
+    }
+    state.counters["draws"] = s.gl->LastDrawCalls();
+}
+BENCHMARK(BM_UiSwitches)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Meshes standing still, with the second argument 1 when each object listens for the
 // visibility hooks (only then is it tested).

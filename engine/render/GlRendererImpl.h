@@ -13,6 +13,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,17 @@ struct GlRenderer::Impl {
     std::vector<Camera*> order;
     std::vector<UiVertex> sentUiVertices;  // what the UI buffers hold
     std::vector<std::uint32_t> sentUiIndices;
+    std::size_t sentUiFrom = 0;
+    // The UI's triangles regrouped by texture (see GroupUi), and the scratch it uses.
+    struct UiBatch {
+        Texture* texture;
+        float x0, y0, x1, y1;  // the box around every triangle in it
+        std::size_t first, count;
+    };
+    std::vector<UiBatch> uiBatches;
+    std::vector<std::uint32_t> uiTriangleBatch;
+    std::vector<std::uint32_t> groupedUiIndices;
+    void GroupUi(const UiDrawList& ui, std::size_t from);
     std::array<std::unique_ptr<RenderTexture>, 3> chain;
 
     // Where Blit with no destination draws while an effect chain runs.

@@ -515,6 +515,66 @@ void GlRenderer::Impl::DrawDynamic(const Mat4& viewProj, const Mat4& view, const
     glBindVertexArray(0);
 }
 
+// Regroups the UI's triangles by texture without changing what any pixel shows: a triangle
+// joins the latest earlier group of its texture when nothing drawn in between overlaps it
+// (boxes touching count as overlapping). Software GL pays far more for a change of texture
+// than for a draw, and text, icons and plain panels alternate down the list.
+void GlRenderer::Impl::GroupUi(const UiDrawList& ui, std::size_t from) {
+    uiBatches.clear();
+    uiTriangleBatch.clear();
+    groupedUiIndices.clear();
+    const std::size_t total = ui.indices.size();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (const UiDrawCommand& c : ui.commands) {
+        const std::size_t end = std::min<std::size_t>(std::size_t{c.firstIndex} + c.indexCount, total);
+        for (std::size_t i = std::max<std::size_t>(c.firstIndex, from); i + 3 <= end; i += 3) {
+            float x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
+            bool finite = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::uint32_t v = ui.indices[i + k];
+                if (v >= ui.vertices.size()) {
+                    finite = false;
+                    continue;
+                }
+                const UiVertex& p = ui.vertices[v];
+                finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            if (!finite) x0 = y0 = -kInf, x1 = y1 = kInf;  // stays where it is, and so does all else
+            std::size_t target = uiBatches.size();
+            for (std::size_t j = uiBatches.size(); j-- > 0;) {
+                const UiBatch& b = uiBatches[j];
+                if (b.texture == c.texture) {
+                    target = j;
+                    break;
+                }
+                if (x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1) break;
+            }
+            if (target == uiBatches.size()) uiBatches.push_back({c.texture, x0, y0, x1, y1, 0, 0});
+            UiBatch& b = uiBatches[target];
+            b.x0 = std::min(b.x0, x0), b.y0 = std::min(b.y0, y0);
+            b.x1 = std::max(b.x1, x1), b.y1 = std::max(b.y1, y1);
+            b.count += 3;
+            uiTriangleBatch.push_back(static_cast<std::uint32_t>(target));
+            uiTriangleBatch.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    std::size_t next = 0;
+    for (UiBatch& b : uiBatches) {
+        b.first = next;
+        next += b.count;
+        b.count = 0;
+    }
+    groupedUiIndices.resize(next);
+    for (std::size_t t = 0; t < uiTriangleBatch.size(); t += 2) {
+        UiBatch& b = uiBatches[uiTriangleBatch[t]];
+        const std::uint32_t i = uiTriangleBatch[t + 1];
+        for (std::size_t k = 0; k < 3; ++k) groupedUiIndices[b.first + b.count + k] = ui.indices[i + k];
+        b.count += 3;
+    }
+}
+
 void GlRenderer::Impl::DrawUi(const UiDrawList& ui, std::size_t from) {
     if (ui.commands.empty() || ui.vertices.empty()) return;
     const int w = DrawableWidth(), h = DrawableHeight();
@@ -526,32 +586,31 @@ void GlRenderer::Impl::DrawUi(const UiDrawList& ui, std::size_t from) {
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
     // A canvas at rest hands over the very same list frame after frame: the buffers sent
-    // last time still hold it.
+    // last time still hold it, grouped as before.
     const bool same =
-        ui.vertices.size() == sentUiVertices.size() && ui.indices.size() == sentUiIndices.size() &&
+        from == sentUiFrom && ui.vertices.size() == sentUiVertices.size() &&
+        ui.indices.size() == sentUiIndices.size() &&
         std::memcmp(ui.vertices.data(), sentUiVertices.data(), ui.vertices.size() * sizeof(UiVertex)) == 0 &&
         std::memcmp(ui.indices.data(), sentUiIndices.data(), ui.indices.size() * sizeof(std::uint32_t)) == 0;
     if (!same) {
+        GroupUi(ui, from);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
                      ui.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)), ui.indices.data(),
-                     GL_STREAM_DRAW);
+                     static_cast<GLsizeiptr>(groupedUiIndices.size() * sizeof(std::uint32_t)),
+                     groupedUiIndices.data(), GL_STREAM_DRAW);
         sentUiVertices.assign(ui.vertices.begin(), ui.vertices.end());
         sentUiIndices.assign(ui.indices.begin(), ui.indices.end());
+        sentUiFrom = from;
     }
     uiProgram.Use();
     glUniform2f(uiScreen, static_cast<float>(w), static_cast<float>(h));
     glActiveTexture(GL_TEXTURE0);
-    const std::size_t total = ui.indices.size();
-    for (const UiDrawCommand& c : ui.commands) {
-        const std::size_t first = std::max<std::size_t>(c.firstIndex, from);
-        const std::size_t end = std::min<std::size_t>(std::size_t{c.firstIndex} + c.indexCount, total);
-        if (first >= end) continue;
-        const std::size_t count = end - first;
-        glBindTexture(GL_TEXTURE_2D, TextureName(c.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    for (const UiBatch& b : uiBatches) {
+        if (b.count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(b.first * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     glDisable(GL_BLEND);

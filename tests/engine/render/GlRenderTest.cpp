@@ -495,5 +495,39 @@ TEST_F(GlRender, UnderAnOpaqueCoverOnlyTextureCamerasDraw) {
     ASSERT_TRUE(rt.ReadPixels(inside));
     EXPECT_EQ(At(inside, 16, 16), Color(1, 0, 0, 1));
 }
+
+// UI triangles of one texture are drawn together when nothing between them overlaps, and an
+// overlap keeps the order: the picture is the list's, with fewer changes of texture.
+TEST_F(GlRender, UiQuadsGroupByTextureOnlyWhereNothingOverlaps) {
+    auto plain = [](std::uint8_t r, std::uint8_t g) {
+        Texture t;
+        t.image.Resize(1, 1);
+        std::uint8_t* p = t.image.At(0, 0);
+        p[0] = r, p[1] = g, p[2] = 0, p[3] = 255;
+        return t;
+    };
+    Texture red = plain(255, 0), green = plain(0, 255);
+    for (int i = 0; i < 4; ++i) {
+        const float x = 40.0f * static_cast<float>(i);
+        AddUiQuad(i % 2 ? &green : &red, x, 0, x + 20, 20, Color::White());
+    }
+    Image frame = Frame();
+    EXPECT_EQ(gl->LastDrawCalls(), 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(At(frame, 40 * i + 10, 10), i % 2 ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
+
+    ui.Clear();
+    AddUiQuad(&red, 0, 100, 40, 140, Color::White());
+    AddUiQuad(&green, 20, 120, 60, 160, Color::White());
+    AddUiQuad(&red, 30, 130, 50, 150, Color::White());
+    AddUiQuad(&green, 100, 100, 120, 120, Color::White());
+    frame = Frame();
+    EXPECT_EQ(gl->LastDrawCalls(), 3);
+    EXPECT_EQ(At(frame, 10, 110), Color(1, 0, 0, 1));
+    EXPECT_EQ(At(frame, 25, 125), Color(0, 1, 0, 1));
+    EXPECT_EQ(At(frame, 40, 140), Color(1, 0, 0, 1));
+    EXPECT_EQ(At(frame, 55, 155), Color(0, 1, 0, 1));
+    EXPECT_EQ(At(frame, 110, 110), Color(0, 1, 0, 1));
+}
 }  // namespace
 }  // namespace Engine
