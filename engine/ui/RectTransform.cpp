@@ -7,8 +7,9 @@
 
 namespace Engine {
 namespace {
+// Asked on every layout step up the chain: the kind flag instead of a cast.
 const RectTransform* ParentRect(const Transform& t) {
-    return dynamic_cast<const RectTransform*>(t.Parent());
+    return RectTransform::Of(t.Parent());
 }
 }  // namespace
 
