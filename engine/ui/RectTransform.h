@@ -65,6 +65,9 @@ class RectTransform : public Transform {
     // someone moving the transform directly, and becomes the new anchored position.
     mutable Vec2 writtenLocal{0};
     mutable unsigned layoutVersion = ~0u;
+    mutable Vec2 size{0};
+    mutable unsigned sizeVersion = 0;
+    mutable bool sizeKnown = false;
     mutable bool relayouting = false;
 };
 }  // namespace Engine
