@@ -64,10 +64,6 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     SetLocalRotation(EulerToQuat(degrees));
 }
 
-Transform* Transform::Parent() const {
-    return gameObject && gameObject->Parent() ? gameObject->Parent()->GetTransform() : nullptr;
-}
-
 const Mat4& Transform::LocalToWorld() const {
     if (stale & StaleWorld) {
         Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *

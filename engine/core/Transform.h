@@ -37,7 +37,8 @@ class Transform : public Component {
     void Translate(const Vec3& delta) { SetLocalPosition(localPosition + delta); }
     void Rotate(const Vec3& eulerDegrees);
 
-    Transform* Parent() const;
+    // Kept by the object whenever its parent changes: read on every step up a chain.
+    Transform* Parent() const { return parentTransform; }
     // keepWorld true keeps the world pose; false keeps the local values under the new parent.
     void SetParent(Transform* parent, bool keepWorld = true);
 
@@ -54,8 +55,14 @@ class Transform : public Component {
     // A layout box (RectTransform): lets the UI tell its own kind apart without a cast.
     bool IsRect() const { return isRect; }
 
+    // The parent link was cut without a change (an object taken apart at its disposal): the
+    // rotation and scale read along the chain are read along the new one. The world matrix
+    // stays as it was last worked out, as it always has there.
+    void ParentCutSilently() { stale |= StaleRotation | StaleScale; }
+
   protected:
     friend class GameObject;
+    friend class Scene;
     explicit Transform(bool rect) : isRect(rect) {}
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
@@ -82,5 +89,6 @@ class Transform : public Component {
     mutable std::uint8_t stale = StaleAll;
     bool isRect = false;
     unsigned version = 0;
+    Transform* parentTransform = nullptr;
 };
 }  // namespace Engine
