@@ -151,17 +151,35 @@ BENCHMARK(BM_GameFrameAtLevel)
 void BM_LongSession(benchmark::State& state) {
     Game::Sample early, late;
     double objectsEarly = 0, objectsLate = 0, residentEarly = 0, residentLate = 0;
+    double levelEarly = 0, levelLate = 0;
     for (auto _ : state) {
         Game game;
+        // Later levels lay more of the track at once: the level reached tells a frame that costs
+        // more for its level from one that costs more for the session's age.
+        auto level = [&game] {
+            Engine::Prefs* prefs = game.Runtime().Find<Engine::Prefs>();
+            return prefs ? static_cast<double>(prefs->GetInt("levelno", 1)) : 0.0;
+        };
         game.RunTo(36000);
         early = game.MeasureFrames(3000);
         objectsEarly = static_cast<double>(game.Runtime().GetScene().ObjectCount());
         residentEarly = ResidentMegabytes();
+        levelEarly = level();
         game.RunTo(216000);
         late = game.MeasureFrames(3000);
         objectsLate = static_cast<double>(game.Runtime().GetScene().ObjectCount());
         residentLate = ResidentMegabytes();
+        levelLate = level();
     }
+    // A young session at the level the old one had reached: what is left of the difference
+    // comes from the session's age alone.
+    Game young(0, static_cast<int>(levelLate));
+    const Game::Sample youngAtLevel = young.MeasureFrames(3000);
+    state.counters["frame_us_young_same_level"] = youngAtLevel.medianMicros;
+    state.counters["frame_216k_per_young_same_level"] =
+        youngAtLevel.medianMicros > 0 ? late.medianMicros / youngAtLevel.medianMicros : 0;
+    state.counters["level_36k"] = levelEarly;
+    state.counters["level_216k"] = levelLate;
     state.counters["frame_us_at_36k"] = early.medianMicros;
     state.counters["frame_us_at_216k"] = late.medianMicros;
     state.counters["frame_216k_per_36k"] =

@@ -1,9 +1,14 @@
 // Pool hand-out and release in constant time, live nodes packed at the front of the list.
 #include "framework/Pool.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/CompnentNode.h"
 #include "framework/nodes/Node_Pause.h"
 
@@ -16,14 +21,40 @@ CompnentNode* Pool::Create() {
         --parameters.count;
         return nullptr;
     }
+    if (parameters.count > parameters.most) parameters.most = parameters.count;
     CompnentNode* node = elements[static_cast<std::size_t>(parameters.index)];
     node->Create(true);
     return node;
 }
 
+void Pool::Reserve(std::int32_t capacity) {
+    if (parameters.capacity >= capacity) return;
+    Engine::Random& source = Engine::Runtime::Current().random;
+    const Engine::Random before = source;
+    std::vector<Engine::Collider*> colliders;
+    while (parameters.capacity < capacity) {
+        CompnentNode* node = Clone(false);
+        if (!node) break;
+        node->gameObject->GetComponentsInChildren<Engine::Collider>(colliders, true);
+    }
+    // Their physics objects wait with the world: the first switch-on finds them made.
+    if (Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current(); world && !colliders.empty())
+        world->ReserveSpares(colliders.size());
+    source = before;
+}
+
+void Pool::ReserveHeadroom() {
+    const std::int32_t most = parameters.most;
+    if (most > 0) Reserve(most + std::max<std::int32_t>(4, most / 4));
+}
+
 CompnentNode* Pool::CreateElement() {
+    return Clone(true);
+}
+
+CompnentNode* Pool::Clone(bool active) {
     if (!reference) return nullptr;
-    Engine::GameObject* clone = reference->GetScene()->Clone(*reference, reference->Parent());
+    Engine::GameObject* clone = reference->GetScene()->Clone(*reference, reference->Parent(), active);
     CompnentNode* node = clone ? clone->GetComponent<CompnentNode>() : nullptr;
     if (!node) {
         Engine::Log("pool: '" + reference->Path() + "' cannot be cloned into a node");

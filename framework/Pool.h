@@ -19,6 +19,7 @@ class Pool : public Engine::Behaviour {
         std::int32_t count = 0;
         std::int32_t index = -1;    // position of the last live element
         std::int32_t capacity = 0;  // clones made so far
+        std::int32_t most = 0;      // the most entries live at once so far
     };
 
     // The template; it must have been built from a prefab so the scene can clone it. Clones
@@ -31,6 +32,16 @@ class Pool : public Engine::Behaviour {
     // nullptr only when the template cannot be cloned into a node.
     virtual CompnentNode* Create();
     virtual CompnentNode* CreateElement();
+    // Clones made ahead of demand until `capacity` exist. They stay inactive, awake but never
+    // enabled, so their first hand-out enables them as it would a clone made on the spot, and
+    // until then they are not in the physics or render world. Making them draws nothing from
+    // the game's random source: a seeded run lays the same track whether its pieces were cloned
+    // ahead or on the spot.
+    void Reserve(std::int32_t capacity);
+    // Reserve for the most ever live plus a quarter. Called between runs, it keeps the clones
+    // a run needs from being made during play: a pool then grows in play only when a run asks
+    // for more than any run before it, and by a quarter at a time.
+    void ReserveHeadroom();
     // Called from the node's own Destroy, which has already deactivated it.
     virtual void Destroy(std::int32_t index);
     // Exchanges two entries; poolIndex is left to the caller.
@@ -45,5 +56,8 @@ class Pool : public Engine::Behaviour {
     virtual void Clear();
     virtual void Pause();
     virtual void Resume();
+
+  private:
+    CompnentNode* Clone(bool active);
 };
 }  // namespace Files

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Purchases.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/Saturating.h"
 #include "framework/Storage.h"
 #include "framework/Times.h"
@@ -168,6 +169,8 @@ void GameController::OnPromotion(std::int32_t) {}
 
 void GameController::Reset() {
     if (elements) elements->Clear();
+    // Between runs, like the pools' clones: the next run's tweens find their room made.
+    if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->ReserveHeadroom();
     if (controllers.streak) controllers.streak->Reset();
 }
 

@@ -31,9 +31,11 @@ GameObject* Scene::Adopt(GameObject* object, GameObject* parent) {
     return object;
 }
 
-GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
+GameObject* Scene::Instantiate(const Prefab& prefab, GameObject* parent, bool active) {
     GameObject* object = Build(prefab, parent);
-    if (object) FlushAwake();
+    if (!object) return nullptr;
+    if (!active) object->SetActive(false);
+    FlushAwake();
     return object;
 }
 
@@ -49,12 +51,12 @@ GameObject* Scene::Build(const Prefab& prefab, GameObject* parent) {
     return object;
 }
 
-GameObject* Scene::Clone(const GameObject& original, GameObject* parent) {
+GameObject* Scene::Clone(const GameObject& original, GameObject* parent, bool active) {
     if (!original.sourcePrefab) {
         Log("scene: '" + original.Path() + "' was not built from a prefab and cannot be cloned");
         return nullptr;
     }
-    return Instantiate(*original.sourcePrefab, parent);
+    return Instantiate(*original.sourcePrefab, parent, active);
 }
 
 Scene::ActivityChanges& Scene::AcquireChanges() {

@@ -25,13 +25,15 @@ class Scene {
         return Adopt(new GameObject(this, std::move(name), std::make_unique<T>()), parent);
     }
 
-    // Builds a clone and runs Awake on the new behaviours before returning.
-    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    // Builds a clone and runs Awake on the new behaviours before returning. An inactive clone
+    // wakes but is neither enabled nor started until it is switched on: until then it is
+    // nowhere but in memory, not in the physics or the render world.
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr, bool active = true);
     // Builds a clone that the next FlushAwake wakes along with everything else built so far:
     // templates made while a scene is being assembled, before the references they rely on exist.
     GameObject* Build(const Prefab& prefab, GameObject* parent = nullptr);
     // Builds anew from the prefab that made `original`; nullptr when it was not made by one.
-    GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+    GameObject* Clone(const GameObject& original, GameObject* parent = nullptr, bool active = true);
 
     // Queues the object and its subtree for disposal at the end of the frame.
     void Destroy(GameObject* object);

@@ -50,4 +50,12 @@ std::size_t PhysicsWorld::BodyCount() const {
 std::size_t PhysicsWorld::DormantCount() const {
     return impl->DormantCount();
 }
+
+void PhysicsWorld::ReserveSpares(std::size_t count) {
+    impl->ReserveSpares(count);
+}
+
+std::size_t PhysicsWorld::SpareCount() const {
+    return impl->SpareCount();
+}
 }  // namespace Engine

@@ -58,6 +58,12 @@ class PhysicsWorld {
     // them to come back (not counted by BodyCount).
     std::size_t DormantCount() const;
 
+    // Makes ahead the Bullet object and shape of `count` colliders yet to join: clones made
+    // between runs leave theirs here, so their first switch-on during play builds nothing. A
+    // spare is built afresh in place when taken, so it behaves as a new one would.
+    void ReserveSpares(std::size_t count);
+    std::size_t SpareCount() const;
+
   private:
     friend class Collider;
     friend class RigidBody;

@@ -574,6 +574,20 @@ std::size_t PhysicsWorldImpl::DormantCount() {
     return dormantProxies.size();
 }
 
+void PhysicsWorldImpl::ReserveSpares(std::size_t count) {
+    spareProxies.reserve(spareProxies.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto p = std::make_unique<PhysicsProxy>();
+        ProxyMember m;
+        // Most colliders are boxes; a sphere taking this spare makes its own shape.
+        m.shape = MakeShape(Collider::ShapeType::Box, Vec3(1));
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, m.shape.get());
+        p->object = std::make_unique<btRigidBody>(info);
+        p->members.push_back(std::move(m));
+        spareProxies.push_back(std::move(p));
+    }
+}
+
 std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,
                                                           std::unique_ptr<btConvexInternalShape>& shape) {
     if (spareProxies.empty()) return std::make_unique<PhysicsProxy>();

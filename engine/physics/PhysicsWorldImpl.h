@@ -49,6 +49,8 @@ class PhysicsWorldImpl {
                  bool hitTriggers);
     std::size_t BodyCount();
     std::size_t DormantCount();
+    void ReserveSpares(std::size_t count);
+    std::size_t SpareCount() const { return spareProxies.size(); }
 
     Vec3 Gravity() const { return gravity; }
     void SetGravity(Vec3 g);

@@ -58,6 +58,12 @@ std::shared_ptr<Tween> TweenManager::Call(std::function<void()> callback) {
 
 void TweenManager::Add(TweenPtr tween) {
     tweens.push_back(std::move(tween));
+    most = std::max(most, tweens.size());
+}
+
+void TweenManager::ReserveHeadroom() {
+    if (most > 0) tweens.reserve(most + std::max<std::size_t>(16, most / 4));
+    TweenMemory::ReserveHeadroom();
 }
 
 void TweenManager::Update(float gameDelta, float realDelta) {

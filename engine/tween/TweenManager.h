@@ -48,6 +48,11 @@ class TweenManager {
     void KillAll(bool complete = false);
     std::size_t ActiveCount() const;
 
+    // Room in the list for a quarter more tweens than it ever held, and the same for their
+    // memory (TweenMemory::ReserveHeadroom). Called between runs, so play adds to neither
+    // until a run holds more tweens than any before it.
+    void ReserveHeadroom();
+
   private:
     template <class Match, class Action>
     int ForEach(Match match, Action action);
@@ -55,7 +60,8 @@ class TweenManager {
     void Compact();
 
     std::vector<TweenPtr> tweens;
-    int busy = 0;  // while > 0 the list only grows, so callbacks can kill and create freely
+    std::size_t most = 0;  // the longest the list has been
+    int busy = 0;          // while > 0 the list only grows, so callbacks can kill and create freely
     bool updating = false;
 };
 

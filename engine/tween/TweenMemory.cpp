@@ -2,6 +2,7 @@
 // AddressSanitizer the rest of it is poisoned, so a tween used after its release is still caught.
 #include "engine/tween/TweenMemory.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -25,7 +26,10 @@ struct FreeBlock {
 
 struct FreeLists {
     std::array<FreeBlock*, ClassCount> heads{};
-    std::size_t made = 0;
+    std::array<std::size_t, ClassCount> made{};   // blocks of each size taken from the heap
+    std::array<std::size_t, ClassCount> inUse{};  // of them, handed out now
+    std::array<std::size_t, ClassCount> most{};   // the most ever handed out at once
+    std::size_t blocks = 0;
 };
 
 // Never destroyed: handles to tweens may be let go of during static destruction, and their blocks
@@ -43,18 +47,27 @@ std::size_t ClassOf(std::size_t bytes) {
 std::size_t ClassSize(std::size_t index) {
     return SmallestBlock << index;
 }
+
+void Push(FreeLists& lists, std::size_t index, void* block) {
+    auto* free = static_cast<FreeBlock*>(block);
+    free->next = lists.heads[index];
+    lists.heads[index] = free;
+    SKYROLL_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock), ClassSize(index) - sizeof(FreeBlock));
+}
 }  // namespace
 
 void* TweenMemory::Allocate(std::size_t bytes) {
     if (bytes > LargestBlock) return ::operator new(bytes);
     FreeLists& lists = Lists();
     const std::size_t index = ClassOf(bytes);
+    if (++lists.inUse[index] > lists.most[index]) lists.most[index] = lists.inUse[index];
     if (FreeBlock* block = lists.heads[index]) {
         SKYROLL_UNPOISON(block, ClassSize(index));
         lists.heads[index] = block->next;
         return block;
     }
-    ++lists.made;
+    ++lists.made[index];
+    ++lists.blocks;
     return ::operator new(ClassSize(index));
 }
 
@@ -66,13 +79,22 @@ void TweenMemory::Release(void* block, std::size_t bytes) noexcept {
     }
     FreeLists& lists = Lists();
     const std::size_t index = ClassOf(bytes);
-    auto* free = static_cast<FreeBlock*>(block);
-    free->next = lists.heads[index];
-    lists.heads[index] = free;
-    SKYROLL_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock), ClassSize(index) - sizeof(FreeBlock));
+    --lists.inUse[index];
+    Push(lists, index, block);
 }
 
 std::size_t TweenMemory::BlocksMade() {
-    return Lists().made;
+    return Lists().blocks;
+}
+
+void TweenMemory::ReserveHeadroom() {
+    FreeLists& lists = Lists();
+    for (std::size_t index = 0; index < ClassCount; ++index) {
+        const std::size_t most = lists.most[index];
+        if (most == 0) continue;
+        const std::size_t wanted = most + std::max<std::size_t>(8, most / 4);
+        for (; lists.made[index] < wanted; ++lists.made[index], ++lists.blocks)
+            Push(lists, index, ::operator new(ClassSize(index)));
+    }
 }
 }  // namespace Engine

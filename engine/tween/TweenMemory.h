@@ -20,6 +20,10 @@ class TweenMemory {
     static constexpr std::size_t LargestBlock = 4096;
     // Heap blocks taken so far for the free lists; steady play stops adding to it.
     static std::size_t BlocksMade();
+    // Tops each free list up to a quarter more blocks than were ever in use at once of its
+    // size. Called between runs, so a run takes fresh blocks only when it holds more tweens
+    // than any run before it, and then a quarter more at a time.
+    static void ReserveHeadroom();
 };
 
 // A standard allocator over TweenMemory, for allocate_shared and the sequences' step lists.

@@ -16,7 +16,11 @@ void ForEachWorldPool(ComponentElements& e, Action action) {
 }  // namespace
 
 void ComponentElements::Clear() {
-    ForEachWorldPool(*this, [](Files::Pool& pool) { pool.Clear(); });
+    // Between runs, so the clones the next run may need are made here and not during its play.
+    ForEachWorldPool(*this, [](Files::Pool& pool) {
+        pool.Clear();
+        pool.ReserveHeadroom();
+    });
 }
 
 void ComponentElements::Pause() {

@@ -10,9 +10,16 @@ namespace FrameworkTest {
 namespace {
 class PoolTest : public Fixture {
   protected:
+    struct EnableProbe : Engine::Behaviour {
+        int enables = 0;
+        void OnEnable() override { ++enables; }
+    };
+    // Building a piece draws from the random source, as the game's pieces may.
     Engine::Prefab piece{"piece", [](Engine::Scene& s) {
                              Engine::GameObject* o = s.CreateObject("piece");
+                             o->AddComponent<EnableProbe>();
                              o->AddComponent<ProbeNode>();
+                             Engine::Runtime::Current().random.Next();
                              return o;
                          }};
     Files::Pool* pool = nullptr;
@@ -99,6 +106,55 @@ TEST_F(PoolTest, ClearTakesEveryLiveNodeDownWithoutHooksOrMoves) {
     EXPECT_EQ(pool->parameters.capacity, 3);
     EXPECT_EQ(a->creates, 2);
     ExpectPacked();
+}
+
+TEST_F(PoolTest, ReservedClonesWaitSwitchedOffAndAreHandedOutAsFreshOnes) {
+    Engine::Random untouched = runtime.random;
+    pool->Reserve(3);
+    EXPECT_EQ(runtime.random.Next(), untouched.Next());  // the seeded track is not moved on
+    ASSERT_EQ(pool->parameters.capacity, 3);
+    EXPECT_EQ(pool->Count(), 0);
+    for (Files::CompnentNode* n : pool->elements) {
+        EXPECT_FALSE(n->gameObject->ActiveSelf());
+        EXPECT_EQ(n->gameObject->GetComponent<EnableProbe>()->enables, 0);
+    }
+    Frame();
+
+    // Handed out, a reserved clone goes through what a clone made on the spot does: awake
+    // once, enabled once, created once, started on its first frame.
+    ProbeNode* reserved = Hand();
+    Hand();
+    ProbeNode* lastReserved = Hand();
+    ProbeNode* fresh = Hand();
+    EXPECT_EQ(reserved, pool->elements[0]);
+    EXPECT_EQ(pool->parameters.capacity, 4);
+    Frame();
+    for (ProbeNode* n : {reserved, lastReserved, fresh}) {
+        EXPECT_TRUE(n->gameObject->ActiveSelf());
+        EXPECT_EQ(n->gameObject->GetComponent<EnableProbe>()->enables, 1);
+        EXPECT_EQ(n->starts, 1);
+        EXPECT_EQ(n->creates, 1);
+        EXPECT_TRUE(n->HasStarted());
+    }
+    ExpectPacked();
+}
+
+TEST_F(PoolTest, HeadroomAfterAClearCoversAQuarterMoreThanTheBusiestRun) {
+    for (int i = 0; i < 16; ++i) Hand();
+    Frame();
+    pool->Clear();
+    pool->ReserveHeadroom();
+    EXPECT_EQ(pool->parameters.capacity, 20);
+    // The next run asks for as many as the headroom holds: no clone is made during it.
+    for (int i = 0; i < 20; ++i) Hand();
+    EXPECT_EQ(pool->parameters.capacity, 20);
+    EXPECT_EQ(pool->parameters.most, 20);
+    ExpectPacked();
+    // An empty pool stays empty.
+    Files::Pool* unused = pool->gameObject->AddComponent<Files::Pool>();
+    unused->reference = pool->reference;
+    unused->ReserveHeadroom();
+    EXPECT_EQ(unused->parameters.capacity, 0);
 }
 
 TEST_F(PoolTest, ReleaseOnAnEmptyPoolIsIgnored) {

@@ -148,6 +148,18 @@ TEST_F(TweenRegistry, APulseRepeatedForeverHoldsOnlyWhatStillPlays) {
     EXPECT_TRUE(looping->IsPlaying());
 }
 
+TEST_F(TweenRegistry, HeadroomMadeBetweenRunsCoversTheNextRunsPeak) {
+    // A run that holds 40 sequences at its busiest, then a quiet moment between runs.
+    for (int i = 0; i < 40; ++i) Named("piece", 0.1);
+    Frames(20);
+    tweens->ReserveHeadroom();
+    // The next run holds a few more at once than the last, and takes no new block for them.
+    const std::size_t blocksBefore = Engine::TweenMemory::BlocksMade();
+    for (int i = 0; i < 48; ++i) Named("piece", 0.1);
+    Frames(20);
+    EXPECT_EQ(Engine::TweenMemory::BlocksMade(), blocksBefore);
+}
+
 TEST_F(TweenRegistry, DestroySequenceRemovesOnlyTheFirstOccurrence) {
     const Files::SequencePtr a = Named("a");
     const Files::SequencePtr b = Named("b");

@@ -45,6 +45,8 @@ void Plate::Reset() {
     trampolinesCounter = Math::Random(20, 60);
     position = Engine::Vec3(0, -40, 10);
     decorationsIndex = Math::Random(1, 4);
+    if (ComponentElements* elements = Elements(controller); elements && elements->trampoline)
+        elements->trampoline->Reserve(kLongestTrampolineRun);
     // The seeding behind the start is laid whatever the decoration switch says.
     for (int r = 1; r <= 9; ++r) LayDecorations(-50, 22 - 28 * r);
 }
@@ -142,7 +144,7 @@ void Plate::Create() {
             trampolinesCounter = c - 1;
             if (c < 0) {
                 trampolinesCounter = Math::Random(30, 50);
-                trampolinesCount = Math::Random(10, 30);
+                trampolinesCount = Math::Random(10, kLongestTrampolineRun);
             }
         }
         if (step.dropNow) {

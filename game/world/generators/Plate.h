@@ -41,7 +41,10 @@ class Plate : public Components {
     std::int32_t decorationsIndex = 1;    // the run's decoration style, 1..4
     std::int32_t trampolinesCounter = 0;  // steps before the next trampoline run
     std::int32_t trampolinesCount = 0;    // trampolines left in the run; negative while plates are laid
-    bool decorations = false;             // lay decorations on every second piece; survives resets
+    // A trampoline run is this long at most, so the pads of one run all fit in the pool made
+    // for it between runs: the first run of pads in a session clones none during play.
+    static constexpr std::int32_t kLongestTrampolineRun = 30;
+    bool decorations = false;  // lay decorations on every second piece; survives resets
 
     void Reset() override;
     void Create() override;

@@ -77,7 +77,12 @@ class Play : public PhysicsFixture {
     void TestBody() override {}
     static constexpr int kOn = 12;
 
-    Played Run(const WakeCase& c, bool woken) {
+    // How the piece comes to be there at `kOn`: made then, woken then, or made then on a spare
+    // Bullet object reserved before.
+    enum class Path { Made, Woken, Spare };
+
+    Played Run(const WakeCase& c, Path path) {
+        const bool woken = path == Path::Woken;
         GameObject* ball = Ball("ball", {0, 3, 0});
         GameObject* cart = nullptr;
         if (c.onCart) {
@@ -97,6 +102,10 @@ class Play : public PhysicsFixture {
             if (woken && step == 2) piece->SetActive(false);
             if (woken && step == 5) piece->GetTransform()->Translate({-40, 0, 0});
             if (step == kOn) {
+                if (path == Path::Spare) {
+                    world->ReserveSpares(1);
+                    EXPECT_EQ(world->SpareCount(), 1u);
+                }
                 if (woken)
                     piece->SetActive(true);
                 else
@@ -114,23 +123,25 @@ class Play : public PhysicsFixture {
         if (woken) {
             EXPECT_EQ(world->DormantCount(), 0u);
         }
+        if (path == Path::Spare) {
+            EXPECT_EQ(world->SpareCount(), 0u) << "the piece must have taken the spare";
+        }
         return out;
     }
 };
 
-TEST_P(Waking, AWokenColliderPlaysAsOneMadeThen) {
-    Played fresh, woken;
-    {
+TEST_P(Waking, AWokenColliderOrOneOnASparePlaysAsOneMadeThen) {
+    auto played = [](Play::Path path) {
         Play play;
-        fresh = play.Run(GetParam(), false);
-    }
-    {
-        Play play;
-        woken = play.Run(GetParam(), true);
-    }
+        return play.Run(GetParam(), path);
+    };
+    const Played fresh = played(Play::Path::Made);
     ASSERT_FALSE(fresh.reports.empty()) << "the ball must meet the piece";
-    EXPECT_EQ(woken.reports, fresh.reports);
-    EXPECT_EQ(woken.ballYs, fresh.ballYs);
+    for (Play::Path path : {Play::Path::Woken, Play::Path::Spare}) {
+        const Played other = played(path);
+        EXPECT_EQ(other.reports, fresh.reports) << "path " << static_cast<int>(path);
+        EXPECT_EQ(other.ballYs, fresh.ballYs) << "path " << static_cast<int>(path);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, Waking,
