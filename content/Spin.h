@@ -4,6 +4,11 @@
 // and above the ball.
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Types.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Content {
 class Spin : public Engine::Behaviour {
@@ -14,5 +19,13 @@ class Spin : public Engine::Behaviour {
     float tilt = 0;   // degrees the top leans away from the camera
 
     void LateUpdate() override;
+
+  private:
+    // What the last write was made from: the same angles over an unmoved parent give the same pose.
+    bool written = false;
+    Engine::Vec3 writtenTarget{0};
+    const Engine::Transform* writtenParent = nullptr;
+    unsigned writtenParentVersion = 0;
+    unsigned writtenVersion = 0;
 };
 }  // namespace Content

@@ -74,6 +74,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     auto& oldList = parent ? parent->children : scene->roots;
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent = newParent;
+    transform->parentTransform = parent ? parent->transform : nullptr;
     (parent ? parent->children : scene->roots).push_back(this);
 
     if (keepWorld) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -41,17 +42,21 @@ class Runtime {
         T* raw = service.get();
         Remove<T>();
         services.push_back(
-            {std::type_index(typeid(T)), raw, std::make_unique<Holder<T>>(std::move(service))});
+            {&typeid(T), std::type_index(typeid(T)), raw, std::make_unique<Holder<T>>(std::move(service))});
         return raw;
     }
     // Registers a subsystem owned elsewhere.
     template <typename T>
     void ProvideUnowned(T* service) {
         Remove<T>();
-        services.push_back({std::type_index(typeid(T)), service, nullptr});
+        services.push_back({&typeid(T), std::type_index(typeid(T)), service, nullptr});
     }
     template <typename T>
     T* Find() const {
+        // Asked many times a frame. A type's one type_info is found by its address; comparing
+        // type indices compares names, a string compare for every other service passed.
+        for (const auto& s : services)
+            if (s.info == &typeid(T)) return static_cast<T*>(s.raw);
         for (const auto& s : services)
             if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.raw);
         return nullptr;
@@ -75,6 +80,7 @@ class Runtime {
         std::unique_ptr<T> owned;
     };
     struct Entry {
+        const std::type_info* info;
         std::type_index type;
         void* raw;
         std::unique_ptr<HolderBase> holder;

@@ -22,6 +22,7 @@ GameObject* Scene::Adopt(GameObject* object, GameObject* parent) {
     objects.emplace_back(object);
     if (parent) {
         object->parent = parent;
+        object->transform->parentTransform = parent->transform;
         parent->children.push_back(object);
         object->activeInHierarchy = parent->activeInHierarchy && object->activeSelf;
     } else {
@@ -208,6 +209,8 @@ void Scene::DisposeNow(GameObject* object) {
     auto& list = object->parent ? object->parent->children : roots;
     list.erase(std::remove(list.begin(), list.end(), object), list.end());
     object->parent = nullptr;
+    object->transform->parentTransform = nullptr;
+    for (GameObject* o : subtree) o->transform->ParentCutSilently();
 }
 
 void Scene::FlushDisposal() {

@@ -64,23 +64,23 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     SetLocalRotation(EulerToQuat(degrees));
 }
 
-Transform* Transform::Parent() const {
-    return gameObject && gameObject->Parent() ? gameObject->Parent()->GetTransform() : nullptr;
-}
-
 const Mat4& Transform::LocalToWorld() const {
-    if (worldDirty) {
+    if (stale & StaleWorld) {
         Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
                      glm::scale(Mat4(1), localScale);
         const Transform* p = Parent();
         world = p ? p->LocalToWorld() * local : local;
-        worldDirty = false;
+        stale &= ~StaleWorld;
     }
     return world;
 }
 
-Mat4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+const Mat4& Transform::WorldToLocal() const {
+    if (stale & StaleInverse) {
+        inverseWorld = glm::inverse(LocalToWorld());
+        stale &= ~StaleInverse;
+    }
+    return inverseWorld;
 }
 
 Vec3 Transform::Position() const {
@@ -93,8 +93,12 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::Rotation() const {
-    const Transform* p = Parent();
-    return p ? p->Rotation() * localRotation : localRotation;
+    if (stale & StaleRotation) {
+        const Transform* p = Parent();
+        worldRotation = p ? p->Rotation() * localRotation : localRotation;
+        stale &= ~StaleRotation;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(const Quat& q) {
@@ -107,8 +111,12 @@ void Transform::SetEulerAngles(const Vec3& degrees) {
 }
 
 Vec3 Transform::LossyScale() const {
-    const Transform* p = Parent();
-    return p ? p->LossyScale() * localScale : localScale;
+    if (stale & StaleScale) {
+        const Transform* p = Parent();
+        worldScale = p ? p->LossyScale() * localScale : localScale;
+        stale &= ~StaleScale;
+    }
+    return worldScale;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const {
@@ -131,7 +139,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 }
 
 void Transform::MarkDirty() {
-    worldDirty = true;
+    stale = StaleAll;
     ++version;
     OnTransformChanged();
     if (!gameObject) return;

@@ -2,6 +2,8 @@
 // Rotations follow the engine's convention: Euler angles in degrees applied Z, then X, then Y,
 // read back in 0..360.
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
 
@@ -25,7 +27,7 @@ class Transform : public Component {
     Vec3 LossyScale() const;
 
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const;
+    const Mat4& WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& p) const;
     Vec3 InverseTransformPoint(const Vec3& p) const;
     Vec3 TransformDirection(const Vec3& d) const;
@@ -35,7 +37,8 @@ class Transform : public Component {
     void Translate(const Vec3& delta) { SetLocalPosition(localPosition + delta); }
     void Rotate(const Vec3& eulerDegrees);
 
-    Transform* Parent() const;
+    // Kept by the object whenever its parent changes: read on every step up a chain.
+    Transform* Parent() const { return parentTransform; }
     // keepWorld true keeps the world pose; false keeps the local values under the new parent.
     void SetParent(Transform* parent, bool keepWorld = true);
 
@@ -49,15 +52,43 @@ class Transform : public Component {
     // Bumped on every change to this transform or an ancestor; renderers and physics compare it.
     unsigned Version() const { return version; }
 
+    // A layout box (RectTransform): lets the UI tell its own kind apart without a cast.
+    bool IsRect() const { return isRect; }
+
+    // The parent link was cut without a change (an object taken apart at its disposal): the
+    // rotation and scale read along the chain are read along the new one. The world matrix
+    // stays as it was last worked out, as it always has there.
+    void ParentCutSilently() { stale |= StaleRotation | StaleScale; }
+
   protected:
     friend class GameObject;
+    friend class Scene;
+    explicit Transform(bool rect) : isRect(rect) {}
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
 
+  public:
+    Transform() = default;
+
   private:
+    // Derived values are worked out on first use after a change, the same way each time, so
+    // a cached one is the very value a fresh computation gives. The world rotation, scale and
+    // inverse are asked many times a frame by pieces that move rarely.
+    enum Stale : std::uint8_t {
+        StaleWorld = 1u << 0,
+        StaleInverse = 1u << 1,
+        StaleRotation = 1u << 2,
+        StaleScale = 1u << 3,
+        StaleAll = StaleWorld | StaleInverse | StaleRotation | StaleScale,
+    };
     mutable Mat4 world{1};
-    mutable bool worldDirty = true;
+    mutable Mat4 inverseWorld{1};
+    mutable Quat worldRotation{1, 0, 0, 0};
+    mutable Vec3 worldScale{1};
+    mutable std::uint8_t stale = StaleAll;
+    bool isRect = false;
     unsigned version = 0;
+    Transform* parentTransform = nullptr;
 };
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -44,7 +45,15 @@ bool RenderTexture::ReadPixels(Image& out) {
 void RenderTexture::ClearCpu(const Color& color) {
     Image& image = CpuImage();
     const std::uint8_t px[4] = {To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) std::copy(px, px + 4, image.pixels.begin() + i);
+    // One pixel, then the filled part copied onto the rest, doubling each time: a few large
+    // copies instead of one small copy per pixel (the replay recorder clears every few frames).
+    std::uint8_t* data = image.pixels.data();
+    const std::size_t size = image.pixels.size() - image.pixels.size() % 4;
+    if (size > 0) {
+        std::memcpy(data, px, 4);
+        for (std::size_t filled = 4; filled < size; filled *= 2)
+            std::memcpy(data + filled, data, std::min(filled, size - filled));
+    }
     // The CPU pixels are now the truth; the GL renderer uploads them if it ever samples this.
     gpuNewer = false;
     ++texture.version;

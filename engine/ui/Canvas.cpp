@@ -15,7 +15,7 @@ void Canvas::Awake() {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return gameObject ? dynamic_cast<RectTransform*>(gameObject->GetTransform()) : nullptr;
+    return gameObject ? RectTransform::Of(gameObject->GetTransform()) : nullptr;
 }
 
 float Canvas::ScaleFactor(Vec2 drawableSize) const {

@@ -19,7 +19,7 @@ float CanvasScaler::ScaleFactor(Vec2 drawableSize) const {
 }
 
 void CanvasScaler::Apply() const {
-    auto* rect = gameObject ? dynamic_cast<RectTransform*>(gameObject->GetTransform()) : nullptr;
+    auto* rect = gameObject ? RectTransform::Of(gameObject->GetTransform()) : nullptr;
     if (rect && rect->SizeDelta() != referenceResolution) rect->SetSizeDelta(referenceResolution);
 }
 }  // namespace Engine

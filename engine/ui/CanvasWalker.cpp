@@ -59,9 +59,8 @@ void CanvasWalker::Walk(GameObject* object, const Chain& parentChain, std::vecto
             chain.interactable = chain.interactable && group->interactable;
         }
     });
-    // The transform is the object's first component: its own lookup says whether it is a box.
-    RectTransform* rect = object->GetComponent<RectTransform>();
-    if (rect && rect != object->GetTransform()) rect = nullptr;
+    // Only the object's own transform can be its box, and the transform knows its kind.
+    RectTransform* rect = RectTransform::Of(object->GetTransform());
     if (rect) {
         if (auto* clip = object->GetComponent<RectClip>(); clip && clip->IsEnabled()) {
             Vec3 corners[4];

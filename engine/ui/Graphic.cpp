@@ -6,6 +6,6 @@
 
 namespace Engine {
 RectTransform* Graphic::GetRectTransform() const {
-    return gameObject ? dynamic_cast<RectTransform*>(gameObject->GetTransform()) : nullptr;
+    return gameObject ? RectTransform::Of(gameObject->GetTransform()) : nullptr;
 }
 }  // namespace Engine

@@ -7,8 +7,9 @@
 
 namespace Engine {
 namespace {
+// Asked on every layout step up the chain: the kind flag instead of a cast.
 const RectTransform* ParentRect(const Transform& t) {
-    return dynamic_cast<const RectTransform*>(t.Parent());
+    return RectTransform::Of(t.Parent());
 }
 }  // namespace
 
@@ -38,10 +39,16 @@ void RectTransform::SetPivot(Vec2 p) {
     MarkDirty();
 }
 
+// Every layout step asks for the sizes up the chain. A change to the box or to any box above
+// it bumps the version, so a size worked out at the current version is still the size.
 Vec2 RectTransform::Size() const {
+    if (sizeVersion == Version() && sizeKnown) return size;
     const RectTransform* parent = ParentRect(*this);
     const Vec2 parentSize = parent ? parent->Size() : Vec2(0);
-    return (anchorMax - anchorMin) * parentSize + sizeDelta;
+    size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+    sizeVersion = Version();
+    sizeKnown = true;
+    return size;
 }
 
 void RectTransform::SetSize(Vec2 size) {

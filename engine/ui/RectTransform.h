@@ -8,6 +8,16 @@
 namespace Engine {
 class RectTransform : public Transform {
   public:
+    RectTransform() : Transform(true) {}
+
+    // The layout box `t` is, or null for a plain transform (or none).
+    static RectTransform* Of(Transform* t) {
+        return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->IsRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+
     Vec2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(Vec2 p);
     Vec2 SizeDelta() const { return sizeDelta; }
@@ -55,6 +65,9 @@ class RectTransform : public Transform {
     // someone moving the transform directly, and becomes the new anchored position.
     mutable Vec2 writtenLocal{0};
     mutable unsigned layoutVersion = ~0u;
+    mutable Vec2 size{0};
+    mutable unsigned sizeVersion = 0;
+    mutable bool sizeKnown = false;
     mutable bool relayouting = false;
 };
 }  // namespace Engine

@@ -19,7 +19,7 @@ constexpr float kRestSpeed = 5.0f;
 constexpr double kFlingWindow = 0.1;
 
 void Bounds(const GameObject* object, Vec2& low, Vec2& high) {
-    auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
+    auto* rect = RectTransform::Of(object->GetTransform());
     if (!rect) return;
     Vec3 corners[4];
     rect->GetWorldCorners(corners);
@@ -41,7 +41,7 @@ Vec2 ScrollView::Position() const {
 void ScrollView::Limits(Vec2& min, Vec2& max) const {
     const Vec2 p = Position();
     min = max = p;
-    auto* viewport = dynamic_cast<RectTransform*>(gameObject->GetTransform());
+    auto* viewport = RectTransform::Of(gameObject->GetTransform());
     if (!content || !viewport) return;
     const float inf = std::numeric_limits<float>::infinity();
     Vec2 low(inf), high(-inf);

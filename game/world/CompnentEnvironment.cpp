@@ -86,7 +86,14 @@ Engine::Color CompnentEnvironment::HsvToRgb(float hue, float saturation, float v
 }
 
 Engine::Color CompnentEnvironment::GetBackgroundColor() const {
-    return HsvToRgb(schemeBackground.hue, schemeBackground.saturation, schemeBackground.value);
+    const Scheme& now = schemeBackground;
+    if (!madeAnyBackground || now.hue != madeBackground.hue || now.saturation != madeBackground.saturation ||
+        now.value != madeBackground.value) {
+        madeBackgroundColor = HsvToRgb(now.hue, now.saturation, now.value);
+        madeBackground = now;
+        madeAnyBackground = true;
+    }
+    return madeBackgroundColor;
 }
 
 Engine::Color CompnentEnvironment::GetColor() const {

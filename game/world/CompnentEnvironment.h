@@ -40,6 +40,7 @@ class CompnentEnvironment : public Files::App::Entries::Entity {
     Index index;
 
     static Engine::Color HsvToRgb(float hue, float saturation, float value);
+    // Every decoration asks for it every frame; it is worked out again only when the scheme changed.
     Engine::Color GetBackgroundColor() const;
     Engine::Color GetColor() const;
     // The elements' saturation and value with another hue.
@@ -93,5 +94,10 @@ class CompnentEnvironment : public Files::App::Entries::Entity {
   private:
     void BackgroundFade(float fade);
     void PlaceCamera();
+
+    // The scheme the remembered background colour was made from.
+    mutable bool madeAnyBackground = false;
+    mutable Scheme madeBackground;
+    mutable Engine::Color madeBackgroundColor;
 };
 }  // namespace Files::App

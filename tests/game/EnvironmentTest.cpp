@@ -89,6 +89,19 @@ TEST_F(EnvironmentTest, AnAnimatedChangeMovesSkyAndElementsToANewSchemeInFiveSec
     ExpectColor(Engine::RenderSettings::Current()->fogColor, environment->GetBackgroundColor());
 }
 
+// Decorations read the sky's colour every frame and it is remembered between reads: a change
+// of any one part of the scheme must show in the next read.
+TEST_F(EnvironmentTest, TheSkyColourFollowsEveryChangeOfTheScheme) {
+    using Scheme = CompnentEnvironment::Scheme;
+    for (const Scheme& s : {Scheme{0, 0, 0.4f}, Scheme{0.5f, 0, 0.4f}, Scheme{0.5f, 0.2f, 0.4f},
+                            Scheme{0.5f, 0.2f, 0.7f}, Scheme{0, 0, 0.4f}}) {
+        environment->schemeBackground = s;
+        SCOPED_TRACE(s.hue + s.saturation * 10 + s.value * 100);
+        ExpectColor(environment->GetBackgroundColor(),
+                    CompnentEnvironment::HsvToRgb(s.hue, s.saturation, s.value));
+    }
+}
+
 class EnvironmentDesignTest : public ControllerFixture {
   protected:
     Files::App::ControllerStore* store = nullptr;

@@ -150,3 +150,45 @@ TEST(Transform, EulerAnglesReadBackInZeroTo360) {
             EXPECT_NEAR(e[i], c.out[i], 1e-3) << c.in[0] << "," << c.in[1] << "," << c.in[2];
     }
 }
+
+// The world rotation, scale and inverse are remembered between reads: every change up the
+// chain (a move, a turn, a scale, a new parent) must show in the next read of a grandchild.
+TEST(Transform, RememberedWorldValuesFollowEveryChangeAbove) {
+    Runtime rt;
+    Scene& s = rt.GetScene();
+    GameObject* a = s.CreateObject("a");
+    GameObject* b = s.CreateObject("b", a);
+    GameObject* c = s.CreateObject("c", b);
+    GameObject* other = s.CreateObject("other");
+    other->GetTransform()->SetLocalScale({3, 3, 3});
+    Transform* t = c->GetTransform();
+    t->SetLocalPosition({0, 0, 1});
+    const auto expectFresh = [&](const char* step) {
+        // What the chain gives when worked out from the local values alone.
+        Quat rotation = t->LocalRotation();
+        Vec3 scale = t->LocalScale();
+        for (Transform* p = t->Parent(); p; p = p->Parent()) {
+            rotation = p->LocalRotation() * rotation;
+            scale = p->LocalScale() * scale;
+        }
+        const Quat r = t->Rotation();
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], rotation[i], 1e-5) << step;
+        const Vec3 ls = t->LossyScale();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(ls[i], scale[i], 1e-5) << step;
+        const Vec3 back = t->InverseTransformPoint(t->TransformPoint({1, 2, 3}));
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], Vec3(1, 2, 3)[i], 1e-4) << step;
+        const Vec3 origin = t->InverseTransformPoint(t->Position());
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(origin[i], 0, 1e-4) << step;
+    };
+    expectFresh("start");
+    a->GetTransform()->SetLocalEulerAngles({0, 90, 0});
+    expectFresh("grandparent turned");
+    b->GetTransform()->SetLocalScale({2, 1, 1});
+    expectFresh("parent scaled");
+    a->GetTransform()->SetLocalPosition({5, 0, 0});
+    expectFresh("grandparent moved");
+    EXPECT_NEAR(t->Position().x, 6, 1e-4);  // the turn carries +z onto +x, then 5 along x
+    b->SetParent(other, false);
+    expectFresh("parent re-parented");
+    EXPECT_NEAR(t->LossyScale().x, 6, 1e-5);
+}

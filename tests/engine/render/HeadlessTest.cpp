@@ -2,6 +2,9 @@
 // Blit that post effects fall back to.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -65,6 +68,20 @@ TEST(Headless, BlitCopiesAndScales) {
     half.ReadPixels(b);
     EXPECT_EQ(b.At(1, 1)[0], a.At(2, 2)[0]);
     EXPECT_EQ(b.At(1, 1)[1], a.At(2, 2)[1]);
+}
+
+TEST(Headless, ClearFillsEveryPixelWhateverTheCount) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{3, 5}, std::pair{216, 384}}) {
+        RenderTexture rt(w, h);
+        rt.ClearCpu({1, 0.5f, 0, 1});
+        Image out;
+        rt.ReadPixels(out);
+        ASSERT_EQ(out.pixels.size(), static_cast<std::size_t>(w * h * 4));
+        for (std::size_t i = 0; i < out.pixels.size(); i += 4)
+            ASSERT_EQ(std::vector<std::uint8_t>(out.pixels.begin() + i, out.pixels.begin() + i + 4),
+                      (std::vector<std::uint8_t>{255, 128, 0, 255}))
+                << w << "x" << h << " pixel " << i / 4;
+    }
 }
 
 TEST(Headless, ResizeDropsTheContents) {

@@ -82,6 +82,30 @@ TEST_F(Layout, ChildrenFollowTheParentsPivotSizeAndScale) {
     EXPECT_FALSE(fill->ContainsCanvasPoint({590, 55}));
 }
 
+// Sizes are remembered between reads: a resize or new anchors anywhere above, or a new parent,
+// must show in the next read of a stretched grandchild.
+TEST_F(Layout, AStretchedGrandchildFollowsEveryChangeAbove) {
+    RectTransform* panel = Rect(scene.CreateObject<RectTransform>("Panel", canvas));
+    panel->SetSizeDelta({200, 100});
+    RectTransform* band = Rect(scene.CreateObject<RectTransform>("Band", panel->gameObject));
+    band->SetAnchors({0, 0}, {1, 1});
+    band->SetSizeDelta({-20, -20});
+    RectTransform* fill = Rect(scene.CreateObject<RectTransform>("Fill", band->gameObject));
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    EXPECT_EQ(fill->Size(), Vec2(180, 80));
+    panel->SetSizeDelta({300, 100});
+    EXPECT_EQ(fill->Size(), Vec2(280, 80));
+    panel->SetAnchors({0, 0}, {1, 0});
+    EXPECT_EQ(fill->Size(), Vec2(1080 + 300 - 20, 80));
+    RectTransform* other = Rect(scene.CreateObject<RectTransform>("Other", canvas));
+    other->SetSizeDelta({50, 40});
+    band->gameObject->SetParent(other->gameObject, false);
+    EXPECT_EQ(fill->Size(), Vec2(30, 20));
+    band->SetSizeDelta({0, 0});
+    EXPECT_EQ(fill->Size(), Vec2(50, 40));
+}
+
 TEST_F(Layout, RotationAboutZTurnsTheHitArea) {
     RectTransform* bar = Rect(scene.CreateObject<RectTransform>("Bar", canvas));
     bar->SetSizeDelta({200, 20});
