@@ -5,6 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/Math.h"
 #include "framework/Pool.h"
@@ -168,6 +169,10 @@ void CompnentEnvironment::UpdateParticles() {
     Pool* pool = controller->elements->characterDecoration2;
     if (!pool) return;
     const int count = static_cast<int>(std::ceil(v / kStreakSpeed));
+    // A spent streak goes back under the pool: left under the camera, every dormant one would
+    // be marked as moved with it on every frame, and a long session's fastest fall leaves
+    // hundreds of them.
+    Engine::GameObject* home = pool->reference ? pool->reference->Parent() : nullptr;
     for (int n = 0; n < count; ++n) {
         CompnentNode* piece = pool->Create();
         if (!piece) return;
@@ -187,7 +192,10 @@ void CompnentEnvironment::UpdateParticles() {
         piece->Spawn(
             {piece->Sequence({Tweener_Delay::Delay(piece, 0.2), Tweener_Color::Fade(piece, 0.4, 0.8)}),
              piece->Sequence({Tweener_Move::MoveBy(piece, 1, 50 * c, 50 * s, -50),
-                              Tweener_Misc::Finish(piece, [piece] { piece->Destroy(true); })})});
+                              Tweener_Misc::Finish(piece, [piece, home] {
+                                  piece->Destroy(true);
+                                  if (home) piece->gameObject->SetParent(home, false);
+                              })})});
     }
 }
 

@@ -214,6 +214,9 @@ TEST_F(SpeedStreakTest, StreakingForMinutesHoldsOnlyTheLastSecondsStreaks) {
     EXPECT_LE(Engine::TweenMemory::BlocksMade(), blocks + 16);
     EXPECT_LE(tweens->ActiveCount(), running + 12);
     for (Files::CompnentNode* piece : streaks->GetElements()) EXPECT_LE(piece->GetTweens().size(), 2u);
+    // Spent streaks wait under the pool, not under the camera that moves every frame.
+    for (Files::CompnentNode* piece : streaks->GetElements())
+        if (!piece->states.create) EXPECT_EQ(piece->gameObject->Parent(), streaks->gameObject);
 }
 
 }  // namespace
