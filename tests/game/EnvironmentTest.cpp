@@ -215,8 +215,11 @@ TEST_F(SpeedStreakTest, StreakingForMinutesHoldsOnlyTheLastSecondsStreaks) {
     EXPECT_LE(tweens->ActiveCount(), running + 12);
     for (Files::CompnentNode* piece : streaks->GetElements()) EXPECT_LE(piece->GetTweens().size(), 2u);
     // Spent streaks wait under the pool, not under the camera that moves every frame.
-    for (Files::CompnentNode* piece : streaks->GetElements())
-        if (!piece->states.create) EXPECT_EQ(piece->gameObject->Parent(), streaks->gameObject);
+    for (Files::CompnentNode* piece : streaks->GetElements()) {
+        if (!piece->states.create) {
+            EXPECT_EQ(piece->gameObject->Parent(), streaks->gameObject);
+        }
+    }
 }
 
 }  // namespace
