@@ -12,13 +12,6 @@
 
 namespace Engine {
 namespace {
-struct VisibilityProbe : Behaviour {
-    int visible = 0;
-    int invisible = 0;
-    void OnBecameVisible() override { ++visible; }
-    void OnBecameInvisible() override { ++invisible; }
-};
-
 // A cube at (2.5, 0, 10) under a parent at the origin, seen near the right edge of a camera
 // at the origin (half the view is 3.25 units wide there).
 struct CacheScene {

@@ -11,6 +11,14 @@
 #include "engine/render/RenderWorld.h"
 
 namespace Engine {
+// Counts the visibility hooks its object receives.
+struct VisibilityProbe : Behaviour {
+    int visible = 0;
+    int invisible = 0;
+    void OnBecameVisible() override { ++visible; }
+    void OnBecameInvisible() override { ++invisible; }
+};
+
 struct RenderTestScene {
     Runtime runtime;
     RenderWorld* world = runtime.Provide(std::make_unique<RenderWorld>());

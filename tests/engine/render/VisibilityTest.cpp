@@ -9,13 +9,6 @@
 
 namespace Engine {
 namespace {
-struct VisibilityProbe : Behaviour {
-    int visible = 0;
-    int invisible = 0;
-    void OnBecameVisible() override { ++visible; }
-    void OnBecameInvisible() override { ++invisible; }
-};
-
 class Visibility : public ::testing::Test {
   protected:
     RenderTestScene s;
