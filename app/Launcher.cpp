@@ -22,6 +22,9 @@ Engine::PlatformOptions ToPlatformOptions(const Options& o) {
     p.clock = o.clock;
     p.seed = o.seed;
     p.frames = o.frames;
+    // A scenario counts frames ("frames 60", "until ... 90"): in a window they are game frames
+    // of 1/60 s as headless, not however long an uncapped or unpaced window took to draw them.
+    p.fixedSteps = !o.script.empty();
     p.fps = o.fps;
     p.screenshot = o.screenshot;
     p.stats = o.stats;

@@ -23,8 +23,11 @@ struct PlatformOptions {
     std::optional<double> clock;        // simulated clock from this moment (unix seconds)
     std::optional<std::uint32_t> seed;  // else seeded from the OS
     int frames = -1;                    // stop after this many frames; -1 runs until quit
-    int fps = -1;                       // window frame cap; 0 uncapped, -1 the game's request
-    std::string screenshot;             // PNG of the last frame, written when Run ends
+    // Every frame steps a fixed 1/60 s whatever the wall clock did, as with `frames`: runs that
+    // count frames (scenarios) must not depend on how fast the window draws.
+    bool fixedSteps = false;
+    int fps = -1;            // window frame cap; 0 uncapped, -1 the game's request
+    std::string screenshot;  // PNG of the last frame, written when Run ends
     int width = 540;
     int height = 960;
     bool stats = false;  // time every frame for WriteStats

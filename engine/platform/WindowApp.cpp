@@ -51,7 +51,7 @@ bool WindowApp::Open() {
         return false;
     }
     ChooseSwap(ResolveFrameRate(options.fps, -1));
-    fixedFrames = options.frames >= 0;
+    fixedFrames = options.frames >= 0 || options.fixedSteps;
     return true;
 }
 
@@ -192,7 +192,7 @@ void WindowApp::UpdateSteer() {
 float WindowApp::NextDelta() {
     const Uint64 now = SDL_GetPerformanceCounter();
     float delta = FixedFrameTime;
-    // Reproducible runs (--frames) step a fixed 1/60 s whatever the wall clock did; the frame
+    // Reproducible runs (--frames, scenarios) step a fixed 1/60 s whatever the wall clock did; the frame
     // loop clamps the measured time after a stall.
     if (!fixedFrames && lastCounter != 0)
         delta = static_cast<float>(static_cast<double>(now - lastCounter) /
