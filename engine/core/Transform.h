@@ -10,6 +10,8 @@
 namespace Engine {
 class Transform : public Component {
   public:
+    Transform() = default;
+
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(const Vec3& p);
     Quat LocalRotation() const { return localRotation; }
@@ -67,9 +69,6 @@ class Transform : public Component {
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
-
-  public:
-    Transform() = default;
 
   private:
     // Derived values are worked out on first use after a change, the same way each time, so
