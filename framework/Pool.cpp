@@ -1,9 +1,8 @@
 // Pool hand-out and release in constant time, live nodes packed at the front of the list.
 #include "framework/Pool.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/Headroom.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -45,7 +44,7 @@ void Pool::Reserve(std::int32_t capacity) {
 
 void Pool::ReserveHeadroom() {
     const std::int32_t most = parameters.most;
-    if (most > 0) Reserve(most + std::max<std::int32_t>(4, most / 4));
+    if (most > 0) Reserve(Engine::WithHeadroom<std::int32_t>(most, 4));
 }
 
 CompnentNode* Pool::CreateElement() {

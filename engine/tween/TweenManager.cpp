@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Headroom.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Callback.h"
 #include "engine/tween/Interval.h"
@@ -62,7 +63,7 @@ void TweenManager::Add(TweenPtr tween) {
 }
 
 void TweenManager::ReserveHeadroom() {
-    if (most > 0) tweens.reserve(most + std::max<std::size_t>(16, most / 4));
+    if (most > 0) tweens.reserve(WithHeadroom<std::size_t>(most, 16));
     TweenMemory::ReserveHeadroom();
 }
 

@@ -2,9 +2,11 @@
 // AddressSanitizer the rest of it is poisoned, so a tween used after its release is still caught.
 #include "engine/tween/TweenMemory.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
+#include <numeric>
+
+#include "engine/core/Headroom.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -29,7 +31,6 @@ struct FreeLists {
     std::array<std::size_t, ClassCount> made{};   // blocks of each size taken from the heap
     std::array<std::size_t, ClassCount> inUse{};  // of them, handed out now
     std::array<std::size_t, ClassCount> most{};   // the most ever handed out at once
-    std::size_t blocks = 0;
 };
 
 // Never destroyed: handles to tweens may be let go of during static destruction, and their blocks
@@ -67,7 +68,6 @@ void* TweenMemory::Allocate(std::size_t bytes) {
         return block;
     }
     ++lists.made[index];
-    ++lists.blocks;
     return ::operator new(ClassSize(index));
 }
 
@@ -84,16 +84,16 @@ void TweenMemory::Release(void* block, std::size_t bytes) noexcept {
 }
 
 std::size_t TweenMemory::BlocksMade() {
-    return Lists().blocks;
+    const auto& made = Lists().made;
+    return std::accumulate(made.begin(), made.end(), std::size_t{0});
 }
 
 void TweenMemory::ReserveHeadroom() {
     FreeLists& lists = Lists();
     for (std::size_t index = 0; index < ClassCount; ++index) {
-        const std::size_t most = lists.most[index];
-        if (most == 0) continue;
-        const std::size_t wanted = most + std::max<std::size_t>(8, most / 4);
-        for (; lists.made[index] < wanted; ++lists.made[index], ++lists.blocks)
+        if (lists.most[index] == 0) continue;
+        const std::size_t wanted = WithHeadroom<std::size_t>(lists.most[index], 8);
+        for (; lists.made[index] < wanted; ++lists.made[index])
             Push(lists, index, ::operator new(ClassSize(index)));
     }
 }
