@@ -21,7 +21,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessApp.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Slider.h"
 #include "game/GameController.h"
+#include "game/screens/ScreenGame.h"
 #include "game/world/Character.h"
 
 namespace {
@@ -65,6 +67,26 @@ struct Game {
     // The autopilot plays on, through every screen, until the session has run `frame` frames.
     void RunTo(long long frame) {
         while (Frame() < frame) app.RunFrame();
+    }
+
+    int Level() {
+        Engine::Prefs* prefs = Runtime().Find<Engine::Prefs>();
+        return prefs ? prefs->GetInt("levelno", 1) : 0;
+    }
+    // Plays on past the first frame of a run that begins its level from the start (not one
+    // going on after a revive). A level's track swings once the run is some way in, so a
+    // sample taken wherever a session happens to be is not comparable with one taken at a
+    // run's start. With `level`, a player who finished it meanwhile is put back on it
+    // between runs: the warm-up of a young session may play through the level it was given.
+    void ToRunStart(int level = 0) {
+        Files::App::Screens::ScreenGame* screen = controller ? controller->screens.game : nullptr;
+        for (int guard = 0; guard < 100000 && screen && screen->progressBar; ++guard) {
+            const bool wasInGame = controller->state == State::GAME;
+            if (!wasInGame && level > 0 && Level() != level)
+                if (Engine::Prefs* prefs = Runtime().Find<Engine::Prefs>()) prefs->SetInt("levelno", level);
+            app.RunFrame();
+            if (!wasInGame && controller->state == State::GAME && screen->progressBar->Value() <= 0) return;
+        }
     }
 
     struct Sample {
@@ -162,29 +184,29 @@ BENCHMARK(BM_GameFrameAtLevel)
 void BM_LongSession(benchmark::State& state) {
     Game::Sample early, late;
     double objectsEarly = 0, objectsLate = 0, residentEarly = 0, residentLate = 0;
-    double levelEarly = 0, levelLate = 0;
+    int levelEarly = 0, levelLate = 0;
     for (auto _ : state) {
         Game game;
         // Later levels lay more of the track at once: the level reached tells a frame that costs
-        // more for its level from one that costs more for the session's age.
-        auto level = [&game] {
-            Engine::Prefs* prefs = game.Runtime().Find<Engine::Prefs>();
-            return prefs ? static_cast<double>(prefs->GetInt("levelno", 1)) : 0.0;
-        };
+        // more for its level from one that costs more for the session's age. Each sample starts
+        // with a run, as the young one below does.
         game.RunTo(36000);
+        game.ToRunStart();
+        levelEarly = game.Level();
         early = game.MeasureFrames(3000);
         objectsEarly = static_cast<double>(game.Runtime().GetScene().ObjectCount());
         residentEarly = ResidentMegabytes();
-        levelEarly = level();
         game.RunTo(216000);
+        game.ToRunStart();
+        levelLate = game.Level();
         late = game.MeasureFrames(3000);
         objectsLate = static_cast<double>(game.Runtime().GetScene().ObjectCount());
         residentLate = ResidentMegabytes();
-        levelLate = level();
     }
-    // A young session at the level the old one had reached: what is left of the difference
-    // comes from the session's age alone.
-    Game young(0, static_cast<int>(levelLate));
+    // A young session at the level the old one had reached, from a run's start as well: what
+    // is left of the difference comes from the session's age alone.
+    Game young(0, levelLate);
+    young.ToRunStart(levelLate);
     const Game::Sample youngAtLevel = young.MeasureFrames(3000);
     state.counters["frame_us_young_same_level"] = youngAtLevel.medianMicros;
     state.counters["frame_216k_per_young_same_level"] =
