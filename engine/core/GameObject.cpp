@@ -27,7 +27,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::RefreshActivity(bool parentActive, std::vector<std::pair<Behaviour*, bool>>& changes) {
     const bool now = parentActive && activeSelf;
     if (now == activeInHierarchy) return;
-    activeInHierarchy = now;
+    SetActiveInHierarchy(now);
+    // Changes above that were held back while switched off reach the children before any
+    // behaviour here hears of the switch-on.
+    if (now) transform->PayChildren();
     for (Behaviour* b : behaviours)
         if (b->awoken && b->enabled && !b->destroyed) changes.emplace_back(b, now);
     for (GameObject* child : children) child->RefreshActivity(now, changes);
@@ -59,7 +62,7 @@ void GameObject::SetActive(bool value) {
     auto& changes = lease.changes;
     // Flip the cached flag first so RefreshActivity sees a change to propagate.
     const bool parentActive = parent ? parent->activeInHierarchy : true;
-    activeInHierarchy = !(parentActive && activeSelf);
+    SetActiveInHierarchy(!(parentActive && activeSelf));
     RefreshActivity(parentActive, changes);
     for (const auto& [b, enabled] : changes) scene->LiveChanged(b, enabled);
     Notify(changes);

@@ -166,6 +166,11 @@ class GameObject {
     GameObject(Scene* owner, std::string objectName, std::unique_ptr<Transform> t);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivity(bool parentActive, std::vector<std::pair<Behaviour*, bool>>& changes);
+    // The transform keeps a copy: its reads ask it on every call.
+    void SetActiveInHierarchy(bool value) {
+        activeInHierarchy = value;
+        transform->dormant = !value;
+    }
 
     Scene* scene = nullptr;
     GameObject* parent = nullptr;

@@ -24,7 +24,7 @@ GameObject* Scene::Adopt(GameObject* object, GameObject* parent) {
         object->parent = parent;
         object->transform->parentTransform = parent->transform;
         parent->children.push_back(object);
-        object->activeInHierarchy = parent->activeInHierarchy && object->activeSelf;
+        object->SetActiveInHierarchy(parent->activeInHierarchy && object->activeSelf);
     } else {
         roots.push_back(object);
     }
@@ -198,7 +198,7 @@ void Scene::DisposeNow(GameObject* object) {
         for (Behaviour* b : o->behaviours)
             if (b->awoken && !b->destroyed && b->enabled && o->activeInHierarchy) b->OnDisable();
     for (GameObject* o : subtree) {
-        o->activeInHierarchy = false;
+        o->SetActiveInHierarchy(false);
         for (Behaviour* b : o->behaviours) {
             if (b->destroyed) continue;
             const bool wasAwake = b->awoken;
@@ -206,6 +206,8 @@ void Scene::DisposeNow(GameObject* object) {
             if (wasAwake) b->OnDestroy();
         }
     }
+    // What switched-off objects above still owe this one is paid before the chain is cut.
+    object->transform->Settle();
     auto& list = object->parent ? object->parent->children : roots;
     list.erase(std::remove(list.begin(), list.end(), object), list.end());
     object->parent = nullptr;

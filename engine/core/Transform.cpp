@@ -65,6 +65,7 @@ void Transform::SetLocalEulerAngles(const Vec3& degrees) {
 }
 
 const Mat4& Transform::LocalToWorld() const {
+    if (dormant) Settle();
     if (stale & StaleWorld) {
         Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
                      glm::scale(Mat4(1), localScale);
@@ -76,6 +77,7 @@ const Mat4& Transform::LocalToWorld() const {
 }
 
 const Mat4& Transform::WorldToLocal() const {
+    if (dormant) Settle();
     if (stale & StaleInverse) {
         inverseWorld = glm::inverse(LocalToWorld());
         stale &= ~StaleInverse;
@@ -93,6 +95,7 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 Quat Transform::Rotation() const {
+    if (dormant) Settle();
     if (stale & StaleRotation) {
         const Transform* p = Parent();
         worldRotation = p ? p->Rotation() * localRotation : localRotation;
@@ -111,6 +114,7 @@ void Transform::SetEulerAngles(const Vec3& degrees) {
 }
 
 Vec3 Transform::LossyScale() const {
+    if (dormant) Settle();
     if (stale & StaleScale) {
         const Transform* p = Parent();
         worldScale = p ? p->LossyScale() * localScale : localScale;
@@ -138,11 +142,42 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     gameObject->SetParent(parent ? parent->gameObject : nullptr, keepWorld);
 }
 
-void Transform::MarkDirty() {
+void Transform::MarkSelf() {
     stale = StaleAll;
     ++version;
     OnTransformChanged();
+}
+
+void Transform::MarkChild(Transform& child) {
+    if (!child.dormant || child.isRect) {
+        child.MarkDirty();
+        return;
+    }
+    child.MarkSelf();
+    if (child.gameObject && !child.gameObject->Children().empty()) child.owesChildren = true;
+}
+
+void Transform::MarkDirty() {
+    MarkSelf();
+    owesChildren = false;
     if (!gameObject) return;
-    for (GameObject* child : gameObject->Children()) child->GetTransform()->MarkDirty();
+    for (GameObject* child : gameObject->Children()) MarkChild(*child->GetTransform());
+}
+
+void Transform::PayChildren() const {
+    if (!owesChildren) return;
+    owesChildren = false;
+    if (!gameObject) return;
+    // Logically const: what is paid is what a read would have found already done.
+    auto* self = const_cast<Transform*>(this);
+    for (GameObject* child : gameObject->Children()) self->MarkChild(*child->GetTransform());
+}
+
+void Transform::Settle() const {
+    // Only switched-off objects owe, so the walk up ends at the first live one.
+    const Transform* p = parentTransform;
+    if (!p || !p->dormant) return;
+    p->Settle();
+    p->PayChildren();
 }
 }  // namespace Engine

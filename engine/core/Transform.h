@@ -47,12 +47,18 @@ class Transform : public Component {
     static Quat EulerToQuat(const Vec3& degrees);
     static Vec3 QuatToEuler(const Quat& q);
 
-    // Called whenever this transform or an ancestor changed; layout boxes listen here.
+    // Called whenever this transform or an ancestor changed; layout boxes listen here. Below
+    // a switched-off object the call for an ancestor's change may come late: when the object
+    // is next read, or switched on.
     virtual void OnTransformChanged() {}
     void MarkDirty();
 
     // Bumped on every change to this transform or an ancestor; renderers and physics compare it.
-    unsigned Version() const { return version; }
+    // Under a switched-off object several changes above may show as one.
+    unsigned Version() const {
+        if (dormant) Settle();
+        return version;
+    }
 
     // A layout box (RectTransform): lets the UI tell its own kind apart without a cast.
     bool IsRect() const { return isRect; }
@@ -71,6 +77,21 @@ class Transform : public Component {
     Vec3 localScale{1};
 
   private:
+    // A switched-off object's children are told of a change above only when something reads
+    // one of them or the object is switched on again (a dormant pool clone under a swinging
+    // plate would otherwise be marked, with its whole subtree, on every frame): `owesChildren`
+    // is set on the switched-off object whose children have not yet been told. Only objects
+    // switched off in the hierarchy owe; layout boxes are always told at once, since their
+    // change moves their local position.
+    void MarkSelf();
+    void MarkChild(Transform& child);
+    // Tells the children what this transform owes them.
+    void PayChildren() const;
+    // Pays, top first, what the switched-off objects above this one owe their children, so
+    // that this transform's flags and version are what they would be had every change come
+    // down at once.
+    void Settle() const;
+
     // Derived values are worked out on first use after a change, the same way each time, so
     // a cached one is the very value a fresh computation gives. The world rotation, scale and
     // inverse are asked many times a frame by pieces that move rarely.
@@ -87,6 +108,9 @@ class Transform : public Component {
     mutable Vec3 worldScale{1};
     mutable std::uint8_t stale = StaleAll;
     bool isRect = false;
+    // Mirrors the object's activity in the hierarchy (kept by GameObject and Scene).
+    bool dormant = false;
+    mutable bool owesChildren = false;
     unsigned version = 0;
     Transform* parentTransform = nullptr;
 };

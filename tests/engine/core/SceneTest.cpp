@@ -27,6 +27,12 @@ Recorder* AddRecorder(GameObject* o, std::vector<std::string>& log, std::string 
     return r;
 }
 
+// Where its object is in the world when it hears of a switch-on.
+struct PoseOnEnable : Behaviour {
+    Vec3 seen{0};
+    void OnEnable() override { seen = GetTransform()->Position(); }
+};
+
 void Frame(Scene& s) {
     s.FlushAwake();
     s.RunStarts();
@@ -152,43 +158,66 @@ TEST(Transform, EulerAnglesReadBackInZeroTo360) {
 }
 
 // The world rotation, scale and inverse are remembered between reads: every change up the
-// chain (a move, a turn, a scale, a new parent) must show in the next read of a grandchild.
+// chain (a move, a turn, a scale, a new parent) must show in the next read of a grandchild,
+// and in its version, whether the chain is live or switched off somewhere above it (changes
+// reach a switched-off object's children late), and once the chain is switched on again.
 TEST(Transform, RememberedWorldValuesFollowEveryChangeAbove) {
-    Runtime rt;
-    Scene& s = rt.GetScene();
-    GameObject* a = s.CreateObject("a");
-    GameObject* b = s.CreateObject("b", a);
-    GameObject* c = s.CreateObject("c", b);
-    GameObject* other = s.CreateObject("other");
-    other->GetTransform()->SetLocalScale({3, 3, 3});
-    Transform* t = c->GetTransform();
-    t->SetLocalPosition({0, 0, 1});
-    const auto expectFresh = [&](const char* step) {
-        // What the chain gives when worked out from the local values alone.
-        Quat rotation = t->LocalRotation();
-        Vec3 scale = t->LocalScale();
-        for (Transform* p = t->Parent(); p; p = p->Parent()) {
-            rotation = p->LocalRotation() * rotation;
-            scale = p->LocalScale() * scale;
+    for (const char* off : {"", "a", "b", "c"}) {
+        SCOPED_TRACE(std::string("switched off: ") + off);
+        Runtime rt;
+        Scene& s = rt.GetScene();
+        GameObject* a = s.CreateObject("a");
+        GameObject* b = s.CreateObject("b", a);
+        GameObject* c = s.CreateObject("c", b);
+        GameObject* other = s.CreateObject("other");
+        other->GetTransform()->SetLocalScale({3, 3, 3});
+        Transform* t = c->GetTransform();
+        unsigned seen = t->Version();
+        t->SetLocalPosition({0, 0, 1});
+        auto* onEnable = c->AddComponent<PoseOnEnable>();
+        s.FlushAwake();
+        for (GameObject* o : {a, b, c})
+            if (o->name == off) o->SetActive(false);
+        const auto expectFresh = [&](const char* step) {
+            const unsigned version = t->Version();
+            EXPECT_NE(version, seen) << step;
+            seen = version;
+            // What the chain gives when worked out from the local values alone.
+            Quat rotation = t->LocalRotation();
+            Vec3 scale = t->LocalScale();
+            for (Transform* p = t->Parent(); p; p = p->Parent()) {
+                rotation = p->LocalRotation() * rotation;
+                scale = p->LocalScale() * scale;
+            }
+            const Quat r = t->Rotation();
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], rotation[i], 1e-5) << step;
+            const Vec3 ls = t->LossyScale();
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(ls[i], scale[i], 1e-5) << step;
+            const Vec3 back = t->InverseTransformPoint(t->TransformPoint({1, 2, 3}));
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], Vec3(1, 2, 3)[i], 1e-4) << step;
+            const Vec3 origin = t->InverseTransformPoint(t->Position());
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(origin[i], 0, 1e-4) << step;
+            EXPECT_EQ(t->Version(), seen) << step << ": no change since, no new version";
+        };
+        expectFresh("start");
+        a->GetTransform()->SetLocalEulerAngles({0, 90, 0});
+        expectFresh("grandparent turned");
+        b->GetTransform()->SetLocalScale({2, 1, 1});
+        expectFresh("parent scaled");
+        a->GetTransform()->SetLocalPosition({5, 0, 0});
+        expectFresh("grandparent moved");
+        EXPECT_NEAR(t->Position().x, 6, 1e-4);  // the turn carries +z onto +x, then 5 along x
+        // Changes that nothing read before the chain is switched on again.
+        a->GetTransform()->SetLocalPosition({7, 0, 0});
+        a->GetTransform()->SetLocalPosition({8, 0, 0});
+        for (GameObject* o : {a, b, c}) o->SetActive(true);
+        expectFresh("grandparent moved twice, then switched on");
+        EXPECT_NEAR(t->Position().x, 9, 1e-4);
+        if (*off) {
+            EXPECT_NEAR(onEnable->seen.x, 9, 1e-4) << "the switch-on is heard after the changes arrive";
         }
-        const Quat r = t->Rotation();
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], rotation[i], 1e-5) << step;
-        const Vec3 ls = t->LossyScale();
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(ls[i], scale[i], 1e-5) << step;
-        const Vec3 back = t->InverseTransformPoint(t->TransformPoint({1, 2, 3}));
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], Vec3(1, 2, 3)[i], 1e-4) << step;
-        const Vec3 origin = t->InverseTransformPoint(t->Position());
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(origin[i], 0, 1e-4) << step;
-    };
-    expectFresh("start");
-    a->GetTransform()->SetLocalEulerAngles({0, 90, 0});
-    expectFresh("grandparent turned");
-    b->GetTransform()->SetLocalScale({2, 1, 1});
-    expectFresh("parent scaled");
-    a->GetTransform()->SetLocalPosition({5, 0, 0});
-    expectFresh("grandparent moved");
-    EXPECT_NEAR(t->Position().x, 6, 1e-4);  // the turn carries +z onto +x, then 5 along x
-    b->SetParent(other, false);
-    expectFresh("parent re-parented");
-    EXPECT_NEAR(t->LossyScale().x, 6, 1e-5);
+        b->SetParent(other, false);
+        expectFresh("parent re-parented");
+        EXPECT_NEAR(t->LossyScale().x, 6, 1e-5);
+    }
 }

@@ -104,6 +104,14 @@ TEST_F(Layout, AStretchedGrandchildFollowsEveryChangeAbove) {
     EXPECT_EQ(fill->Size(), Vec2(30, 20));
     band->SetSizeDelta({0, 0});
     EXPECT_EQ(fill->Size(), Vec2(50, 40));
+    // Below a switched-off box a resize above moves a box's local position at once: only the
+    // layout writes it there, and it is read as it stands.
+    RectTransform* corner = Rect(scene.CreateObject<RectTransform>("Corner", band->gameObject));
+    corner->SetAnchors({1, 1}, {1, 1});
+    EXPECT_NEAR(corner->LocalPosition().x, 25, 1e-4);
+    band->gameObject->SetActive(false);
+    other->SetSizeDelta({70, 40});
+    EXPECT_NEAR(corner->LocalPosition().x, 35, 1e-4);
 }
 
 TEST_F(Layout, RotationAboutZTurnsTheHitArea) {
