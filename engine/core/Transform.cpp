@@ -154,7 +154,9 @@ void Transform::MarkChild(Transform& child) {
         return;
     }
     child.MarkSelf();
-    if (child.gameObject && !child.gameObject->Children().empty()) child.owesChildren = true;
+    // Set without looking whether there are children: that would reach into the object, on
+    // every frame, for each dormant piece under a moving one.
+    child.owesChildren = true;
 }
 
 void Transform::MarkDirty() {
