@@ -70,22 +70,31 @@ struct Game {
     struct Sample {
         double medianMicros = 0;
         double allocationsPerFrame = 0;
+        // Of the frames that begin in GAME, those that also end there: the run goes on. The
+        // others end a run (a finished level saves its next mission, a fall opens a screen).
+        double allocationsPerFrameInPlay = 0;
     };
     // `frames` frames of GAME, each timed alone; frames spent getting back into GAME are not.
     Sample MeasureFrames(int frames) {
         std::vector<double> micros;
         micros.reserve(static_cast<std::size_t>(frames));
-        long long allocations = 0;
+        long long allocations = 0, inPlay = 0, framesInPlay = 0;
         for (int i = 0; i < frames; ++i) {
             InGame();
             const long long before = MallocCounter::Count();
             const auto start = Clock::now();
             app.RunFrame();
             const auto end = Clock::now();
-            allocations += MallocCounter::Count() - before;
+            const long long made = MallocCounter::Count() - before;
+            allocations += made;
+            if (controller && controller->state == State::GAME) {
+                inPlay += made;
+                ++framesInPlay;
+            }
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
-        return {Median(micros), static_cast<double>(allocations) / frames};
+        return {Median(micros), static_cast<double>(allocations) / frames,
+                framesInPlay > 0 ? static_cast<double>(inPlay) / static_cast<double>(framesInPlay) : 0};
     }
 
     static double Median(std::vector<double>& values) {
@@ -122,6 +131,7 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["bullet_step_us"] = bullet;
     state.counters["frame_per_bullet_step"] = bullet > 0 ? frame.medianMicros / bullet : 0;
     state.counters["mallocs_per_frame"] = frame.allocationsPerFrame;
+    state.counters["mallocs_per_frame_in_play"] = frame.allocationsPerFrameInPlay;
     state.counters["bodies"] = static_cast<double>(bodies);
     state.SetLabel("goals: frame <= 50 us, ratio <= 15, mallocs 0");
 }
@@ -139,6 +149,7 @@ void BM_GameFrameAtLevel(benchmark::State& state) {
     for (auto _ : state) frame = game.MeasureFrames(3000);
     state.counters["frame_us_median"] = frame.medianMicros;
     state.counters["mallocs_per_frame"] = frame.allocationsPerFrame;
+    state.counters["mallocs_per_frame_in_play"] = frame.allocationsPerFrameInPlay;
     state.SetLabel("goal: mallocs 0");
 }
 BENCHMARK(BM_GameFrameAtLevel)

@@ -102,7 +102,7 @@ void Tweener::StopTween(std::string_view name) {
     }
 }
 
-std::vector<SequencePtr>& Tweener::GetTweens() {
+SequenceList& Tweener::GetTweens() {
     return sequences;
 }
 

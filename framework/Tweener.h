@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tween/TweenMemory.h"
 #include "framework/Base.h"
 
 namespace Engine {
@@ -24,12 +25,15 @@ class Sequence;
 namespace Files {
 using TweenPtr = std::shared_ptr<Engine::Tween>;
 using SequencePtr = std::shared_ptr<Engine::Sequence>;
+// In the tweens' recycled memory: a pooled piece that tweens for the first time grows its list
+// out of blocks made between runs, not out of the heap in the middle of play.
+using SequenceList = std::vector<SequencePtr, Engine::TweenAllocator<SequencePtr>>;
 
 class Tweener : public Base {
   public:
     // Oldest first. Finished sequences stay until StopTween/StopTweens removes them or the
     // next sequence is opened, which lets go of every finished or killed one.
-    std::vector<SequencePtr> sequences;
+    SequenceList sequences;
     TweenPtr tween;        // the last tween built on this node
     SequencePtr sequence;  // the open sequence, or empty
 
@@ -62,7 +66,7 @@ class Tweener : public Base {
     virtual void ResumeTweens();
     // Destroys every listed sequence named `name`, newest first.
     virtual void StopTween(std::string_view name);
-    virtual std::vector<SequencePtr>& GetTweens();
+    virtual SequenceList& GetTweens();
     // The newest listed sequence named `name` that is playing: paused or finished ones are
     // not found.
     virtual SequencePtr GetTween(std::string_view name);

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Purchases.h"
 #include "engine/tween/TweenManager.h"
@@ -171,6 +172,7 @@ void GameController::Reset() {
     if (elements) elements->Clear();
     // Between runs, like the pools' clones: the next run's tweens find their room made.
     if (Engine::TweenManager* tweens = Engine::TweenManager::Current()) tweens->ReserveHeadroom();
+    if (Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current()) world->ReserveHeadroom();
     if (controllers.streak) controllers.streak->Reset();
 }
 

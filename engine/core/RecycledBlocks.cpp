@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/Headroom.h"
+
 namespace Engine {
 namespace {
 constexpr std::size_t Header = 16;
@@ -27,23 +29,30 @@ RecycledBlocks::~RecycledBlocks() {
         }
 }
 
+char* RecycledBlocks::Make(std::size_t cls) {
+    char* raw = static_cast<char*>(std::malloc(cls * Granule + Header));
+    if (!raw) return nullptr;
+    *reinterpret_cast<BlockHeader*>(raw) = {cls, cls * Granule};
+    ++made[cls];
+    ++blocksMade;
+    return raw + Header;
+}
+
 void* RecycledBlocks::Allocate(std::size_t bytes) {
     const std::size_t cls = bytes == 0 ? 1 : (bytes + Granule - 1) / Granule;
-    const bool recycled = cls <= Classes;
-    if (recycled) {
-        if (FreeBlock* block = freeLists[cls]) {
-            freeLists[cls] = block->next;
-            return block;
-        }
+    if (cls > Classes) {
+        char* raw = static_cast<char*>(std::malloc(bytes + Header));
+        if (!raw) return nullptr;
+        *reinterpret_cast<BlockHeader*>(raw) = {0, bytes};
+        return raw + Header;
     }
-    const std::size_t payload = recycled ? cls * Granule : bytes;
-    char* raw = static_cast<char*>(std::malloc(payload + Header));
-    if (!raw) return nullptr;
-    if (recycled) ++blocksMade;
-    auto* header = reinterpret_cast<BlockHeader*>(raw);
-    header->sizeClass = recycled ? cls : 0;
-    header->bytes = payload;
-    return raw + Header;
+    void* block = freeLists[cls];
+    if (block)
+        freeLists[cls] = freeLists[cls]->next;
+    else if (!(block = Make(cls)))
+        return nullptr;
+    if (++inUse[cls] > most[cls]) most[cls] = inUse[cls];
+    return block;
 }
 
 void RecycledBlocks::Release(void* block) noexcept {
@@ -54,9 +63,24 @@ void RecycledBlocks::Release(void* block) noexcept {
         return;
     }
     // The link lives in the payload; the header keeps the class for the next hand-out.
+    --inUse[header->sizeClass];
     auto* link = static_cast<FreeBlock*>(block);
     link->next = freeLists[header->sizeClass];
     freeLists[header->sizeClass] = link;
+}
+
+void RecycledBlocks::ReserveHeadroom(std::size_t least) {
+    for (std::size_t cls = 1; cls <= Classes; ++cls) {
+        if (most[cls] == 0) continue;
+        const std::size_t wanted = WithHeadroom(most[cls], least);
+        while (made[cls] < wanted) {
+            char* block = Make(cls);
+            if (!block) return;  // the room is a saving, not a need: play allocates as before
+            auto* link = reinterpret_cast<FreeBlock*>(block);
+            link->next = freeLists[cls];
+            freeLists[cls] = link;
+        }
+    }
 }
 
 std::size_t RecycledBlocks::SizeOf(const void* block) noexcept {

@@ -25,6 +25,10 @@ class RecycledBlocks {
     static std::size_t SizeOf(const void* block) noexcept;
     // Heap blocks taken so far for the free lists; steady use stops adding to it.
     std::size_t BlocksMade() const { return blocksMade; }
+    // Tops each size's free list up to a quarter more blocks than were ever handed out at once
+    // (at least `least` more). Called between runs, so a run reaches the heap only when it holds
+    // more blocks of a size than any run before it.
+    void ReserveHeadroom(std::size_t least);
 
   private:
     static constexpr std::size_t Granule = 16;
@@ -32,7 +36,11 @@ class RecycledBlocks {
     struct FreeBlock {
         FreeBlock* next;
     };
+    char* Make(std::size_t cls);
     std::array<FreeBlock*, Classes + 1> freeLists{};
+    std::array<std::size_t, Classes + 1> made{};   // of each size, taken from the heap
+    std::array<std::size_t, Classes + 1> inUse{};  // of them, handed out now
+    std::array<std::size_t, Classes + 1> most{};   // the most ever handed out at once
     std::size_t blocksMade = 0;
 };
 }  // namespace Engine

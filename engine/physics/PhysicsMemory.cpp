@@ -41,4 +41,8 @@ void Install() {
 std::size_t BlocksMade() {
     return Blocks().BlocksMade();
 }
+
+void ReserveHeadroom() {
+    Blocks().ReserveHeadroom(4);
+}
 }  // namespace Engine::PhysicsMemory

@@ -9,4 +9,6 @@ namespace Engine::PhysicsMemory {
 void Install();
 // Heap blocks taken so far for Bullet's small allocations; steady play stops adding to it.
 std::size_t BlocksMade();
+// Makes room between runs: each size of block gets a quarter more than Bullet ever held at once.
+void ReserveHeadroom();
 }  // namespace Engine::PhysicsMemory

@@ -55,6 +55,10 @@ void PhysicsWorld::ReserveSpares(std::size_t count) {
     impl->ReserveSpares(count);
 }
 
+void PhysicsWorld::ReserveHeadroom() {
+    impl->ReserveHeadroom();
+}
+
 std::size_t PhysicsWorld::SpareCount() const {
     return impl->SpareCount();
 }

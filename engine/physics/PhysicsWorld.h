@@ -63,6 +63,10 @@ class PhysicsWorld {
     // spare is built afresh in place when taken, so it behaves as a new one would.
     void ReserveSpares(std::size_t count);
     std::size_t SpareCount() const;
+    // Between runs: a quarter more spares than the last run found missing, and Bullet's memory
+    // for a quarter more than it ever held, so the next run's switch-ons and broadphase growth
+    // reach the heap only past every earlier run.
+    void ReserveHeadroom();
 
   private:
     friend class Collider;

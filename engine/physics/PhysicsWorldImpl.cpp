@@ -10,6 +10,7 @@
 #include <new>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Headroom.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -588,9 +589,20 @@ void PhysicsWorldImpl::ReserveSpares(std::size_t count) {
     }
 }
 
+void PhysicsWorldImpl::ReserveHeadroom() {
+    // Pieces that leave give their objects back, so the stock only has to grow by what a run
+    // found missing, and a quarter more.
+    if (takenWithoutSpare > 0) ReserveSpares(WithHeadroom<std::size_t>(takenWithoutSpare, 4));
+    takenWithoutSpare = 0;
+    PhysicsMemory::ReserveHeadroom();
+}
+
 std::unique_ptr<PhysicsProxy> PhysicsWorldImpl::TakeSpare(std::unique_ptr<btRigidBody>& object,
                                                           std::unique_ptr<btConvexInternalShape>& shape) {
-    if (spareProxies.empty()) return std::make_unique<PhysicsProxy>();
+    if (spareProxies.empty()) {
+        ++takenWithoutSpare;
+        return std::make_unique<PhysicsProxy>();
+    }
     std::unique_ptr<PhysicsProxy> p = std::move(spareProxies.back());
     spareProxies.pop_back();
     object = std::move(p->object);

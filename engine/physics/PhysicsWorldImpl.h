@@ -51,6 +51,7 @@ class PhysicsWorldImpl {
     std::size_t DormantCount();
     void ReserveSpares(std::size_t count);
     std::size_t SpareCount() const { return spareProxies.size(); }
+    void ReserveHeadroom();
 
     Vec3 Gravity() const { return gravity; }
     void SetGravity(Vec3 g);
@@ -138,6 +139,7 @@ class PhysicsWorldImpl {
     // Single-collider proxies that left the world: pooled pieces leave and come back all the
     // time, and keeping their Bullet objects spares the heap a rebuild each time.
     std::vector<std::unique_ptr<PhysicsProxy>> spareProxies;
+    std::size_t takenWithoutSpare = 0;  // since the last headroom
     // Proxies of switched-off colliders, kept apart so that the walks of every step pass over
     // the live ones only (pools leave hundreds of them switched off).
     std::vector<std::unique_ptr<PhysicsProxy>> dormantProxies;

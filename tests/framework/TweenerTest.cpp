@@ -10,6 +10,7 @@
 #include "framework/nodes/Tweener_Misc.h"
 #include "framework/nodes/Tweener_Move.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/HeapCount.h"
 
 namespace FrameworkTest {
 namespace {
@@ -158,6 +159,29 @@ TEST_F(TweenRegistry, HeadroomMadeBetweenRunsCoversTheNextRunsPeak) {
     for (int i = 0; i < 48; ++i) Named("piece", 0.1);
     Frames(20);
     EXPECT_EQ(Engine::TweenMemory::BlocksMade(), blocksBefore);
+}
+
+TEST_F(TweenRegistry, PiecesTweeningForTheFirstTimeAfterTheHeadroomTakeNothingFromTheHeap) {
+    // As a pool's reserved clones do: they exist before the run, and their first tween comes in
+    // the middle of it, each growing its node's list of sequences for the first time.
+    const auto moveEach = [this](const std::vector<ProbeNode*>& pieces) {
+        for (ProbeNode* piece : pieces) Tweener_Move::MoveBy(piece, 0.1, 1.0, 0.0);
+    };
+    std::vector<ProbeNode*> earlier, fresh;
+    for (int i = 0; i < 40; ++i) earlier.push_back(MakeNode("earlier"));
+    for (int i = 0; i < 40; ++i) fresh.push_back(MakeNode("fresh"));
+    Frame();
+    moveEach(earlier);
+    Frames(20);
+    // The last run's pieces are gone, with every tween they held.
+    for (ProbeNode* piece : earlier) scene.Destroy(piece->gameObject);
+    Frame();
+    tweens->ReserveHeadroom();
+    const long before = TestSupport::HeapAllocations();
+    moveEach(fresh);
+    Frames(20);
+    EXPECT_EQ(TestSupport::HeapAllocations() - before, 0);
+    for (ProbeNode* piece : fresh) EXPECT_NEAR(Files::Node_Position::GetPositionX(piece), 1.0f, 1e-3f);
 }
 
 TEST_F(TweenRegistry, DestroySequenceRemovesOnlyTheFirstOccurrence) {

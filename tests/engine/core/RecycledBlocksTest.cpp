@@ -38,4 +38,36 @@ TEST(RecycledBlocks, SmallBlocksComeBackByClassAndLargeOnesPassThrough) {
     EXPECT_EQ(blocks.BlocksMade(), 6u);
     blocks.Release(nullptr);
 }
+
+TEST(RecycledBlocks, HeadroomMadeBetweenRunsCoversAPeakAQuarterHigher) {
+    Engine::RecycledBlocks blocks;
+    const auto hold = [&blocks](std::size_t count, std::size_t size) {
+        std::vector<void*> out;
+        for (std::size_t i = 0; i < count; ++i) out.push_back(blocks.Allocate(size));
+        return out;
+    };
+    const auto release = [&blocks](std::vector<void*>& held) {
+        for (void* p : held) blocks.Release(p);
+        held.clear();
+    };
+    // A run holding 40 blocks of one size and 3 of another at its busiest.
+    std::vector<void*> small = hold(40, 48), large = hold(3, 500);
+    std::vector<void*> kept = hold(1, 48);  // still held between runs
+    release(small);
+    release(large);
+    blocks.ReserveHeadroom(4);
+    const std::size_t made = blocks.BlocksMade();
+    EXPECT_EQ(made, 41u + 10u + 7u) << "a quarter more of the 41, at least four more of the 3";
+    // The next run holds up to that much and takes nothing from the heap.
+    small = hold(50, 48);
+    large = hold(7, 500);
+    EXPECT_EQ(blocks.BlocksMade(), made);
+    // Past it, or in a size never used before, it does.
+    kept.push_back(blocks.Allocate(48));
+    kept.push_back(blocks.Allocate(200));
+    EXPECT_EQ(blocks.BlocksMade(), made + 2);
+    release(small);
+    release(large);
+    release(kept);
+}
 }  // namespace

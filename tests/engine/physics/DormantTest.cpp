@@ -52,6 +52,29 @@ TEST_F(Dormant, SwitchedOffCollidersMeetNothingAndNoRayFindsThem) {
     EXPECT_EQ(hit.collider->gameObject, zone);
 }
 
+TEST_F(Dormant, HeadroomBetweenRunsGrowsTheSparesByWhatTheLastRunFoundMissing) {
+    world->ReserveHeadroom();
+    EXPECT_EQ(world->SpareCount(), 0u) << "nothing was missing yet";
+    // A run switches on six pieces that no pool made room for, then they go.
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 6; ++i)
+        pieces.push_back(TriggerBox("piece", {static_cast<float>(3 * i), 0, 0}, {1, 1, 1}));
+    Step();
+    ASSERT_EQ(world->BodyCount(), 6u);
+    for (GameObject* piece : pieces) scene.Destroy(piece);
+    scene.FlushDisposal();
+    Step();
+    EXPECT_EQ(world->SpareCount(), 6u) << "the pieces' objects wait as spares";
+    world->ReserveHeadroom();
+    EXPECT_EQ(world->SpareCount(), 6u + 10u) << "six found missing, and at least four more";
+    // The next run's sixteen switch-ons all find a spare, so the next headroom adds none.
+    for (int i = 0; i < 16; ++i) TriggerBox("piece", {static_cast<float>(3 * i), 0, 0}, {1, 1, 1});
+    Step();
+    EXPECT_EQ(world->SpareCount(), 0u);
+    world->ReserveHeadroom();
+    EXPECT_EQ(world->SpareCount(), 0u);
+}
+
 // A ball dropped on a piece that either is made at step `kOn` or was made long before, at
 // another place, and switched off until then: every report and every pose of the ball agree.
 struct WakeCase {
