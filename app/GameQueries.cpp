@@ -134,6 +134,10 @@ void RegisterGameQueries(QueryRegistry& r) {
     r.Add("ball.live", OfBall([](Files::App::Entries::Character& c) {
               return QueryValue::Number(c.states.create ? 1 : 0);
           }));
+    // The ball's size against its full size: 1 in play, shrinking to 0 after a loss.
+    r.Add("ball.scale", OfBall([](Files::App::Entries::Character& c) {
+              return QueryValue::Number(c.GetTransform()->LocalScale().x);
+          }));
     // What the player hears: a loop faded to silence (the pause popup's) counts as none.
     r.Add("music", OfController([](GameController& gc) {
               auto audible = [](const Engine::AudioSource* s) {

@@ -98,6 +98,7 @@ void Character::OnCreate() {
 
     levelCompleted = false;
     onetime = false;
+    lost = false;
 
     // A damaged store may name a character that is not in the list: the first one, which
     // every player owns, takes its place.
@@ -156,6 +157,10 @@ void Character::OnPrepare() {
 }
 
 void Character::OnGame() {
+    // Entered again soon after a loss (a revive or the finish screen's buttons taken at once),
+    // the lost ball is still shrinking: it goes now and a new one takes its place. Kept, it
+    // would play on until its shrink ended and it vanished in mid-run.
+    if (lost) Destroy(true);
     Create(true);
     Node_Physics::SetSimulate(this, true);
     speed = speedStart;
@@ -167,6 +172,7 @@ void Character::OnGame() {
 }
 
 void Character::OnLose() {
+    lost = true;
     EndPowerups();
     SetTimeScale(1.0f);
     Sequence({Tweener_Scale::Scale(this, 1.0, 0.0), Tweener_Misc::Finish(this, [this] { Destroy(true); })});

@@ -185,5 +185,6 @@ class Character : public Ball {
     void DecreasePower();
     void SetMagnetZone(bool on);
     bool powerFrozen = false;  // play was paused since the last countdown step
+    bool lost = false;         // the run was lost: the ball is shrinking away, then goes
 };
 }  // namespace Files::App::Entries

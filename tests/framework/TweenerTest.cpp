@@ -10,7 +10,7 @@
 #include "framework/nodes/Tweener_Misc.h"
 #include "framework/nodes/Tweener_Move.h"
 #include "tests/framework/FrameworkFixture.h"
-#include "tests/framework/HeapCount.h"
+#include "tests/support/HeapCount.h"
 
 namespace FrameworkTest {
 namespace {
@@ -177,10 +177,10 @@ TEST_F(TweenRegistry, PiecesTweeningForTheFirstTimeAfterTheHeadroomTakeNothingFr
     for (ProbeNode* piece : earlier) scene.Destroy(piece->gameObject);
     Frame();
     tweens->ReserveHeadroom();
-    const long before = HeapAllocations();
+    const long before = TestSupport::HeapAllocations();
     moveEach(fresh);
     Frames(20);
-    EXPECT_EQ(HeapAllocations() - before, 0);
+    EXPECT_EQ(TestSupport::HeapAllocations() - before, 0);
     for (ProbeNode* piece : fresh) EXPECT_NEAR(Files::Node_Position::GetPositionX(piece), 1.0f, 1e-3f);
 }
 

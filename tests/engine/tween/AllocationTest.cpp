@@ -1,71 +1,8 @@
 // Once tweens exist, running them must not touch the heap: the frame loop calls Update every frame.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/tween/TweenManager.h"
-
-namespace {
-// Counts every allocation of this test program; replacing operator new is the only way to see them.
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    ++allocations;
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/HeapCount.h"
 
 using namespace Engine;
 
@@ -107,12 +44,12 @@ TEST(TweenAllocation, SteadyStateUpdatesAllocateNothing) {
     }
     // Warm up: every tween starts and every sequence lays itself out.
     for (int i = 0; i < 10; ++i) manager.Update(1 / 60.0f, 1 / 60.0f);
-    const long before = allocations.load();
+    const long before = TestSupport::HeapAllocations();
     for (int i = 0; i < 600; ++i) manager.Update(i % 50 ? 1 / 60.0f : 0.5f, 1 / 60.0f);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::HeapAllocations() - before, 0);
     // The counter does see the heap: making more tweens than the recycled blocks hold allocates.
     for (int i = 0; i < 64; ++i) manager.Call([] {});
-    EXPECT_GT(allocations.load() - before, 0);
+    EXPECT_GT(TestSupport::HeapAllocations() - before, 0);
     EXPECT_GT(calls, 100);
     EXPECT_EQ(manager.ActiveCount(), 37u + 64u);  // 34 tweens, 3 sequences and the calls
 }
@@ -136,8 +73,8 @@ TEST(TweenAllocation, TweensMadeAndFinishedEveryFrameReuseTheirMemory) {
         manager.Update(1 / 60.0f, 1 / 60.0f);
     };
     for (int i = 0; i < 120; ++i) frame();
-    const long before = allocations.load();
+    const long before = TestSupport::HeapAllocations();
     for (int i = 0; i < 600; ++i) frame();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(TestSupport::HeapAllocations() - before, 0);
     EXPECT_GT(finished, 1000);
 }

@@ -1,5 +1,5 @@
 // Replacing operator new is the only way a test sees what the standard containers allocate.
-#include "tests/framework/HeapCount.h"
+#include "tests/support/HeapCount.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -12,13 +12,19 @@ void* Counted(std::size_t size) {
     ++allocations;
     return std::malloc(size ? size : 1);
 }
+
+void* CountedAligned(std::size_t size, std::align_val_t align) {
+    ++allocations;
+    const auto a = static_cast<std::size_t>(align);
+    return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
 }  // namespace
 
-namespace FrameworkTest {
+namespace TestSupport {
 long HeapAllocations() {
     return allocations.load();
 }
-}  // namespace FrameworkTest
+}  // namespace TestSupport
 
 void* operator new(std::size_t size) {
     if (void* p = Counted(size)) return p;
@@ -32,6 +38,13 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return Counted(size);
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    if (void* p = CountedAligned(size, align)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
@@ -49,5 +62,17 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
