@@ -137,6 +137,10 @@ void Character::OnCreate() {
 
 void Character::OnDestroy() {
     Ball::OnDestroy();
+    // A ball taken away without a loss (a run left from the pause popup or the finish screen)
+    // would leave its power-up running with nothing to drain it: the bar would stand frozen over
+    // the menu until the next ball.
+    EndPowerups();
     if (audioSources.streakAnimationLoop) Files::Audio::Sound::Stop(audioSources.streakAnimationLoop);
 }
 
