@@ -2,6 +2,7 @@
 #include "engine/core/RecycledBlocks.h"
 
 #include <cstdlib>
+#include <numeric>
 
 #include "engine/core/Headroom.h"
 
@@ -34,7 +35,6 @@ char* RecycledBlocks::Make(std::size_t cls) {
     if (!raw) return nullptr;
     *reinterpret_cast<BlockHeader*>(raw) = {cls, cls * Granule};
     ++made[cls];
-    ++blocksMade;
     return raw + Header;
 }
 
@@ -53,6 +53,10 @@ void* RecycledBlocks::Allocate(std::size_t bytes) {
         return nullptr;
     if (++inUse[cls] > most[cls]) most[cls] = inUse[cls];
     return block;
+}
+
+std::size_t RecycledBlocks::BlocksMade() const {
+    return std::accumulate(made.begin(), made.end(), std::size_t{0});
 }
 
 void RecycledBlocks::Release(void* block) noexcept {

@@ -24,7 +24,7 @@ class RecycledBlocks {
     // The usable bytes of a block from Allocate (at least what was asked for).
     static std::size_t SizeOf(const void* block) noexcept;
     // Heap blocks taken so far for the free lists; steady use stops adding to it.
-    std::size_t BlocksMade() const { return blocksMade; }
+    std::size_t BlocksMade() const;
     // Tops each size's free list up to a quarter more blocks than were ever handed out at once
     // (at least `least` more). Called between runs, so a run reaches the heap only when it holds
     // more blocks of a size than any run before it.
@@ -41,6 +41,5 @@ class RecycledBlocks {
     std::array<std::size_t, Classes + 1> made{};   // of each size, taken from the heap
     std::array<std::size_t, Classes + 1> inUse{};  // of them, handed out now
     std::array<std::size_t, Classes + 1> most{};   // the most ever handed out at once
-    std::size_t blocksMade = 0;
 };
 }  // namespace Engine

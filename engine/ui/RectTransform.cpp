@@ -42,12 +42,11 @@ void RectTransform::SetPivot(Vec2 p) {
 // Every layout step asks for the sizes up the chain. A change to the box or to any box above
 // it bumps the version, so a size worked out at the current version is still the size.
 Vec2 RectTransform::Size() const {
-    if (sizeVersion == Version() && sizeKnown) return size;
+    if (sizeVersion == Version()) return size;
     const RectTransform* parent = ParentRect(*this);
     const Vec2 parentSize = parent ? parent->Size() : Vec2(0);
     size = (anchorMax - anchorMin) * parentSize + sizeDelta;
     sizeVersion = Version();
-    sizeKnown = true;
     return size;
 }
 

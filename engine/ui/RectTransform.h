@@ -66,8 +66,7 @@ class RectTransform : public Transform {
     mutable Vec2 writtenLocal{0};
     mutable unsigned layoutVersion = ~0u;
     mutable Vec2 size{0};
-    mutable unsigned sizeVersion = 0;
-    mutable bool sizeKnown = false;
+    mutable unsigned sizeVersion = ~0u;  // none worked out yet, as with layoutVersion
     mutable bool relayouting = false;
 };
 }  // namespace Engine
